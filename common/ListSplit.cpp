@@ -1,0 +1,44 @@
+#include "common/ListSplit.h"
+
+#include "common/NumberConvert.h"
+#include "common/StringUtil.h"
+
+namespace tarvex {
+
+namespace {
+
+// Calls inner(item) for every item before a separator and last(item) for the
+// remainder, with the trimming rules of the list format.
+template <class Inner, class Last>
+void ForEachItem(std::string_view text, char separator, Inner inner, Last last) {
+  text = TrimBlanks(text);
+  for (auto pos = text.find(separator); pos != std::string_view::npos; pos = text.find(separator)) {
+    inner(text.substr(0, pos));
+    text = TrimBlanks(text.substr(pos + 1));
+  }
+  if (!text.empty()) last(text);
+}
+
+}  // namespace
+
+void SplitStrings(std::string_view text, char separator, std::vector<std::string>& items) {
+  items.clear();
+  auto add = [&](std::string_view item) { items.emplace_back(item); };
+  ForEachItem(text, separator, add, add);
+}
+
+void SplitDoubles(std::string_view text, char separator, std::vector<double>& items) {
+  items.clear();
+  ForEachItem(
+      text, separator, [&](std::string_view item) { items.push_back(TryStrToFloat(item).value_or(0.0)); },
+      [&](std::string_view item) { items.push_back(StrToFloat(item)); });
+}
+
+void SplitIntegers(std::string_view text, char separator, std::vector<int>& items) {
+  items.clear();
+  ForEachItem(
+      text, separator, [&](std::string_view item) { items.push_back(TryStrToInt(item).value_or(0)); },
+      [&](std::string_view item) { items.push_back(StrToInt(item)); });
+}
+
+}  // namespace tarvex
