@@ -15,6 +15,28 @@ double SafeDiv(double num, double den, double fallback) {
   return quotient;
 }
 
+TLocation Locate(const std::vector<double>& table, int n, double x) {
+  TLocation at;
+  if (n < 2 || static_cast<std::size_t>(n) > table.size()) return at;
+  const auto& a = table;
+  std::size_t i = 0;
+  const std::size_t last = static_cast<std::size_t>(n) - 2;
+  if (a[0] < a[1]) {
+    while (i < last && !(x < a[i] || (a[i] <= x && x <= a[i + 1]))) ++i;
+  } else {
+    while (i < last && !(x > a[i] || (a[i + 1] <= x && x <= a[i]))) ++i;
+  }
+  at.Index = static_cast<int>(i);
+  at.Fraction = SafeDiv(x - a[i], a[i + 1] - a[i], 0);
+  return at;
+}
+
+double Interpolate(const std::vector<double>& values, TLocation at) {
+  const auto i = static_cast<std::size_t>(at.Index);
+  if (at.Index < 0 || i + 1 >= values.size()) return 0;
+  return values[i] + (values[i + 1] - values[i]) * at.Fraction;
+}
+
 double RoundUpTo(double x, double step, double tol) {
   double q = x / step;
   const double f = q - std::trunc(q);

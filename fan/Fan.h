@@ -1,0 +1,87 @@
+#pragma once
+// TFan: the one object through which the program uses a fan catalogue. It
+// opens a catalogue (header and model names), loads one model at a time with
+// its performance points at reference speed, fits the static-pressure curve,
+// evaluates operating points by the fan laws, solves the speed for a duty and
+// searches the catalogue for the best model.
+//
+// Errors are Status codes (see StatusTexts); a catalogue number that cannot be
+// read raises EConvertError from SelectModel.
+//
+// The operating-point operations share a placed-flow state (RefFlow, SegIndex,
+// SegFrac): place a flow first (SetOperatingFlow, StaticPressureAt or
+// SolveSpeed), then ask for pressure, power and sound.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fan/FanTypes.h"
+#include "fan/PolyFit.h"
+
+namespace tarvex {
+
+class TFan {
+ public:
+  TFan() = default;
+
+  // Opening a catalogue and loading a model.
+  void LoadCatalogue(const std::string& path);
+  void ReadHeader();
+  void SelectModel(const std::string& name);
+  void FitCurve();
+
+  // The operating point at reference speed and by the fan laws.
+  void SetOperatingFlow(double flow, double speed);
+  double RefStaticPressure() const;
+  double StaticPressure(double speed) const;
+  double StaticPressureAt(double flow, double speed);
+  double OutletVelocity() const;
+  double DynamicPressure(double flow);
+  double RefShaftPower() const;
+  double ShaftPower(double speed) const;
+  double RefSoundPower() const;
+  double SoundPower(double speed);
+  double MinFlow() const;
+  double MaxFlow() const;
+  bool FlowInRange(double flow, double speed, double margin) const;
+  static void ApplyFanLaws(double& flow, double& pressure, double fromSpeed, double toSpeed);
+
+  // The duty solve and the model search.
+  double DutyResidual(double speed);
+  double SolveSpeed(double& flow, double& pressure, double& rootSpeed);
+  double DutyDeviation();
+  void SearchModels();
+  int FindModel(double flow, double pressure);
+  std::int32_t MaxPressureIndex() const;
+  std::int32_t MinPressureIndex() const;
+
+  std::int32_t SegIndex = 0;
+  double SegFrac = 0;
+  std::vector<double> Coeffs;
+  std::int32_t FitStatus = 0;
+  TFitStats FitStats;
+  double Flow = 0;
+  double RefFlow = 0;
+  double PStatic = 0;
+  std::string FileName;
+  TFanHeader Header;
+  TFanModel ModelData;
+  std::vector<std::string> Models;
+  std::int32_t BestIndex = 0;
+  std::int32_t Status = fsNotLoaded;
+
+  // False until a model load completes, and again from the start of every
+  // load until it completes: a model whose load stopped is not computed with.
+  bool ModelValid = false;
+  // Shows a data fault of a model load ("Bad area specification..." etc.) and
+  // returns when the user has read it. Unset, the message is dropped.
+  std::function<void(const std::string&)> OnMessage;
+
+ private:
+  // Sets RefFlow and where it lies on the flows Qa.
+  void PlaceRefFlow(double refFlow);
+  void ShowMessage(const std::string& text) const;
+};
+
+}  // namespace tarvex

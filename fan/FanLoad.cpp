@@ -1,0 +1,194 @@
+// Opening a catalogue and loading one model of it.
+#include <cmath>
+#include <filesystem>
+
+#include "common/ListSplit.h"
+#include "common/NumberConvert.h"
+#include "common/StringUtil.h"
+#include "fan/Fan.h"
+#include "platform/ProfileFile.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr const char* kHeaderSection = "Catalog";
+
+double ReadFloat(const TProfileFile& file, std::string_view section, std::string_view key, double fallback) {
+  const auto text = file.Read(section, key);
+  return text ? TryStrToFloat(*text).value_or(fallback) : fallback;
+}
+
+int ReadInteger(const TProfileFile& file, std::string_view section, std::string_view key, int fallback) {
+  const auto text = file.Read(section, key);
+  return text ? TryStrToInt(*text).value_or(fallback) : fallback;
+}
+
+// The seven items of a Model list, or false when it is short or an item does
+// not convert.
+bool ApplyModelList(const std::string& text, TFanModel& model) {
+  std::vector<std::string> items;
+  SplitStrings(text, ',', items);
+  if (items.size() < 7) return false;
+  const auto diameter = TryStrToInt(items[0]), ref = TryStrToInt(items[1]), low = TryStrToInt(items[2]),
+             high = TryStrToInt(items[3]);
+  const auto a = TryStrToFloat(items[4]), b = TryStrToFloat(items[5]), nominal = TryStrToFloat(items[6]);
+  if (!diameter || !ref || !low || !high || !a || !b || !nominal) return false;
+  model.Diameter = *diameter * 0.001;
+  model.RefSpeed = *ref;
+  model.MinSpeed = *low;
+  model.MaxSpeed = *high;
+  model.OutletA = *a * 0.001;
+  model.OutletB = *b * 0.001;
+  model.NominalFlow = *nominal;
+  return true;
+}
+
+void ApplyBuiltInModelValues(TFanModel& model) {
+  model.Diameter = 0.5;
+  model.RefSpeed = model.MinSpeed = model.MaxSpeed = 1360;
+  model.OutletA = model.OutletB = 0.5;
+  model.NominalFlow = -99;
+}
+
+// Fills values with n numbers from a list key: one value serves every point, a
+// short list repeats its last value, a long list is cut. Only the items used
+// are converted. An absent or empty key gives zeros, never the values of the
+// model loaded before.
+void FillPointValues(const TProfileFile& file, const std::string& section, const char* key, std::size_t n,
+                     std::vector<double>& values) {
+  std::vector<std::string> items;
+  SplitStrings(file.ReadString(section, key, ""), ',', items);
+  values.assign(n, 0.0);
+  for (std::size_t j = 0; j < n && !items.empty(); ++j) values[j] = StrToFloat(items[std::min(j, items.size() - 1)]);
+}
+
+}  // namespace
+
+void TFan::ShowMessage(const std::string& text) const {
+  if (OnMessage) OnMessage(text);
+}
+
+void TFan::LoadCatalogue(const std::string& path) {
+  FileName = path;
+  Models.clear();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Status = fsFileNotFound;
+    return;
+  }
+  Status = fsReady;
+  try {
+    ReadHeader();
+  } catch (const std::exception&) {
+    Status = fsFileReadError;
+  }
+}
+
+void TFan::ReadHeader() {
+  Status = fsNotLoaded;
+  const auto file = TProfileFile::Open(FileName);
+  Header.Maker = file->ReadString(kHeaderSection, "Maker", "");
+  Header.Range = file->ReadString(kHeaderSection, "Range", "");
+  Header.Description = file->ReadString(kHeaderSection, "Description", "");
+  Header.Version = file->ReadString(kHeaderSection, "Version", "");
+  Header.Density = ReadFloat(*file, kHeaderSection, "Density", 1.2);
+  const std::string kind = file->ReadString(kHeaderSection, "Kind", "None");
+  for (std::size_t i = 0; i < KindNames.size(); ++i) {
+    if (SameText(kind, KindNames[i])) {
+      Header.Kind = static_cast<std::uint8_t>(i);
+      break;
+    }
+  }
+  Models = file->SectionNames();
+  for (auto it = Models.begin(); it != Models.end(); ++it) {
+    if (SameText(*it, kHeaderSection)) {
+      Models.erase(it);
+      break;
+    }
+  }
+  Status = fsReady;
+}
+
+void TFan::SelectModel(const std::string& name) {
+  Status = fsReady;
+  ModelValid = false;
+  const auto file = TProfileFile::Open(FileName);
+  if (!file->SectionExists(name)) {
+    Status = fsModelNotFound;
+    return;
+  }
+  TFanModel& model = ModelData;
+  model.ModelName = name;
+  model.Diameter = ReadFloat(*file, name, "Diameter", 500) * 0.001;
+  model.OutletA = model.OutletB = model.Diameter;
+  model.RefSpeed = model.MinSpeed = model.MaxSpeed = ReadInteger(*file, name, "RefSpeed", 1360);
+  model.NominalFlow = ReadFloat(*file, name, "QaNom", -99);
+
+  const std::string modelList = file->ReadString(name, "Model", "");
+  if (!modelList.empty() && !ApplyModelList(modelList, model)) {
+    Status = fsDataError;
+    ApplyBuiltInModelValues(model);
+  }
+
+  const double area = OutletArea(model);
+  if (area == 0) {
+    Status = fsDataError;
+    ShowMessage("Bad area specification...");
+    return;
+  }
+
+  // A Speed key without items lists no speeds: there is nothing to raise a
+  // solved speed to.
+  const auto speeds = file->Read(name, "Speed");
+  model.HasSpeeds = false;
+  model.Speeds.clear();
+  if (speeds) {
+    SplitIntegers(*speeds, ',', model.Speeds);
+    model.HasSpeeds = !model.Speeds.empty();
+  }
+
+  std::vector<std::string> flows;
+  SplitStrings(file->ReadString(name, "Qa", ""), ',', flows);
+  const std::size_t n = flows.size();
+  if (n < 2) {
+    Status = fsVolumeRangeError;
+    ShowMessage("Not enough data points...");
+    return;
+  }
+  model.PointCount = static_cast<std::int32_t>(n);
+  model.Qa.resize(n);
+  model.Ps.resize(n);
+  model.Pw.resize(n);
+  model.Lw.resize(n);
+  for (std::size_t i = 0; i < n; ++i) model.Qa[i] = StrToFloat(flows[i]);
+  if (model.NominalFlow < model.Qa[0] || model.NominalFlow > model.Qa[n - 1])
+    model.NominalFlow = model.Qa[(2 * n) / 3 - 1];
+
+  // Static pressure: from total pressure less the outlet dynamic pressure, or
+  // as given. A list shorter than the flows leaves points without a pressure
+  // and is refused like a missing one.
+  const bool hasTotal = file->KeyExists(name, "Pt");
+  std::vector<double> pressures;
+  if (hasTotal || file->KeyExists(name, "Ps")) SplitDoubles(*file->Read(name, hasTotal ? "Pt" : "Ps"), ',', pressures);
+  if (pressures.size() < n) {
+    Status = fsDataError;
+    ShowMessage("Pressure not specified...");
+    return;
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    const double velocity = model.Qa[j] / area;
+    model.Ps[j] = hasTotal ? pressures[j] - 0.5 * Header.Density * velocity * velocity : pressures[j];
+  }
+
+  FillPointValues(*file, name, "Pw", n, model.Pw);
+  FillPointValues(*file, name, "Lw", n, model.Lw);
+  FitCurve();
+  ModelValid = true;
+}
+
+void TFan::FitCurve() {
+  FitStatus = FitPolynomial(ModelData.Qa, ModelData.Ps, ModelData.PointCount, 3, Coeffs, FitStats);
+}
+
+}  // namespace tarvex

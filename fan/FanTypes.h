@@ -1,0 +1,62 @@
+#pragma once
+// The data of a fan catalogue: its header, one loaded model, status codes.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvex {
+
+inline constexpr std::array<const char*, 7> KindNames = {"None", "FCC", "BCC", "Prop", "Axial", "Radial", "Mixed"};
+
+// Status codes of a fan object; each indexes its text in StatusTexts.
+enum TFanStatus : int {
+  fsReady = 0,
+  fsNotLoaded = 1,
+  fsFileNotFound = 2,
+  fsFileReadError = 3,
+  fsVolumeRangeError = 4,
+  fsDataError = 5,
+  fsSpeedRangeError = 6,
+  fsModelNotFound = 7,
+};
+
+inline constexpr std::array<const char*, 8> StatusTexts = {
+    "Ready",      "Data file not loaded", "File not found",    "File read error",
+    "Volume range error", "Data error",   "Speed range error", "Fan model not found"};
+
+// The text of a status code; codes outside the table read as "Data error".
+const char* StatusText(int status);
+
+struct TFanHeader {
+  std::string Maker;
+  std::string Range;
+  std::string Description;
+  std::string Version;
+  double Density = 0;      // kg/m³
+  std::uint8_t Kind = 0;   // index into KindNames
+};
+
+struct TFanModel {
+  std::string ModelName;
+  double Diameter = 0;     // m
+  std::int32_t RefSpeed = 0;
+  std::int32_t MinSpeed = 0;
+  std::int32_t MaxSpeed = 0;
+  double OutletB = 0;      // m
+  double OutletA = 0;      // m
+  double NominalFlow = 0;  // m³/s at RefSpeed
+  std::int32_t PointCount = 0;
+  std::vector<double> Qa;  // m³/s, increasing
+  std::vector<double> Ps;  // Pa
+  std::vector<double> Pw;  // kW
+  std::vector<double> Lw;  // dB
+  bool HasSpeeds = false;
+  std::vector<std::int32_t> Speeds;  // rpm
+};
+
+// Outlet area in m²: A·B for a rectangular outlet, π/4·A² (or π/4·B²) for a
+// round one, 0 when both dimensions are 0.
+double OutletArea(const TFanModel& model);
+
+}  // namespace tarvex

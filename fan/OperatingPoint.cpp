@@ -1,0 +1,88 @@
+#include "fan/OperatingPoint.h"
+
+#include <cmath>
+
+#include "common/Format.h"
+#include "fan/Maths.h"
+
+namespace tarvex {
+
+namespace {
+
+// Dynamic and total pressure, shaft power, efficiency and sound power at the
+// operating point placed by the call before. A value that is not finite (data
+// far outside physical sense) makes the point a data error rather than a
+// report of NaN.
+void DeriveResults(TFan& fan, TDutyPoint& point) {
+  point.DutyPDynamic = fan.DynamicPressure(point.DutyFlow);
+  point.DutyPTotal = point.DutyPDynamic + point.DutyPStatic;
+  point.DutyPower = fan.ShaftPower(point.DutySpeed);
+  // Air power in W over shaft power in W, in per cent; 0 without a shaft power.
+  point.DutyEfficiency = SafeDiv(0.1 * point.DutyFlow * point.DutyPTotal, point.DutyPower, 0);
+  point.DutySoundPower = fan.SoundPower(point.DutySpeed);
+  point.Computed = true;
+  for (double value : {point.DutyFlow, point.DutyPStatic, point.DutySpeed, point.DutyPDynamic, point.DutyPTotal,
+                       point.DutyPower, point.DutyEfficiency, point.DutySoundPower, fan.ModelData.NominalFlow}) {
+    if (!std::isfinite(value)) fan.Status = fsDataError;
+  }
+}
+
+}  // namespace
+
+TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure) {
+  TDutyPoint point;
+  point.DutyFlow = flow;
+  point.DutyPStatic = pressure;
+  if (!fan.ModelValid) return point;
+  point.DutySpeed = fan.SolveSpeed(point.DutyFlow, point.DutyPStatic, point.RootSpeed);
+  DeriveResults(fan, point);
+  return point;
+}
+
+TDutyPoint BrowseDutyPoint(TFan& fan) {
+  TDutyPoint point;
+  if (!fan.ModelValid) return point;
+  fan.Status = fsReady;
+  point.DutyFlow = fan.ModelData.NominalFlow;
+  point.DutySpeed = point.RootSpeed = fan.ModelData.RefSpeed;
+  point.DutyPStatic = fan.StaticPressureAt(point.DutyFlow, point.DutySpeed);
+  DeriveResults(fan, point);
+  return point;
+}
+
+std::optional<double> PressureAtSpeed(TFan& fan, double flow, double speed) {
+  if (!fan.ModelValid) return std::nullopt;
+  return fan.StaticPressureAt(flow, speed);
+}
+
+TFindResult FindDutyPoint(TFan& fan, double flow, double pressure) {
+  TFindResult result;
+  result.Index = fan.FindModel(flow, pressure);
+  result.Point = SolveDutyPoint(fan, flow, pressure);
+  return result;
+}
+
+int ReportStatus(const TFan& fan) {
+  return !fan.ModelValid && fan.Status == fsReady ? fsDataError : fan.Status;
+}
+
+std::vector<std::string> ReportLines(const TFan& fan, const TDutyPoint& point) {
+  const int status = ReportStatus(fan);
+  if (status != fsReady) return {StatusText(status)};
+  const TFanModel& model = fan.ModelData;
+  std::string speedLine;
+  if (!(point.DutySpeed <= model.MaxSpeed)) speedLine = "Speed exceeds fan limit...";
+  else if (point.DutySpeed < model.MinSpeed) speedLine = "Speed is below low limit...";
+  else speedLine = Format("Fan Speed\t%0.0f\trpm", point.DutySpeed);
+  return {speedLine,
+          Format("Volume Flow\t%0.2f\tm³/s", point.DutyFlow),
+          Format("Nominal Flow\t%0.2f\tm³/s", model.NominalFlow),
+          Format("Static Pressure\t%0.0f\tPa", point.DutyPStatic),
+          Format("Dynamic Pressure\t%0.0f\tPa", point.DutyPDynamic),
+          Format("Total Pressure\t%0.0f\tPa", point.DutyPTotal),
+          Format("Shaft Power\t%0.2f\tkW", point.DutyPower),
+          Format("Fan Efficiency\t%0.0f\t%%", point.DutyEfficiency),
+          Format("Sound Power\t%0.1f\tdB(a)", point.DutySoundPower)};
+}
+
+}  // namespace tarvex

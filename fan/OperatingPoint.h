@@ -1,0 +1,55 @@
+#pragma once
+// The operating point that the window and tarvex-cli show, computed in one
+// place so that both give the same figures: the duty solved for a flow and a
+// static pressure, a model shown at its reference speed and nominal flow
+// (Browse mode), the best model for a duty (Find), and the nine report lines.
+//
+// The fan calls keep their order: the speed solve (or StaticPressureAt) places
+// the flow that pressure, power and sound are then read at.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fan/Fan.h"
+
+namespace tarvex {
+
+struct TDutyPoint {
+  double DutyFlow = 0;        // m³/s, after any move by the speed solve
+  double DutyPStatic = 0;     // Pa
+  double DutySpeed = 0;       // rpm, the speed the fan runs at
+  double RootSpeed = 0;       // rpm, the solved speed before it is raised or clamped (the duty speed in Browse mode)
+  double DutyPDynamic = 0;    // Pa
+  double DutyPTotal = 0;      // Pa
+  double DutyPower = 0;       // kW
+  double DutyEfficiency = 0;  // %
+  double DutySoundPower = 0;  // dB
+  bool Computed = false;      // false when the loaded model is not valid: nothing was computed
+};
+
+// Duty mode: solves the speed for the duty and derives the operating point.
+TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure);
+
+// Browse mode: the model at its nominal flow and reference speed.
+TDutyPoint BrowseDutyPoint(TFan& fan);
+
+// What leaving the speed field puts in the pressure field: the static pressure
+// at the flow and the typed speed; nothing when the model is not valid.
+std::optional<double> PressureAtSpeed(TFan& fan, double flow, double speed);
+
+// Find: the best model of the open catalogue for the duty (its index in
+// Models, or −1), left loaded, and the duty solved on it.
+struct TFindResult {
+  int Index = -1;
+  TDutyPoint Point;
+};
+TFindResult FindDutyPoint(TFan& fan, double flow, double pressure);
+
+// The status the report shows: the fan's, or "Data error" for a model whose
+// load stopped without a status of its own (a conversion error).
+int ReportStatus(const TFan& fan);
+
+// The report: the nine lines of the operating point, or the status text alone.
+std::vector<std::string> ReportLines(const TFan& fan, const TDutyPoint& point);
+
+}  // namespace tarvex

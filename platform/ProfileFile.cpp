@@ -1,0 +1,124 @@
+#include "platform/ProfileFile.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "common/StringUtil.h"
+#include "platform/TextDecode.h"
+
+namespace tarvex {
+
+namespace {
+
+std::string_view Unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+// Calls lineFn for every line; a line ends at CR LF, LF or CR.
+template <class LineFn>
+void ForEachLine(std::string_view text, LineFn lineFn) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lineFn(text.substr(start, end - start));
+    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+}
+
+struct CacheEntry {
+  off_t Size;
+  timespec Modified;
+  std::shared_ptr<const TProfileFile> File;
+};
+
+// Files parsed recently, by path. Small, since a session reads few catalogues.
+constexpr std::size_t kCacheLimit = 16;
+
+}  // namespace
+
+TProfileFile TProfileFile::Parse(std::string_view bytes) {
+  TProfileFile file;
+  const std::string text = DecodeTextFile(bytes);
+  TProfileSection* current = nullptr;
+  ForEachLine(text, [&](std::string_view line) {
+    const std::string_view trimmed = TrimBlanks(line);
+    if (trimmed.starts_with('[')) {
+      const std::string_view name = trimmed.substr(1, trimmed.find(']') - 1);
+      current = &file.Sections_.emplace_back(TProfileSection{std::string(TrimBlanks(name)), {}});
+      return;
+    }
+    const auto equals = trimmed.find('=');
+    if (current == nullptr || equals == std::string_view::npos) return;
+    current->Entries.push_back({std::string(TrimBlanks(trimmed.substr(0, equals))),
+                                std::string(Unquote(TrimBlanks(trimmed.substr(equals + 1))))});
+  });
+  return file;
+}
+
+std::shared_ptr<const TProfileFile> TProfileFile::Open(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, CacheEntry> cache;
+
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::make_shared<TProfileFile>();
+  {
+    std::lock_guard lock(mutex);
+    auto found = cache.find(path);
+    if (found != cache.end() && found->second.Size == info.st_size &&
+        found->second.Modified.tv_sec == info.st_mtim.tv_sec && found->second.Modified.tv_nsec == info.st_mtim.tv_nsec)
+      return found->second.File;
+  }
+  std::ifstream stream(path, std::ios::binary);
+  std::ostringstream bytes;
+  if (!stream || !(bytes << stream.rdbuf()) || stream.bad())
+    throw EProfileReadError("Cannot read file " + path);
+  auto file = std::make_shared<const TProfileFile>(Parse(bytes.str()));
+  std::lock_guard lock(mutex);
+  if (cache.size() >= kCacheLimit) cache.clear();
+  cache[path] = CacheEntry{info.st_size, info.st_mtim, file};
+  return file;
+}
+
+std::vector<std::string> TProfileFile::SectionNames() const {
+  std::vector<std::string> names;
+  names.reserve(Sections_.size());
+  for (const auto& section : Sections_) names.push_back(section.Name);
+  return names;
+}
+
+const TProfileSection* TProfileFile::FindSection(std::string_view section) const {
+  for (const auto& candidate : Sections_)
+    if (SameText(candidate.Name, section)) return &candidate;
+  return nullptr;
+}
+
+bool TProfileFile::SectionExists(std::string_view section) const {
+  const TProfileSection* found = FindSection(section);
+  return found != nullptr && !found->Entries.empty();
+}
+
+bool TProfileFile::KeyExists(std::string_view section, std::string_view key) const {
+  return Read(section, key).has_value();
+}
+
+std::optional<std::string> TProfileFile::Read(std::string_view section, std::string_view key) const {
+  const TProfileSection* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  for (const auto& entry : found->Entries)
+    if (SameText(entry.Key, key)) return entry.Value;
+  return std::nullopt;
+}
+
+std::string TProfileFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
+  return Read(section, key).value_or(std::string(fallback));
+}
+
+}  // namespace tarvex

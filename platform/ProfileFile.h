@@ -1,0 +1,60 @@
+#pragma once
+// Read-only access to INI ("profile") files such as fan catalogues.
+//
+// Rules: a line holding a name in square brackets starts a section (blanks
+// around the name are trimmed); a line with "=" in a section is an entry whose
+// key and value are trimmed of blanks, and a value wrapped in matching single
+// or double quotes loses them; other lines are ignored. Names and keys compare
+// without regard to case; a read finds the first section of that name and, in
+// it, the first entry of that key. Lines may end in CR LF, LF or CR. Values and
+// section lists are returned whole.
+//
+// A parsed file is kept and shared while its size and modification time stay
+// unchanged, so repeated reads of one catalogue parse it once.
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+// The file exists but cannot be read.
+class EProfileReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TProfileEntry {
+  std::string Key;
+  std::string Value;
+};
+
+struct TProfileSection {
+  std::string Name;
+  std::vector<TProfileEntry> Entries;
+};
+
+class TProfileFile {
+ public:
+  // Parses the text of a file (any encoding that DecodeTextFile knows).
+  static TProfileFile Parse(std::string_view bytes);
+  // The parsed content of the file at path; a missing file reads as empty.
+  // Raises EProfileReadError when the file exists but cannot be read.
+  static std::shared_ptr<const TProfileFile> Open(const std::string& path);
+
+  // Every section name in file order, duplicates included.
+  std::vector<std::string> SectionNames() const;
+  // True when a section of that name exists and holds at least one entry.
+  bool SectionExists(std::string_view section) const;
+  bool KeyExists(std::string_view section, std::string_view key) const;
+  std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+ private:
+  const TProfileSection* FindSection(std::string_view section) const;
+  std::vector<TProfileSection> Sections_;
+};
+
+}  // namespace tarvex
