@@ -51,6 +51,8 @@ class TFan {
   double DutyResidual(double speed);
   double SolveSpeed(double& flow, double& pressure, double& rootSpeed);
   double DutyDeviation();
+  // How far the nominal flow, carried to speed by the fan laws, lies from flow.
+  static double NominalFlowDeviation(const TFanModel& model, double speed, double flow);
   void SearchModels();
   int FindModel(double flow, double pressure);
   std::int32_t MaxPressureIndex() const;

@@ -70,7 +70,11 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
 double TFan::DutyDeviation() {
   double flow = Flow, pressure = PStatic, rootSpeed = 0;
   const double speed = SolveSpeed(flow, pressure, rootSpeed);
-  return std::fabs(ModelData.NominalFlow * speed / ModelData.RefSpeed - flow);
+  return NominalFlowDeviation(ModelData, speed, flow);
+}
+
+double TFan::NominalFlowDeviation(const TFanModel& model, double speed, double flow) {
+  return std::fabs(model.NominalFlow * speed / model.RefSpeed - flow);
 }
 
 void TFan::SearchModels() {

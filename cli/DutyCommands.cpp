@@ -1,0 +1,127 @@
+// models, select, speed, browse and find: one catalogue, one operating point.
+#include <optional>
+#include <ostream>
+
+#include "cli/CliCommand.h"
+#include "cli/Json.h"
+#include "common/Format.h"
+#include "common/NumberConvert.h"
+#include "fan/OperatingPoint.h"
+
+namespace tarvex {
+
+namespace {
+
+struct TDutyOutput {
+  TDutyPoint Point;
+  bool Browse = false;
+  std::optional<int> Index;  // find only
+};
+
+void WriteDutyJson(const TFan& fan, const std::string& path, const TDutyOutput& duty, std::ostream& out) {
+  const TDutyPoint& p = duty.Point;
+  const int status = ReportStatus(fan);
+  TJsonWriter json;
+  json.BeginObject()
+      .Field("catalogue", path)
+      .Field("maker", fan.Header.Maker)
+      .Field("model", fan.ModelData.ModelName)
+      .Field("status", status)
+      .Field("status_text", StatusText(status))
+      .Field("speed", p.DutySpeed)
+      .Field("root_speed", duty.Browse ? std::nullopt : std::optional<double>(p.RootSpeed))
+      .Field("flow", p.DutyFlow)
+      .Field("nominal_flow", fan.ModelData.NominalFlow)
+      .Field("p_static", p.DutyPStatic)
+      .Field("p_dynamic", p.DutyPDynamic)
+      .Field("p_total", p.DutyPTotal)
+      .Field("power", p.DutyPower)
+      .Field("efficiency", p.DutyEfficiency)
+      .Field("sound", p.DutySoundPower)
+      .Field("r2", fan.FitStats.R2)
+      .Field("fit_status", static_cast<int>(fan.FitStatus))
+      .Array("coefficients", fan.Coeffs)
+      .Array("report", ReportLines(fan, p));
+  if (duty.Index) json.Field("index", *duty.Index);
+  out << json.EndObject().Text() << '\n';
+}
+
+void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) {
+  if (duty.Index) out << "Chosen model\t" << *duty.Index << '\t' << fan.ModelData.ModelName << '\n';
+  out << '[' << fan.Header.Maker << "]  " << fan.ModelData.ModelName << '\n';
+  for (const auto& line : ReportLines(fan, duty.Point)) out << line << '\n';
+}
+
+int Report(const TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::ostream& out) {
+  if (args.Json) WriteDutyJson(fan, args.Positional[0], duty, out);
+  else WriteDutyText(fan, duty, out);
+  return ExitFor(fan);
+}
+
+}  // namespace
+
+int RunModels(const TCliArgs& args, TCliStreams& io) {
+  TFan fan;
+  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
+  const TFanHeader& h = fan.Header;
+  if (args.Json) {
+    TJsonWriter json;
+    json.BeginObject()
+        .Field("maker", h.Maker)
+        .Field("range", h.Range)
+        .Field("description", h.Description)
+        .Field("version", h.Version)
+        .Field("density", h.Density)
+        .Field("kind", KindNames[h.Kind])
+        .Array("models", fan.Models)
+        .Field("status", static_cast<int>(fan.Status));
+    io.Out << json.EndObject().Text() << '\n';
+    return ceOk;
+  }
+  io.Out << "Maker\t" << h.Maker << "\nRange\t" << h.Range << "\nDescription\t" << h.Description << "\nVersion\t"
+         << h.Version << "\nDensity\t" << RoundTripNumber(h.Density) << "\nKind\t" << KindNames[h.Kind] << "\nModels\t"
+         << fan.Models.size() << '\n';
+  for (const auto& model : fan.Models) io.Out << model << '\n';
+  return ceOk;
+}
+
+int RunSelect(const TCliArgs& args, TCliStreams& io) {
+  const double flow = NumberArgument(args.Positional[2], "FLOW");
+  const double pressure = NumberArgument(args.Positional[3], "PRESSURE");
+  TFan fan;
+  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
+  fan.SelectModel(args.Positional[1]);
+  return Report(fan, args, {SolveDutyPoint(fan, flow, pressure), false, std::nullopt}, io.Out);
+}
+
+int RunSpeed(const TCliArgs& args, TCliStreams& io) {
+  const double flow = NumberArgument(args.Positional[2], "FLOW");
+  const double speed = NumberArgument(args.Positional[3], "SPEED");
+  TFan fan;
+  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
+  fan.SelectModel(args.Positional[1]);
+  // The pressure passes through the pressure field's whole-pascal format, as
+  // in the window, before the duty is solved.
+  const auto pressure = PressureAtSpeed(fan, flow, speed);
+  const double shown = pressure ? StrToFloat(Format("%0.0f", *pressure)) : 0;
+  return Report(fan, args, {SolveDutyPoint(fan, flow, shown), false, std::nullopt}, io.Out);
+}
+
+int RunBrowse(const TCliArgs& args, TCliStreams& io) {
+  TFan fan;
+  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
+  fan.SelectModel(args.Positional[1]);
+  return Report(fan, args, {BrowseDutyPoint(fan), true, std::nullopt}, io.Out);
+}
+
+int RunFind(const TCliArgs& args, TCliStreams& io) {
+  const double flow = NumberArgument(args.Positional[1], "FLOW");
+  const double pressure = NumberArgument(args.Positional[2], "PRESSURE");
+  TFan fan;
+  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
+  const TFindResult found = FindDutyPoint(fan, flow, pressure);
+  const int exit = Report(fan, args, {found.Point, false, found.Index}, io.Out);
+  return found.Index < 0 ? ceFault : exit;
+}
+
+}  // namespace tarvex

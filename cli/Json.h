@@ -1,0 +1,45 @@
+#pragma once
+// A small JSON writer: objects, arrays, strings, numbers with round-trip
+// precision (NaN and infinity as null), booleans and null.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+// The shortest decimal text that reads back as the same double.
+std::string RoundTripNumber(double value);
+
+class TJsonWriter {
+ public:
+  TJsonWriter& BeginObject();
+  TJsonWriter& EndObject();
+  TJsonWriter& BeginArray();
+  TJsonWriter& EndArray();
+  TJsonWriter& Key(std::string_view key);
+  TJsonWriter& Value(std::string_view text);
+  TJsonWriter& Value(const char* text) { return Value(std::string_view(text)); }
+  TJsonWriter& Value(double number);
+  TJsonWriter& Value(int number);
+  TJsonWriter& Value(std::optional<double> number);
+  TJsonWriter& Null();
+  template <class T>
+  TJsonWriter& Field(std::string_view key, const T& value) {
+    return Key(key).Value(value);
+  }
+  template <class T>
+  TJsonWriter& Array(std::string_view key, const std::vector<T>& values) {
+    Key(key).BeginArray();
+    for (const auto& value : values) Value(value);
+    return EndArray();
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  void Separate();
+  std::string text_;
+  bool needComma_ = false;
+};
+
+}  // namespace tarvex
