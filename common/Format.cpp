@@ -68,18 +68,18 @@ std::string FormatGeneral(double value, int precision) {
 
   std::string out = value < 0 ? "-" : "";
   if (exponent + 1 <= precision && exponent >= -5) {
+    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
     if (exponent < 0) {
-      out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (digits.size() <= static_cast<std::size_t>(exponent) + 1) {
-      out += digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+      out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    } else if (digits.size() <= integerDigits) {
+      out.append(digits).append(integerDigits - digits.size(), '0');
     } else {
-      out += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-             digits.substr(static_cast<std::size_t>(exponent) + 1);
+      out.append(digits, 0, integerDigits).append(".").append(digits, integerDigits);
     }
     return out;
   }
-  out += digits.substr(0, 1);
-  if (digits.size() > 1) out += "." + digits.substr(1);
+  out.append(digits, 0, 1);
+  if (digits.size() > 1) out.append(".").append(digits, 1);
   char expText[16];
   std::snprintf(expText, sizeof expText, "E%s%03d", exponent < 0 ? "-" : "", std::abs(exponent));
   return out + expText;
@@ -98,7 +98,8 @@ std::string FormatInteger(long long value, const Spec& spec) {
   if (negative) digits.erase(0, 1);
   if (spec.precision > static_cast<int>(digits.size()))
     digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
-  return negative ? "-" + digits : digits;
+  if (negative) digits.insert(0, 1, '-');
+  return digits;
 }
 
 // Reads a run of digits into `number`; false when it exceeds kMaxField.

@@ -60,6 +60,7 @@ TProfileFile TProfileFile::Parse(std::string_view bytes) {
     current->Entries.push_back({std::string(TrimBlanks(trimmed.substr(0, equals))),
                                 std::string(Unquote(TrimBlanks(trimmed.substr(equals + 1))))});
   });
+  for (std::size_t i = 0; i < file.Sections_.size(); ++i) file.FirstSection_.try_emplace(UpperCase(file.Sections_[i].Name), i);
   return file;
 }
 
@@ -95,9 +96,8 @@ std::vector<std::string> TProfileFile::SectionNames() const {
 }
 
 const TProfileSection* TProfileFile::FindSection(std::string_view section) const {
-  for (const auto& candidate : Sections_)
-    if (SameText(candidate.Name, section)) return &candidate;
-  return nullptr;
+  const auto found = FirstSection_.find(UpperCase(section));
+  return found == FirstSection_.end() ? nullptr : &Sections_[found->second];
 }
 
 bool TProfileFile::SectionExists(std::string_view section) const {

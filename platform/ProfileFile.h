@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvex {
@@ -55,6 +56,8 @@ class TProfileFile {
  private:
   const TProfileSection* FindSection(std::string_view section) const;
   std::vector<TProfileSection> Sections_;
+  // Upper-cased section name to the index of its first section.
+  std::unordered_map<std::string, std::size_t> FirstSection_;
 };
 
 }  // namespace tarvex

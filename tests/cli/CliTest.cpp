@@ -1,0 +1,126 @@
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/fan/TempCatalogue.h"
+
+using namespace tarvex;
+using tarvex::test::kExampleCatalogue;
+using tarvex::test::TempCatalogue;
+
+namespace {
+
+struct CliRun {
+  int exit;
+  std::string out, err;
+};
+
+CliRun RunTool(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int exit = RunCli(args, out, err);
+  return {exit, out.str(), err.str()};
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  TempCatalogue file{std::string(kExampleCatalogue) +
+                     "\n[Broken]\nModel=1,2,3,4,0,0,5\nQa=1,2\n\n[Gappy]\nSpeed=900 ,1450\nQa=0.4,0.6,0.8\nPt=900,,700\n"};
+  const std::string& path() const { return file.Path(); }
+};
+
+}  // namespace
+
+TEST_F(Cli, SelectReportsTheWindowsNineLines) {
+  const CliRun run = RunTool({"select", path(), "BX-315", "1", "480"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.out.find("[Example Air Movers]  BX-315\nFan Speed\t1450\trpm\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Nominal Flow\t0.95\tm³/s\n"), std::string::npos);
+}
+
+TEST_F(Cli, JsonCarriesTheFiguresAndTheReport) {
+  const CliRun run = RunTool({"find", "--json", path(), "1.6", "780"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  for (const char* key : {"\"model\":\"BX-400\"", "\"status\":0", "\"status_text\":\"Ready\"", "\"index\":1",
+                          "\"report\":[\"Fan Speed\\t", "\"coefficients\":[", "\"nominal_flow\":1.6"})
+    EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
+  const CliRun browse = RunTool({"browse", path(), "BX-315", "--json"});
+  EXPECT_NE(browse.out.find("\"root_speed\":null"), std::string::npos) << browse.out;
+}
+
+TEST_F(Cli, ModelsListsTheHeaderAndModels) {
+  const CliRun run = RunTool({"models", path(), "--json"});
+  EXPECT_EQ(run.exit, 0);
+  EXPECT_NE(run.out.find("\"kind\":\"BCC\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"models\":[\"BX-315\",\"BX-400\",\"Broken\",\"Gappy\"]"), std::string::npos) << run.out;
+}
+
+TEST_F(Cli, SpeedPassesThePressureThroughTheWholePascalFormat) {
+  const CliRun run = RunTool({"speed", path(), "BX-315", "0.8", "1000", "--json"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  const auto at = run.out.find("\"root_speed\":");
+  ASSERT_NE(at, std::string::npos);
+  const double root = std::stod(run.out.substr(at + 13));
+  EXPECT_NEAR(root, 1000, 1.0);  // the typed speed, moved a little by the whole-pascal pressure
+  EXPECT_NE(root, 1000);
+  EXPECT_NE(run.out.find("\"speed\":1150"), std::string::npos) << run.out;
+}
+
+TEST_F(Cli, FaultsGiveStatusAndExitCodes) {
+  struct Case {
+    std::vector<std::string> args;
+    int exit;
+    const char* text;  // in stdout or stderr
+  };
+  const Case cases[] = {
+      {{"select", "", "BX-315", "1", "480"}, 1, "File not found"},
+      {{"select", path(), "nothing", "1", "480"}, 1, "Fan model not found"},
+      {{"select", path(), "Broken", "1", "480"}, 1, "Bad area specification..."},
+      {{"select", path(), "BX-315", "one", "480"}, 2, "FLOW 'one' is not a number"},
+      {{"select", path(), "BX-315"}, 2, "wrong number of arguments"},
+      {{"frobnicate"}, 2, "unknown command"},
+      {{"models", path(), "--xml"}, 2, "unknown option"},
+      {{}, 2, "Usage: tarvex-cli"},
+      {{"--help"}, 0, "batch CATALOGUE SCHEDULE.csv"},
+      {{"rank", "--help"}, 0, "Usage: tarvex-cli rank [--json] CATALOGUE FLOW PRESSURE"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.exit, c.exit) << c.text;
+    EXPECT_NE((run.out + run.err).find(c.text), std::string::npos) << c.text << "\n" << run.out << run.err;
+  }
+}
+
+TEST_F(Cli, ConversionErrorIsOneLineAndExitOne) {
+  TempCatalogue bad("[Catalog]\n[M]\nQa=1,x\nPs=1,2\n");
+  const CliRun run = RunTool({"select", bad.Path(), "M", "1", "100"});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, "tarvex-cli select: 'x' is not a valid floating point value\n");
+}
+
+TEST_F(Cli, CheckListsEveryFault) {
+  const CliRun run = RunTool({"check", path()});
+  EXPECT_EQ(run.exit, 1);
+  for (const char* fault : {"[Broken]: Bad area specification...", "[Broken]: Data error",
+                            "[Gappy]: Speed item 1 '900 ' reads as 0", "[Gappy]: Pt item 2 '' reads as 0",
+                            "[Gappy]: no Pw values: read as 0"})
+    EXPECT_NE(run.out.find(fault), std::string::npos) << fault << "\n" << run.out;
+  EXPECT_EQ(run.out.find("[BX-315]"), std::string::npos) << run.out;
+}
+
+TEST_F(Cli, RankPutsFindsChoiceFirst) {
+  const CliRun run = RunTool({"rank", path(), "1.6", "780"});
+  const auto header = run.out.find('\n');
+  EXPECT_EQ(run.out.substr(header + 1, 6), "BX-400") << run.out;
+}
+
+TEST_F(Cli, BatchSkipsMalformedRowsAndRunsTheRest) {
+  TempCatalogue schedule("tag,flow,pressure\nAHU-1,1.0,480\nbad row\n\"AHU,2\",1.6,780\nAHU-3,x,1\n", "duties.csv");
+  const CliRun run = RunTool({"batch", path(), schedule.Path()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.out.find("\nAHU-1,1,480,BX-315,1450,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n\"AHU,2\",1.6,780,BX-400,"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("line 3:"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 5:"), std::string::npos) << run.err;
+}
