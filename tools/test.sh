@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds Tarvex and runs every test. With --sanitize the build lives in
+# Installs what the build needs, builds Tarvex and runs every test. With --sanitize the build lives in
 # build-asan/ and everything runs under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
 dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
