@@ -56,7 +56,8 @@ TEST(FieldText, ValidateRewritesTypedTextWithTheFormat) {
 
 TEST(FieldText, ValidateLeavesTextThatIsNoNumber) {
   EXPECT_TRUE(ValidateFieldText(Fixed("%0.3f"), "1E400").text);  // read as 1E40
-  for (const char* typed : {"abc", ".", "-.", "1E", "1E-", "1/2x", std::string(10000, '9').c_str()}) {
+  const std::string typedTexts[] = {"abc", ".", "-.", "1E", "1E-", "1/2x", std::string(10000, '9')};
+  for (const auto& typed : typedTexts) {
     const auto result = ValidateFieldText(Fixed("%0.3f"), typed);
     EXPECT_TRUE(result.passed);
     EXPECT_FALSE(result.text) << typed;

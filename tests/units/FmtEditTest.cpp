@@ -128,6 +128,29 @@ class FmtEditTest : public QObject {
     QCOMPARE(fields.vol->beeps, 4);
   }
 
+  void readOnlyFieldTakesNoTypingAndDoesNotBeep() {
+    DutyFields fields;
+    QVERIFY(fields.Show());
+    fields.vol->setReadOnly(true);
+    fields.vol->setFocus();
+    QTest::keyClicks(fields.vol, "5x");
+    QTest::keyClick(fields.vol, Qt::Key_Backspace);
+    QCOMPARE(fields.vol->text(), QStringLiteral("0.000"));
+    QCOMPARE(fields.vol->beeps, 0);
+    QVERIFY(!fields.vol->isModified());
+  }
+
+  void shortcutDoesNotDeleteTheSelectionOrBeep() {
+    DutyFields fields;
+    QVERIFY(fields.Show());
+    fields.vol->setFocus();
+    fields.vol->setSelection(0, 3);
+    QTest::keyClick(fields.vol, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(fields.vol->text(), QStringLiteral("0.000"));
+    QCOMPARE(fields.vol->selectedText(), QStringLiteral("0.000"));
+    QCOMPARE(fields.vol->beeps, 0);
+  }
+
   void pasteIsNotFilteredAndGetValueGivesTheText() {
     DutyFields fields;
     QVERIFY(fields.Show());
