@@ -1,0 +1,9 @@
+#include "platform/Beep.h"
+
+#include <QApplication>
+
+namespace tarvex {
+
+void DefaultBeep() { QApplication::beep(); }
+
+}  // namespace tarvex

@@ -1,0 +1,8 @@
+#pragma once
+// The desktop's default warning sound.
+
+namespace tarvex {
+
+void DefaultBeep();
+
+}  // namespace tarvex
