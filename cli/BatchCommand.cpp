@@ -75,11 +75,10 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
     if (rows >= kProgressEvery && row % kProgressEvery == 0) io.Err << "row " << row << " of " << rows << '\n';
     if (TrimBlanks(lines[row]).empty()) continue;
     std::optional<double> flow, pressure;
-    if (SplitCsvLine(lines[row], fields) && fields.size() == 3) {
-      flow = TryStrToFloat(fields[1]);
-      pressure = TryStrToFloat(fields[2]);
-    }
-    if (!flow || !pressure) {
+    if (SplitCsvLine(lines[row], fields) && fields.size() == 3 && TryStrToFloat(fields[1]) && TryStrToFloat(fields[2])) {
+      flow = QuantityArgument(fields[1], "flow", args.Flow);
+      pressure = QuantityArgument(fields[2], "pressure", args.Pressure);
+    } else {
       io.Err << "line " << row + 1 << ": not a row of tag,flow,pressure: " << lines[row] << '\n';
       allReady = false;
       continue;

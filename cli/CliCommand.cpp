@@ -4,12 +4,29 @@
 
 #include "common/NumberConvert.h"
 #include "fan/OperatingPoint.h"
+#include "units/UnitLookup.h"
 
 namespace tarvex {
 
-double NumberArgument(const std::string& text, const char* what) {
-  if (auto value = TryStrToFloat(text)) return *value;
-  throw ECliUsage(std::string(what) + " '" + text + "' is not a number");
+double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity) {
+  const auto value = TryStrToFloat(text);
+  if (!value) throw ECliUsage(std::string(what) + " '" + text + "' is not a number");
+  std::string format, label;
+  double offset = 0, factor = 1;
+  GetUnitInfo(quantity.Kind, quantity.UnitIndex, quantity.BaseIndex, format, label, offset, factor);
+  return FromDisplay(offset, factor, *value);
+}
+
+void ChooseUnit(TCliQuantity& quantity, const std::string& text) {
+  const int index = FindUnitIndex(quantity.Kind, text);
+  if (index >= 0) {
+    quantity.UnitIndex = index;
+    return;
+  }
+  std::string valid;
+  for (int i = 0; i < UnitCount(quantity.Kind); ++i)
+    valid += (i ? ", " : "") + UnitLabel(quantity.Kind, i) + " (" + UnitIdentifier(quantity.Kind, i) + ")";
+  throw ECliUsage("unknown unit '" + text + "' for " + quantity.Option + "; valid: " + valid);
 }
 
 bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err) {

@@ -7,12 +7,25 @@
 #include <vector>
 
 #include "fan/Fan.h"
+#include "units/Conv.h"
 
 namespace tarvex {
+
+// A quantity given on the command line: its kind, the index of the base unit
+// the engine works in, and the display unit the numbers are typed in.
+struct TCliQuantity {
+  TUnitsType Kind;
+  int BaseIndex;
+  int UnitIndex;
+  const char* Option;  // the option that picks the unit
+};
 
 struct TCliArgs {
   std::vector<std::string> Positional;
   bool Json = false;
+  TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit"};
+  TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit"};
+  TCliQuantity Speed{utAngularSpeed, 0, 0, "--speed-unit"};
 };
 
 struct TCliStreams {
@@ -28,8 +41,13 @@ class ECliUsage : public std::runtime_error {
 
 enum TCliExit { ceOk = 0, ceFault = 1, ceUsage = 2 };
 
-// A number argument in the catalogue's number syntax; raises ECliUsage.
-double NumberArgument(const std::string& text, const char* what);
+// A number typed in the quantity's display unit, in its base unit; raises
+// ECliUsage when the text is not a number in the catalogue's number syntax.
+double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity);
+
+// Sets the display unit of a quantity from a unit's label or identifier;
+// raises ECliUsage listing the valid ones when it names none.
+void ChooseUnit(TCliQuantity& quantity, const std::string& text);
 
 // Loads the catalogue into fan with its messages going to err, one line each.
 // False (with the status text on err) when it cannot be opened.
@@ -47,6 +65,7 @@ struct TCliCommand {
   std::size_t MinArgs;
   std::size_t MaxArgs;   // SIZE_MAX: any number
   bool TakesJson;
+  bool TakesUnits;       // --flow-unit, --pressure-unit, --speed-unit
   TCliHandler Run;
 };
 
@@ -58,5 +77,6 @@ int RunFind(const TCliArgs& args, TCliStreams& io);
 int RunRank(const TCliArgs& args, TCliStreams& io);
 int RunCheck(const TCliArgs& args, TCliStreams& io);
 int RunBatch(const TCliArgs& args, TCliStreams& io);
+int RunUnits(const TCliArgs& args, TCliStreams& io);
 
 }  // namespace tarvex

@@ -86,8 +86,8 @@ int RunModels(const TCliArgs& args, TCliStreams& io) {
 }
 
 int RunSelect(const TCliArgs& args, TCliStreams& io) {
-  const double flow = NumberArgument(args.Positional[2], "FLOW");
-  const double pressure = NumberArgument(args.Positional[3], "PRESSURE");
+  const double flow = QuantityArgument(args.Positional[2], "FLOW", args.Flow);
+  const double pressure = QuantityArgument(args.Positional[3], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
   fan.SelectModel(args.Positional[1]);
@@ -95,8 +95,8 @@ int RunSelect(const TCliArgs& args, TCliStreams& io) {
 }
 
 int RunSpeed(const TCliArgs& args, TCliStreams& io) {
-  const double flow = NumberArgument(args.Positional[2], "FLOW");
-  const double speed = NumberArgument(args.Positional[3], "SPEED");
+  const double flow = QuantityArgument(args.Positional[2], "FLOW", args.Flow);
+  const double speed = QuantityArgument(args.Positional[3], "SPEED", args.Speed);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
   fan.SelectModel(args.Positional[1]);
@@ -115,8 +115,8 @@ int RunBrowse(const TCliArgs& args, TCliStreams& io) {
 }
 
 int RunFind(const TCliArgs& args, TCliStreams& io) {
-  const double flow = NumberArgument(args.Positional[1], "FLOW");
-  const double pressure = NumberArgument(args.Positional[2], "PRESSURE");
+  const double flow = QuantityArgument(args.Positional[1], "FLOW", args.Flow);
+  const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
   const TFindResult found = FindDutyPoint(fan, flow, pressure);

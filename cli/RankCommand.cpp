@@ -22,8 +22,8 @@ struct TRankRow {
 }  // namespace
 
 int RunRank(const TCliArgs& args, TCliStreams& io) {
-  const double flow = NumberArgument(args.Positional[1], "FLOW");
-  const double pressure = NumberArgument(args.Positional[2], "PRESSURE");
+  const double flow = QuantityArgument(args.Positional[1], "FLOW", args.Flow);
+  const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
   std::vector<TRankRow> rows;

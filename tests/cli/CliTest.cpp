@@ -83,7 +83,7 @@ TEST_F(Cli, FaultsGiveStatusAndExitCodes) {
       {{"models", path(), "--xml"}, 2, "unknown option"},
       {{}, 2, "Usage: tarvex-cli"},
       {{"--help"}, 0, "batch CATALOGUE SCHEDULE.csv"},
-      {{"rank", "--help"}, 0, "Usage: tarvex-cli rank [--json] CATALOGUE FLOW PRESSURE"},
+      {{"rank", "--help"}, 0, "Usage: tarvex-cli rank [--json] [--flow-unit U]"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunTool(c.args);
@@ -123,4 +123,29 @@ TEST_F(Cli, BatchSkipsMalformedRowsAndRunsTheRest) {
   EXPECT_NE(run.out.find("\n\"AHU,2\",1.6,780,BX-400,"), std::string::npos) << run.out;
   EXPECT_NE(run.err.find("line 3:"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("line 5:"), std::string::npos) << run.err;
+}
+
+TEST_F(Cli, UnitOptionsConvertTheGivenNumbersToBaseUnits) {
+  const CliRun base = RunTool({"select", path(), "BX-315", "1", "480", "--json"});
+  const CliRun litres = RunTool({"select", "--flow-unit", "L/S", "--pressure-unit", "kPa", path(), "BX-315", "1000",
+                                 "0.48", "--json"});
+  EXPECT_EQ(litres.exit, 0) << litres.err;
+  EXPECT_EQ(litres.out, base.out);
+  const CliRun rpm = RunTool({"speed", path(), "BX-315", "0.8", "1000", "--speed-unit", "rpm"});
+  EXPECT_EQ(rpm.exit, 0) << rpm.err;
+  const CliRun bad = RunTool({"find", path(), "1", "480", "--flow-unit", "furlong"});
+  EXPECT_EQ(bad.exit, 2);
+  EXPECT_NE(bad.err.find("valid: m³/s (cms)"), std::string::npos) << bad.err;
+  EXPECT_EQ(RunTool({"models", path(), "--flow-unit", "cms"}).exit, 2);  // models takes no units
+}
+
+TEST_F(Cli, UnitsListsTheTable) {
+  const CliRun one = RunTool({"units", "utAirFlowPrim", "--json"});
+  EXPECT_EQ(one.exit, 0);
+  EXPECT_EQ(one.out.substr(0, 119),
+            "[{\"kind\":\"utAirFlowPrim\",\"ordinal\":1,\"name\":\"Air Flow - Primary\",\"units\":[{\"index\":0,\"label\":\"m³/s\","
+            "\"identifier\":\"cms\"");
+  const CliRun all = RunTool({"units"});
+  EXPECT_NE(all.out.find("utWaterPressDrop (55)"), std::string::npos);
+  EXPECT_EQ(RunTool({"units", "utNothing"}).exit, 2);
 }
