@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ByteOrder.h"
 #include "common/StringUtil.h"
 
 namespace tarvex {
@@ -22,7 +23,7 @@ RegValue RegValue::String(std::string_view name, std::string_view text) {
 
 RegValue RegValue::Dword(std::string_view name, std::uint32_t number) {
   std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((number >> (8 * i)) & 0xFF);
+  AppendLittleEndian(bytes, number, 4);
   return {std::string(name), rdDword, bytes};
 }
 
@@ -30,11 +31,7 @@ RegValue RegValue::Binary(std::string_view name, std::string_view bytes) {
   return {std::string(name), rdBinary, std::string(bytes)};
 }
 
-std::uint32_t RegValue::DwordValue() const {
-  std::uint32_t number = 0;
-  for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(data[i]);
-  return number;
-}
+std::uint32_t RegValue::DwordValue() const { return ReadLe32(data, 0); }
 
 const RegValue* RegKey::Find(std::string_view name) const {
   const auto it = FindNamed(values, name, &RegValue::name);

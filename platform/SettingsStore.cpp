@@ -3,6 +3,7 @@
 #include <bit>
 #include <cerrno>
 
+#include "common/ByteOrder.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "platform/AtomicFile.h"
@@ -49,17 +50,12 @@ void KeepDamagedFile(const std::string& fileName) {
 }
 
 std::string RealBytes(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
   std::string bytes;
-  for (int i = 0; i < 8; ++i) bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
+  AppendLittleEndian(bytes, std::bit_cast<std::uint64_t>(value), 8);
   return bytes;
 }
 
-double RealOfBytes(std::string_view bytes) {
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
-  return std::bit_cast<double>(bits);
-}
+double RealOfBytes(std::string_view bytes) { return std::bit_cast<double>(ReadLittleEndian(bytes, 0, 8)); }
 
 }  // namespace
 
