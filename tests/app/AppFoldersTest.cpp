@@ -9,18 +9,11 @@
 
 using namespace tarvex;
 using tarvex::test::ScopedEnv;
-using tarvex::test::TempFolder;
 using tarvex::test::WriteFile;
 
 namespace {
 
-class AppFoldersTest : public ::testing::Test {
- protected:
-  TempFolder home;
-  ScopedEnv homeEnv{"HOME", home.Path()};
-  ScopedEnv configEnv{"XDG_CONFIG_HOME", std::nullopt};
-  ScopedEnv documentsEnv{"XDG_DOCUMENTS_DIR", std::nullopt};
-};
+class AppFoldersTest : public ::testing::Test, protected tarvex::test::TempHome {};
 
 }  // namespace
 

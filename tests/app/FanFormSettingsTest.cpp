@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -28,7 +29,7 @@ struct RecordingTarget : TFanFormSettingsTarget {
   std::vector<std::string> calls;
   double volume = 0, pStatic = 0;
   std::string catalogue = "unset", model = "unset";
-  int units[3] = {-1, -1, -1};
+  std::array<int, 3> units = {-1, -1, -1};
 };
 
 // The window's values; the static pressure edit may hold text that is not a number.
@@ -68,9 +69,7 @@ TEST_F(FanFormSettingsTest, FirstRunGivesTheDefaultsInTheLoadOrder) {
   EXPECT_EQ(target.pStatic, 480.0);
   EXPECT_EQ(target.catalogue, "");
   EXPECT_EQ(target.model, "");
-  EXPECT_EQ(target.units[0], 0);
-  EXPECT_EQ(target.units[1], 1);
-  EXPECT_EQ(target.units[2], 0);
+  EXPECT_EQ(target.units, (std::array<int, 3>{0, 1, 0}));
 }
 
 TEST_F(FanFormSettingsTest, SavedSettingsComeBack) {
@@ -82,9 +81,7 @@ TEST_F(FanFormSettingsTest, SavedSettingsComeBack) {
   EXPECT_EQ(target.pStatic, 250.0);
   EXPECT_EQ(target.catalogue, "Acme Fans");
   EXPECT_EQ(target.model, "BX-400");
-  EXPECT_EQ(target.units[0], 3);
-  EXPECT_EQ(target.units[1], 2);
-  EXPECT_EQ(target.units[2], 1);
+  EXPECT_EQ(target.units, (std::array<int, 3>{3, 2, 1}));
 }
 
 TEST_F(FanFormSettingsTest, WrongTypeStopsTheLoadAfterWhatCameBefore) {

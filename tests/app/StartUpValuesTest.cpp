@@ -10,7 +10,6 @@
 #include "tests/support/TempFolder.h"
 
 using namespace tarvex;
-using tarvex::test::ScopedEnv;
 using tarvex::test::TempFolder;
 using tarvex::test::WriteFile;
 
@@ -52,10 +51,8 @@ TEST(GetSettingsKey, NamedAfterTheExecutable) {
 }
 
 TEST(InitAppEnvironment, RunsTheStartUpSteps) {
-  TempFolder home;
-  ScopedEnv homeEnv("HOME", home.Path());
-  ScopedEnv configEnv("XDG_CONFIG_HOME", std::nullopt);
-  ScopedEnv documentsEnv("XDG_DOCUMENTS_DIR", std::nullopt);
+  const tarvex::test::TempHome temp;
+  const TempFolder& home = temp.home;
   WriteFile(home / ".config/Brennix/registry.reg",
             "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Brennix]\n\"user\"=\"Ann\"\n");
   const TAppEnvironment& environment = InitAppEnvironment("/opt/Brennix/Tarvex/Tarvex");

@@ -55,13 +55,7 @@ TEST(ExecutablePath, NamesThisTestProgram) {
   EXPECT_EQ(ExtractFileName(*path), "platform_tests");
 }
 
-class UserFolders : public ::testing::Test {
- protected:
-  TempFolder home;
-  ScopedEnv homeEnv{"HOME", home.Path()};
-  ScopedEnv configEnv{"XDG_CONFIG_HOME", std::nullopt};
-  ScopedEnv documentsEnv{"XDG_DOCUMENTS_DIR", std::nullopt};
-};
+class UserFolders : public ::testing::Test, protected tarvex::test::TempHome {};
 
 TEST_F(UserFolders, DocumentsDefaultToTheHomeDocumentsFolder) {
   EXPECT_EQ(DocumentsFolderOfUser(), home / "Documents/");

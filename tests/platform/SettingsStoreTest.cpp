@@ -220,9 +220,8 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReplacedRaisesAndStaysAsItIs) {
 }
 
 TEST(SettingsFileName, FollowsTheConfigurationFolder) {
-  TempFolder home;
-  ScopedEnv homeEnv("HOME", home.Path());
-  ScopedEnv configEnv("XDG_CONFIG_HOME", std::nullopt);
+  const tarvex::test::TempHome temp;
+  const TempFolder& home = temp.home;
   EXPECT_EQ(SettingsFileName(), home / ".config/Brennix/registry.reg");
   ScopedEnv config("XDG_CONFIG_HOME", home / "cfg/");
   EXPECT_EQ(SettingsFileName(), home / "cfg/Brennix/registry.reg");

@@ -51,6 +51,15 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// A temporary home folder for the life of the object: HOME points to it,
+// and the XDG variables that would lead elsewhere are unset.
+struct TempHome {
+  TempFolder home;
+  ScopedEnv homeEnv{"HOME", home.Path()};
+  ScopedEnv configEnv{"XDG_CONFIG_HOME", std::nullopt};
+  ScopedEnv documentsEnv{"XDG_DOCUMENTS_DIR", std::nullopt};
+};
+
 inline void WriteFile(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
