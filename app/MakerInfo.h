@@ -1,7 +1,7 @@
 #pragma once
 // The maker's contact record, read at start-up from the settings store
-// (store path "Software\", section "Brennix"). Nothing of this program
-// shows it; it is kept for the reports of the maker's other programs.
+// (store path "Software\", section "Brennix"). The record is shared by
+// the maker's programs; this one reads it but shows none of it.
 #include <string>
 
 namespace tarvex {
