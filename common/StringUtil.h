@@ -10,6 +10,7 @@ namespace tarvex {
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimLeftBlanks(std::string_view text);
 
+char UpperCaseChar(char c);  // ASCII letters only
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);

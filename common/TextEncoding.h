@@ -1,0 +1,20 @@
+#pragma once
+// Conversions between the text encodings that files from Windows bring along
+// and the UTF-8 held inside. Invalid input never fails: a broken sequence
+// becomes U+FFFD.
+#include <string>
+#include <string_view>
+
+namespace tarvex {
+
+bool IsValidUtf8(std::string_view text);
+
+// UTF-16 little-endian bytes (no BOM) to UTF-8. An odd last byte is dropped.
+std::string Utf16LeToUtf8(std::string_view bytes);
+// UTF-8 to UTF-16 little-endian bytes, without BOM and without terminator.
+std::string Utf8ToUtf16Le(std::string_view text);
+
+// Windows-1252 (8-bit) text to UTF-8.
+std::string Windows1252ToUtf8(std::string_view text);
+
+}  // namespace tarvex

@@ -1,0 +1,91 @@
+#include "platform/FileSearch.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/StringUtil.h"
+#include "platform/FileSystem.h"
+
+namespace tarvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The entries of a folder as (name, is-file, is-folder-to-enter), in
+// directory order; an unreadable folder gives none.
+struct FolderEntry {
+  std::string name;
+  bool isFile;
+  bool isSubFolder;
+};
+
+std::vector<FolderEntry> ListFolder(const std::string& folder) {
+  std::vector<FolderEntry> entries;
+  std::error_code error;
+  fs::directory_iterator it(folder, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    std::error_code statusError;
+    const std::string name = it->path().filename().string();
+    const bool isFile = it->is_regular_file(statusError);
+    const bool isSubFolder = !it->is_symlink(statusError) && it->is_directory(statusError) && name.front() != '.';
+    entries.push_back({name, isFile, isSubFolder});
+  }
+  return entries;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+  // Greedy match with one back-tracking point: the last "*" seen.
+  std::size_t n = 0, m = 0, starMask = std::string_view::npos, starName = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || UpperCaseChar(mask[m]) == UpperCaseChar(name[n]))) {
+      ++n, ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starMask = m++;
+      starName = n;
+    } else if (starMask != std::string_view::npos) {
+      m = starMask + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+void FindFiles(const std::string& folder, std::string_view mask, std::vector<std::string>& list,
+               const FolderCallback& callback, bool recurse) {
+  if (folder.empty()) return;
+  const std::vector<FolderEntry> entries = ListFolder(folder);
+  if (callback) callback(folder);
+  for (const auto& entry : entries) {
+    if (entry.isFile && MatchesMask(entry.name, mask)) list.push_back(JoinPath(folder, entry.name));
+  }
+  if (!recurse) return;
+  for (const auto& entry : entries) {
+    if (entry.isSubFolder) FindFiles(JoinPath(folder, entry.name), mask, list, callback, recurse);
+  }
+}
+
+std::optional<std::string> ResolveFileInFolder(const std::string& folder, std::string_view name) {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  const std::string exact = JoinPath(folder, name);
+  if (FileExists(exact)) return exact;
+  std::vector<std::string> matches;
+  for (const auto& entry : ListFolder(folder)) {
+    if (entry.isFile && SameText(entry.name, name)) matches.push_back(entry.name);
+  }
+  if (matches.empty()) return std::nullopt;
+  return JoinPath(folder, *std::min_element(matches.begin(), matches.end()));
+}
+
+}  // namespace tarvex
