@@ -58,6 +58,13 @@ int Report(const TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::
   return ExitFor(fan);
 }
 
+// Loads the catalogue and the model that the first two arguments name.
+bool OpenModel(TFan& fan, const TCliArgs& args, TCliStreams& io) {
+  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return false;
+  fan.SelectModel(args.Positional[1]);
+  return true;
+}
+
 }  // namespace
 
 int RunModels(const TCliArgs& args, TCliStreams& io) {
@@ -89,8 +96,7 @@ int RunSelect(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[2], "FLOW", args.Flow);
   const double pressure = QuantityArgument(args.Positional[3], "PRESSURE", args.Pressure);
   TFan fan;
-  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  fan.SelectModel(args.Positional[1]);
+  if (!OpenModel(fan, args, io)) return ceFault;
   return Report(fan, args, {SolveDutyPoint(fan, flow, pressure), false, std::nullopt}, io.Out);
 }
 
@@ -98,8 +104,7 @@ int RunSpeed(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[2], "FLOW", args.Flow);
   const double speed = QuantityArgument(args.Positional[3], "SPEED", args.Speed);
   TFan fan;
-  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  fan.SelectModel(args.Positional[1]);
+  if (!OpenModel(fan, args, io)) return ceFault;
   // The pressure passes through the pressure field's whole-pascal format, as
   // in the window, before the duty is solved.
   const auto pressure = PressureAtSpeed(fan, flow, speed);
@@ -109,8 +114,7 @@ int RunSpeed(const TCliArgs& args, TCliStreams& io) {
 
 int RunBrowse(const TCliArgs& args, TCliStreams& io) {
   TFan fan;
-  if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  fan.SelectModel(args.Positional[1]);
+  if (!OpenModel(fan, args, io)) return ceFault;
   return Report(fan, args, {BrowseDutyPoint(fan), true, std::nullopt}, io.Out);
 }
 
