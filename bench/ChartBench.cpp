@@ -29,21 +29,15 @@ void Fill(TChartPanel& panel, int lines, int points, int freePoints) {
   for (int i = 0; i < freePoints; ++i) panel.AddPoint(clGreen, i % 2 ? msSquare : msCircle, 1 + 0.1 * i, 400, 6, {}, nullptr);
 }
 
-void BM_RebuildMainWindowChart(benchmark::State& state) {
+// Rebuild of a width x height chart with lines of points each and free points.
+void BM_Rebuild(benchmark::State& state, int width, int height, int lines, int points, int freePoints) {
   TChartPanel panel;
-  panel.resize(327, 327);
-  Fill(panel, 12, 21, 2);
+  panel.resize(width, height);
+  Fill(panel, lines, points, freePoints);
   for (auto _ : state) panel.Rebuild();
 }
-BENCHMARK(BM_RebuildMainWindowChart)->Unit(benchmark::kMillisecond);
-
-void BM_RebuildLargeChart(benchmark::State& state) {
-  TChartPanel panel;
-  panel.resize(1000, 700);
-  Fill(panel, 50, 200, 0);
-  for (auto _ : state) panel.Rebuild();
-}
-BENCHMARK(BM_RebuildLargeChart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Rebuild, main_window_327x327_12x21_2, 327, 327, 12, 21, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Rebuild, large_1000x700_50x200, 1000, 700, 50, 200, 0)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -155,6 +155,7 @@ class TChartPanel : public QWidget {
   void UpdateDrawSize();
   void SetLabelBitmapResting();
   void DrawBackground();
+  int BeginScaleText(const TFont& font);
   void DrawXScale();
   void DrawYScale();
   int YLabelLeft(int labelWidth) const;

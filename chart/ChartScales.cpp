@@ -48,11 +48,17 @@ std::vector<TTick> LogScaleTicks(double lo, double hi, const std::function<int(d
 }
 }  // namespace
 
+// Scale labels are drawn in the scale font on the control colour; returns
+// half the text height, the distance of labels from their ticks.
+int TChartPanel::BeginScaleText(const TFont& font) {
+  Surface.BrushColor = Color;
+  Surface.Font = font;
+  return Surface.TextHeight("X") / 2;
+}
+
 void TChartPanel::DrawXScale() {
   if (!Drawable(XMin(), XMax(), ScaledXMin, ScaledXMax)) return;
-  Surface.BrushColor = Color;
-  Surface.Font = ScaleXFont;
-  const int h = Surface.TextHeight("X") / 2;
+  const int h = BeginScaleText(ScaleXFont);
 
   std::vector<TTick> ticks;
   if (LogX()) {
@@ -91,9 +97,7 @@ int TChartPanel::YLabelLeft(int labelWidth) const {
 
 void TChartPanel::DrawYScale() {
   if (!Drawable(YMin(), YMax(), ScaledYMin, ScaledYMax)) return;
-  Surface.BrushColor = Color;
-  Surface.Font = ScaleYFont;
-  const int h = Surface.TextHeight("X") / 2;
+  const int h = BeginScaleText(ScaleYFont);
 
   std::vector<TTick> ticks;
   if (LogY()) {

@@ -50,10 +50,9 @@ TColor TCanvas::Pixel(int x, int y) const {
   return FromQRgb(image_.pixel(x, y));
 }
 
-void TCanvas::MixPixel(int x, int y, TColor color) {
+void TCanvas::MixPixel(int x, int y, QRgb rgb) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
   QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
-  const QRgb rgb = ToQRgb(color);
   pixel = PenMode == pmNotXor ? (0xFF000000 | (~(rgb ^ pixel) & 0xFFFFFF)) : rgb;
 }
 
@@ -66,10 +65,11 @@ void TCanvas::ThinLine(int x1, int y1, int x2, int y2) {
   const int sx = x1 < x2 ? 1 : -1;
   const int sy = y1 < y2 ? 1 : -1;
   long long err = dx + dy;
+  const QRgb rgb = ToQRgb(PenColor);
   int x = x1;
   int y = y1;
   while (x != x2 || y != y2) {
-    MixPixel(x, y, PenColor);
+    MixPixel(x, y, rgb);
     const long long e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -155,11 +155,13 @@ void TCanvas::MaskedFigure(MaskKind kind, std::span<const QPoint> points) {
         break;
     }
   }
+  const QRgb penRgb = ToQRgb(PenColor);
+  const QRgb brushRgb = ToQRgb(BrushColor);
   for (int y = 0; y < mask.height(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
     for (int x = 0; x < mask.width(); ++x) {
-      if (row[x] == kPenMark) MixPixel(area.left() + x, area.top() + y, PenColor);
-      else if (row[x] == kBrushMark) MixPixel(area.left() + x, area.top() + y, BrushColor);
+      if (row[x] == kPenMark) MixPixel(area.left() + x, area.top() + y, penRgb);
+      else if (row[x] == kBrushMark) MixPixel(area.left() + x, area.top() + y, brushRgb);
     }
   }
 }

@@ -83,7 +83,7 @@ class TCanvas {
 
  private:
   enum class MaskKind { Line, Rectangle, Ellipse, Polygon };
-  void MixPixel(int x, int y, TColor color);
+  void MixPixel(int x, int y, QRgb rgb);
   void ThinLine(int x1, int y1, int x2, int y2);
   void MaskedFigure(MaskKind kind, std::span<const QPoint> points);
   const QFontMetrics& Metrics() const;

@@ -22,6 +22,16 @@ class ChartPaintingTest : public QObject {
     return panel.Surface.Pixel(x, y) == NotXor(GridLineColor, panel.GridColor());
   }
 
+  // One drawing changes the picture, a second one restores every pixel.
+  template <class Draw>
+  static void VerifyDrawnTwiceRestores(const TChartPanel& panel, Draw draw) {
+    const QImage before = panel.Surface.Image().copy();
+    draw();
+    QVERIFY(panel.Surface.Image() != before);
+    draw();
+    QCOMPARE(panel.Surface.Image(), before);
+  }
+
   static bool HasInk(const TChartPanel& panel, const QRect& area, TColor background) {
     for (int y = area.top(); y <= area.bottom(); ++y)
       for (int x = area.left(); x <= area.right(); ++x)
@@ -61,13 +71,7 @@ class ChartPaintingTest : public QObject {
       point->SetLabel(plCoords, "", true);
     }
     panel.Rebuild();
-    const QImage before = panel.Surface.Image().copy();
-    for (auto& point : panel.FreePoints) {
-      QVERIFY(panel.DrawPoint(*point));
-      QVERIFY(panel.Surface.Image() != before);
-      panel.DrawPoint(*point);
-      QCOMPARE(panel.Surface.Image(), before);
-    }
+    for (auto& point : panel.FreePoints) VerifyDrawnTwiceRestores(panel, [&] { panel.DrawPoint(*point); });
   }
 
   void drawingALineTwiceRestoresEveryPixel() {
@@ -84,13 +88,7 @@ class ChartPaintingTest : public QObject {
       for (int i = 0; i <= 10; ++i) line->AddPoint(i, 1 + (i * i) % 9 + (line == wide ? 0.5 : 0));
     dashed->LabelText.clear();  // the points carry labels, the line none
     panel.Rebuild();
-    const QImage before = panel.Surface.Image().copy();
-    for (auto& line : panel.Lines) {
-      panel.DrawLine(*line);
-      QVERIFY(panel.Surface.Image() != before);
-      panel.DrawLine(*line);
-      QCOMPARE(panel.Surface.Image(), before);
-    }
+    for (auto& line : panel.Lines) VerifyDrawnTwiceRestores(panel, [&] { panel.DrawLine(*line); });
   }
 
   void segmentsStopAtTheMarkerEdges() {
