@@ -91,6 +91,28 @@ class ChartPaintingTest : public QObject {
     for (auto& line : panel.Lines) VerifyDrawnTwiceRestores(panel, [&] { panel.DrawLine(*line); });
   }
 
+  void pointWithoutCoordinatesBreaksTheLine() {
+    TChartPanel panel;
+    MakePlain(panel, 300, 250);
+    TChartLine* line = panel.AddLine(clRed, msNone, nullptr, 3, {});
+    line->AddPoint(1, 1);
+    line->AddPoint(std::nan(""), std::nan(""));
+    line->AddPoint(9, 9);
+    panel.Rebuild();
+    const TRect& r = panel.PlotRect;
+    QVERIFY(!HasInk(panel, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), kGrid));
+  }
+
+  void pointLabelIsMeasuredInTheLabelFont() {
+    TChartPanel panel;
+    MakePlain(panel, 300, 250);
+    panel.FontLabels.Size = 20;
+    panel.AddPoint(clBlue, msCircle, 5, 5, 6, {}, nullptr)->SetLabel(plText, "WWW", false);
+    panel.Rebuild();
+    QCOMPARE(panel.LabelBitmap.Width(), panel.LabelBitmap.TextWidth("WWW") + 2);
+    QVERIFY(panel.LabelBitmap.Width() > panel.Surface.TextWidth("WWW") + 2);
+  }
+
   void segmentsStopAtTheMarkerEdges() {
     TChartPanel panel;
     MakePlain(panel, 300, 250);
