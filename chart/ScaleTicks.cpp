@@ -1,0 +1,106 @@
+#include "chart/ScaleTicks.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "common/Format.h"
+#include "common/Rounding.h"
+#include "fan/Maths.h"
+
+namespace tarvex {
+
+namespace {
+struct TStepEntry {
+  double Step;
+  double Threshold;
+};
+
+constexpr std::array<TStepEntry, 25> kSteps{{
+    {0.0001, 0.00011}, {0.0002, 0.00021}, {0.0005, 0.00051}, {0.001, 0.0011}, {0.002, 0.0021},
+    {0.005, 0.0051},   {0.01, 0.011},     {0.02, 0.021},     {0.05, 0.051},   {0.1, 0.11},
+    {0.2, 0.21},       {0.5, 0.51},       {1, 1.1},          {2, 2.1},        {5, 5.1},
+    {10, 10.1},        {20, 20.1},        {25, 25.1},        {50, 50.1},      {100, 100.1},
+    {150, 150.1},      {200, 200.1},      {250, 250.1},      {300, 300.1},    {500, 500.1},
+}};
+
+// Exact powers of ten from 10^-3 to 10^7.
+constexpr std::array<double, 11> kPowersOfTen{0.001, 0.01, 0.1, 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// A scale never gets more ticks than this, however many are asked for.
+constexpr int kMaxTicks = 10000;
+
+// Log ticks closer to the end than this still count as inside the range.
+constexpr double kLogTolerance = -0.001;
+}  // namespace
+
+double NiceStep(double raw) {
+  for (const TStepEntry& entry : kSteps)
+    if (entry.Threshold >= raw) return entry.Step;
+  return RoundUpTo(raw, 500, 0);
+}
+
+TLinearTicks LinearTicks(double scaledMin, double scaledMax, int wantedTicks, int axisPixels) {
+  TLinearTicks ticks;
+  const double range = scaledMax - scaledMin;
+  ticks.Step = NiceStep(range / (wantedTicks - 1));
+  ticks.PixelsPerStep = axisPixels / (range / ticks.Step);
+  ticks.Count = std::min(TruncToInt(range * 1.02 / ticks.Step), kMaxTicks);
+  return ticks;
+}
+
+TLogTick NextLogTick(double& decade, double v) {
+  for (const double power : kPowersOfTen) {
+    if (decade < power && v - power >= kLogTolerance) {
+      decade = power;
+      return {power, true};
+    }
+  }
+  return {v, false};
+}
+
+bool ValueInList(const std::vector<double>& list, double v) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+TLogTicks LogTicks(double lo, double hi) {
+  TLogTicks ticks;
+  ticks.MajorTicks.push_back(lo);
+  double v = lo;
+  double decade = lo;
+  while (v > 0 && hi - v >= kLogTolerance) {
+    const double previous = v;
+    const TLogTick next = NextLogTick(decade, 2 * v);
+    v = next.Value;
+    if (hi - v < kLogTolerance) break;
+    if (next.PowerOfTen) {
+      ticks.MajorTicks.push_back(v);
+    } else {
+      ticks.MinorTicks.push_back(v);
+      ticks.MinorTicks.push_back((previous + v) / 2);
+    }
+  }
+  if (ticks.MinorTicks.empty()) {
+    ticks.MinorTicks.push_back(lo + (hi - lo) / 4);
+    ticks.MinorTicks.push_back(lo + (hi - lo) / 2);
+  }
+  if (!ValueInList(ticks.MajorTicks, hi) && !ValueInList(ticks.MinorTicks, hi)) ticks.MajorTicks.push_back(hi);
+  return ticks;
+}
+
+std::string TrimNumber(std::string_view s) {
+  const std::size_t e = s.find('E');
+  std::string mantissa(s.substr(0, e));
+  if (mantissa.find('.') != std::string::npos) {
+    while (mantissa.back() == '0') mantissa.pop_back();
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  if (e == std::string_view::npos) return mantissa;
+  std::string_view exponent = s.substr(e + 1);
+  while (!exponent.empty() && exponent.front() == '0') exponent.remove_prefix(1);
+  return mantissa + "E" + std::string(exponent);
+}
+
+std::string TickLabel(double v) { return TrimNumber(Format(AutoFormat(9999, "%4.2g", v), v)); }
+
+}  // namespace tarvex
