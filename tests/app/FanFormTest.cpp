@@ -21,6 +21,7 @@
 #include "platform/SettingsStore.h"
 #include "units/FieldText.h"
 #include "units/FmtEdit.h"
+#include "units/FmtEditLabel.h"
 
 using namespace tarvex;
 
@@ -53,6 +54,8 @@ class FanFormTest : public QObject {
   void modalAcceptReturnsAccepted();
   void emptyCatalogueFolderKeepsTheWindowUsable();
   void textThatIsNoNumberKeepsTheWindowOpen();
+  void messageBoxDoesNotRunTheActivationAgain();
+  void savedDisplayUnitsAreRestored();
 
  private:
   std::unique_ptr<TFanForm> Open(const QString& folder);
@@ -265,6 +268,25 @@ void FanFormTest::textThatIsNoNumberKeepsTheWindowOpen() {
   QVERIFY(messages_.front().contains("'abc'"));
   form->VolEdit->SetValue(1.5);
   QVERIFY(form->close());
+}
+
+void FanFormTest::messageBoxDoesNotRunTheActivationAgain() {
+  const auto form = Open();
+  form->VolEdit->setText("abc");
+  form->close();
+  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(form->ListingCount(), 1);
+  form->VolEdit->SetValue(1.0);
+}
+
+void FanFormTest::savedDisplayUnitsAreRestored() {
+  SettingsStore store(GetSettingsKey());
+  store.WriteInteger("Settings", "VolUnits", 1);
+  store.WriteFloat("Settings", "Volume", 2.0);
+  const auto form = Open();
+  QCOMPARE(form->VolEdit->UnitsValue(), 1);
+  QCOMPARE(Value(form->VolEdit), 2.0);
+  QVERIFY(form->FmtEditLabel1->text() != "m³/s");
 }
 
 QTEST_MAIN(FanFormTest)
