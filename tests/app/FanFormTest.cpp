@@ -1,0 +1,293 @@
+// The Fan Selector window on real sample catalogues, without a display, with
+// a temporary home (settings) and a temporary catalogue folder.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "app/FanForm.h"
+#include "app/SettingsKey.h"
+#include "fan/OperatingPoint.h"
+#include "platform/SettingsStore.h"
+#include "units/FieldText.h"
+#include "units/FmtEdit.h"
+#include "units/FmtEditLabel.h"
+
+using namespace tarvex;
+
+namespace {
+
+double Value(const TFmtEdit* edit) { return FieldValueToReal(edit->GetValue()); }
+
+QStringList MemoLines(const TFanForm& form) { return form.Memo->toPlainText().split(QLatin1Char('\n')); }
+
+}  // namespace
+
+class FanFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void firstRunSolvesTheDefaultDuty();
+  void closeAndOpenRestoresTheChoices();
+  void savedCatalogueThatIsGoneFallsBackToTheFirst();
+  void choosingACatalogueRunsFind();
+  void browseModeShowsTheNominalValuesAndGreysTheEdits();
+  void browseModeOffMakesTheEditsEditable();
+  void typingASpeedSetsThePressure();
+  void leavingAnEditUnchangedComputesNothing();
+  void keysMoveTheFocus_data();
+  void keysMoveTheFocus();
+  void cancelSavesTheSettings();
+  void modalAcceptReturnsAccepted();
+  void emptyCatalogueFolderKeepsTheWindowUsable();
+  void textThatIsNoNumberKeepsTheWindowOpen();
+  void messageBoxDoesNotRunTheActivationAgain();
+  void savedDisplayUnitsAreRestored();
+
+ private:
+  std::unique_ptr<TFanForm> Open(const QString& folder);
+  std::unique_ptr<TFanForm> Open() { return Open(catalogues_.path() + "/"); }
+  std::string CataloguePath(const QString& name) const {
+    return (catalogues_.path() + "/" + name + ".tfn").toStdString();
+  }
+
+  QTemporaryDir home_;
+  QTemporaryDir catalogues_;
+  QStringList messages_;  // texts of the message boxes closed by the test
+  QTimer closer_;
+};
+
+void FanFormTest::initTestCase() {
+  QVERIFY(home_.isValid() && catalogues_.isValid());
+  qputenv("HOME", home_.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
+  for (const char* name : {"Keldor.tfn", "ExampleAir.tfn"})
+    QVERIFY(QFile::copy(QStringLiteral(TARVEX_CATALOGUES "/") + name, catalogues_.path() + "/" + name));
+  // Message boxes are read and closed, as a user would.
+  connect(&closer_, &QTimer::timeout, this, [this] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      messages_ << box->text();
+      box->accept();
+    }
+  });
+  closer_.start(10);
+}
+
+void FanFormTest::init() { messages_.clear(); }
+
+void FanFormTest::cleanup() { QFile::remove(QString::fromStdString(SettingsFileName())); }
+
+std::unique_ptr<TFanForm> FanFormTest::Open(const QString& folder) {
+  auto form = std::make_unique<TFanForm>(folder.toStdString());
+  form->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get())) qWarning("window not active");
+  return form;
+}
+
+void FanFormTest::firstRunSolvesTheDefaultDuty() {
+  const auto form = Open();
+  QCOMPARE(form->FileListBox->currentIndex(), 0);
+  QCOMPARE(form->SelectedCatalogue(), form->FileListBox->itemText(0).toStdString());
+  QCOMPARE(form->FanListBox->currentRow(), 0);
+  QCOMPARE(Value(form->VolEdit), 1.0);
+  QCOMPARE(Value(form->PStaticEdit), 480.0);
+  QCOMPARE(MemoLines(*form).size(), 9);
+  QVERIFY(MemoLines(*form).at(3).startsWith("Static Pressure\t"));
+  QVERIFY(form->StatusPanelText(0).startsWith("["));
+  QVERIFY(form->StatusPanelText(3).startsWith("R²="));
+}
+
+void FanFormTest::closeAndOpenRestoresTheChoices() {
+  std::string catalogue, model;
+  {
+    const auto form = Open();
+    form->FileListBox->setCurrentIndex(1);
+    emit form->FileListBox->activated(1);
+    form->FanListBox->setCurrentRow(form->FanListBox->count() - 1);
+    form->VolEdit->SetValue(2.0);
+    form->PStaticEdit->SetValue(300.0);
+    catalogue = form->SelectedCatalogue();
+    model = form->SelectedModel();
+    QVERIFY(form->close());
+  }
+  const auto form = Open();
+  QCOMPARE(form->SelectedCatalogue(), catalogue);
+  QCOMPARE(form->FileListBox->currentText().toStdString(), catalogue);
+  QCOMPARE(form->SelectedModel(), model);
+  QCOMPARE(form->FanListBox->currentItem()->text().toStdString(), model);
+  QCOMPARE(Value(form->VolEdit), 2.0);
+  QCOMPARE(Value(form->PStaticEdit), 300.0);
+}
+
+void FanFormTest::savedCatalogueThatIsGoneFallsBackToTheFirst() {
+  SettingsStore(GetSettingsKey()).WriteString("Settings", "FanFileName", "Gone");
+  const auto form = Open();
+  QCOMPARE(form->FileListBox->currentIndex(), 0);
+  QCOMPARE(form->SelectedCatalogue(), form->FileListBox->itemText(0).toStdString());
+  QCOMPARE(MemoLines(*form).size(), 9);
+}
+
+void FanFormTest::choosingACatalogueRunsFind() {
+  const auto form = Open();
+  const QString chosen = form->FileListBox->itemText(1);
+  TFan fan;
+  fan.LoadCatalogue(CataloguePath(chosen));
+  const TFindResult expected = FindDutyPoint(fan, 1.0, 480.0);
+  form->FileListBox->setCurrentIndex(1);
+  emit form->FileListBox->activated(1);
+  QCOMPARE(form->SelectedCatalogue(), chosen.toStdString());
+  QCOMPARE(form->FanListBox->currentRow(), expected.Index);
+  QCOMPARE(form->SelectedModel(), fan.ModelData.ModelName);
+  QCOMPARE(form->Duty().DutySpeed, expected.Point.DutySpeed);
+}
+
+void FanFormTest::browseModeShowsTheNominalValuesAndGreysTheEdits() {
+  const auto form = Open();
+  form->cbBrowse->click();
+  const TFanModel& model = form->Fan().ModelData;
+  QCOMPARE(Value(form->VolEdit), std::round(model.NominalFlow * 1000) / 1000);
+  QCOMPARE(Value(form->SpeedEdit), double(model.RefSpeed));
+  for (QWidget* control : std::initializer_list<QWidget*>{form->VolEdit, form->PStaticEdit, form->SpeedEdit,
+                                                          form->FindBtn})
+    QVERIFY(!control->isEnabled());
+  QVERIFY(MemoLines(*form).at(0).startsWith("Fan Speed\t"));
+}
+
+void FanFormTest::browseModeOffMakesTheEditsEditable() {
+  const auto form = Open();
+  form->cbBrowse->click();
+  form->cbBrowse->click();
+  for (QWidget* control : std::initializer_list<QWidget*>{form->VolEdit, form->PStaticEdit, form->SpeedEdit,
+                                                          form->FindBtn})
+    QVERIFY(control->isEnabled());
+  TFan fan;
+  fan.LoadCatalogue(CataloguePath(form->FileListBox->currentText()));
+  fan.SelectModel(form->SelectedModel());
+  const TDutyPoint expected = SolveDutyPoint(fan, Value(form->VolEdit), Value(form->PStaticEdit));
+  QCOMPARE(form->Duty().DutySpeed, expected.DutySpeed);
+  QCOMPARE(MemoLines(*form).size(), 9);
+}
+
+void FanFormTest::typingASpeedSetsThePressure() {
+  const auto form = Open();
+  TFan fan;
+  fan.LoadCatalogue(CataloguePath(form->FileListBox->currentText()));
+  fan.SelectModel(form->SelectedModel());
+  const double expected = std::round(*PressureAtSpeed(fan, 1.0, 1500.0));
+  form->SpeedEdit->setFocus(Qt::TabFocusReason);
+  form->SpeedEdit->selectAll();
+  QTest::keyClicks(form->SpeedEdit, "1500");
+  form->VolEdit->setFocus(Qt::TabFocusReason);
+  QCOMPARE(Value(form->PStaticEdit), expected);
+  QCOMPARE(MemoLines(*form).size(), 9);
+}
+
+void FanFormTest::leavingAnEditUnchangedComputesNothing() {
+  const auto form = Open();
+  form->Memo->clear();
+  form->VolEdit->setFocus(Qt::TabFocusReason);
+  form->PStaticEdit->setFocus(Qt::TabFocusReason);
+  form->SpeedEdit->setFocus(Qt::TabFocusReason);
+  form->FindBtn->setFocus(Qt::TabFocusReason);
+  QVERIFY(form->Memo->toPlainText().isEmpty());
+}
+
+void FanFormTest::keysMoveTheFocus_data() {
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("to");
+  QTest::newRow("Enter in the volume edit") << "VolEdit" << int(Qt::Key_Return) << "PStaticEdit";
+  QTest::newRow("Up in the pressure edit") << "PStaticEdit" << int(Qt::Key_Up) << "VolEdit";
+  QTest::newRow("Down in the speed edit") << "SpeedEdit" << int(Qt::Key_Down) << "FindBtn";
+  QTest::newRow("Enter in the catalogue box") << "FileListBox" << int(Qt::Key_Return) << "FanListBox";
+  QTest::newRow("Down in the model list") << "FanListBox" << int(Qt::Key_Down) << "FanListBox";
+  QTest::newRow("Down on Find wraps round") << "FindBtn" << int(Qt::Key_Down) << "cbBrowse";
+}
+
+void FanFormTest::keysMoveTheFocus() {
+  QFETCH(QString, from);
+  QFETCH(int, key);
+  QFETCH(QString, to);
+  const auto form = Open();
+  auto* start = form->findChild<QWidget*>(from);
+  start->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(start, Qt::Key(key));
+  QCOMPARE(QApplication::focusWidget()->objectName(), to);
+}
+
+void FanFormTest::cancelSavesTheSettings() {
+  const auto form = Open();
+  form->VolEdit->SetValue(3.0);
+  form->ToolButton2->click();
+  QVERIFY(!form->isVisible());
+  QCOMPARE(form->result(), int(QDialog::Rejected));
+  QCOMPARE(SettingsStore(GetSettingsKey()).ReadFloat("Settings", "Volume", 0), 3.0);
+}
+
+void FanFormTest::modalAcceptReturnsAccepted() {
+  TFanForm form((catalogues_.path() + "/").toStdString());
+  QTimer::singleShot(0, &form, [&form] { form.AcceptBtn->click(); });
+  QCOMPARE(form.exec(), int(QDialog::Accepted));
+  QVERIFY(SettingsStore(GetSettingsKey()).ValueExists("Settings", "FanName"));
+}
+
+void FanFormTest::emptyCatalogueFolderKeepsTheWindowUsable() {
+  QTemporaryDir empty;
+  const auto form = Open(empty.path() + "/");
+  QCOMPARE(form->FileListBox->count(), 0);
+  QCOMPARE(form->FanListBox->count(), 0);
+  QCOMPARE(MemoLines(*form), QStringList{"Fan model not found"});
+  form->FindBtn->click();
+  form->cbBrowse->click();
+  form->cbBrowse->click();
+  QVERIFY(form->isVisible());
+  QVERIFY(messages_.isEmpty());
+  QVERIFY(form->close());
+}
+
+void FanFormTest::textThatIsNoNumberKeepsTheWindowOpen() {
+  const auto form = Open();
+  form->VolEdit->setText("abc");
+  QVERIFY(!form->close());
+  QVERIFY(form->isVisible());
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY(messages_.front().contains("'abc'"));
+  form->VolEdit->SetValue(1.5);
+  QVERIFY(form->close());
+}
+
+void FanFormTest::messageBoxDoesNotRunTheActivationAgain() {
+  const auto form = Open();
+  form->VolEdit->setText("abc");
+  form->close();
+  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(form->ListingCount(), 1);
+  form->VolEdit->SetValue(1.0);
+}
+
+void FanFormTest::savedDisplayUnitsAreRestored() {
+  SettingsStore store(GetSettingsKey());
+  store.WriteInteger("Settings", "VolUnits", 1);
+  store.WriteFloat("Settings", "Volume", 2.0);
+  const auto form = Open();
+  QCOMPARE(form->VolEdit->UnitsValue(), 1);
+  QCOMPARE(Value(form->VolEdit), 2.0);
+  QVERIFY(form->FmtEditLabel1->text() != "m³/s");
+}
+
+QTEST_MAIN(FanFormTest)
+#include "FanFormTest.moc"
