@@ -23,6 +23,7 @@
 #include "app/FormPlacement.h"
 #include "app/SettingsKey.h"
 #include "app/VerInfo.h"
+#include "chart/ChartPanel.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "platform/FileSearch.h"
@@ -207,11 +208,10 @@ void TFanForm::CreateControls() {
   option.setTabs({QTextOption::Tab(numbers, QTextOption::LeftTab), QTextOption::Tab(units, QTextOption::LeftTab)});
   Memo->document()->setDefaultTextOption(option);
 
-  CurvePanel = new QWidget(this);
+  CurvePanel = new TChartPanel(this);
   CurvePanel->setObjectName(QStringLiteral("CurvePanel"));
   CurvePanel->setGeometry(328, 32, 327, 327);
-  CurvePanel->setAutoFillBackground(true);
-  CurvePanel->setBackgroundRole(QPalette::Base);
+  SetUpCurvePanel(*CurvePanel);
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -248,6 +248,15 @@ void TFanForm::ConnectHandlers() {
   connect(PStaticEdit, &TFmtEdit::OnExit, this, [this] { Handle([this] { PStaticEditExit(); }); });
   connect(SpeedEdit, &TFmtEdit::OnExit, this, [this] { Handle([this] { SpeedEditExit(); }); });
   connect(FindBtn, &QPushButton::clicked, this, [this] { Handle([this] { FindBtnClick(); }); });
+  CurvePanel->OnMouseMove = [this](TChartPanel&, TShiftState, int, int) { CurvePanelMouseMove(); };
+  CurvePanel->OnMouseDown = [this](TChartPanel&, Qt::MouseButton button, TShiftState shift, int, int) {
+    Handle([&] { CurvePanelMouseDown(button, shift.Keys); });
+  };
+  // A context menu request copies the chart to the clipboard and shows no menu.
+  CurvePanel->OnContextPopup = [this](TChartPanel&, QPoint, bool& handled) {
+    CurvePanel->CopyToClipboard();
+    handled = true;
+  };
   for (TFmtEdit* edit : {VolEdit, PStaticEdit, SpeedEdit})
     connect(edit, &TFmtEdit::OnUnitsEdited, this, [this] { FitLabelsToText(); });
 }
@@ -379,10 +388,27 @@ void TFanForm::Recalculate() {
 }
 
 void TFanForm::ShowResults() {
+  SetPlotRange(*CurvePanel, fan_, plotRange_);
   QStringList lines;
   for (const std::string& line : ReportLines(fan_, duty_)) lines << QString::fromStdString(line);
   Memo->setPlainText(lines.join(QLatin1Char('\n')));
+  PlotCurves(*CurvePanel, fan_, duty_, EditValue(*VolEdit), EditValue(*PStaticEdit));
   SetStatusPanel(3, QString::fromStdString(Format("R²=%0.4f", fan_.FitStats.R2)));
+}
+
+void TFanForm::CurvePanelMouseMove() {
+  const bool inside = plotRange_.Contains(CurvePanel->CursorX, CurvePanel->CursorY);
+  SetStatusPanel(1, inside ? QString::fromStdString(Format("Q=%0.3g m³/s", CurvePanel->CursorX)) : QString());
+  SetStatusPanel(2, inside ? QString::fromStdString(Format("P=%0.4g Pa", CurvePanel->CursorY)) : QString());
+}
+
+// Ctrl and a left click set the duty to the point under the pointer.
+void TFanForm::CurvePanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+  if (button != Qt::LeftButton || !(keys & Qt::ControlModifier)) return;
+  if (!plotRange_.Contains(CurvePanel->CursorX, CurvePanel->CursorY)) return;
+  VolEdit->SetValue(CurvePanel->CursorX);
+  PStaticEdit->SetValue(CurvePanel->CursorY);
+  Recalculate();
 }
 
 void TFanForm::VolEditExit() {

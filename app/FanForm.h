@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FanCurvePlot.h"
 #include "fan/Fan.h"
 #include "fan/OperatingPoint.h"
 
@@ -28,6 +29,7 @@ class QStatusBar;
 
 namespace tarvex {
 
+class TChartPanel;
 class TFmtEdit;
 class TFmtEditLabel;
 
@@ -53,7 +55,7 @@ class TFanForm : public QDialog {
   TFmtEditLabel* FmtEditLabel3 = nullptr;
   QPushButton* FindBtn = nullptr;
   QPlainTextEdit* Memo = nullptr;
-  QWidget* CurvePanel = nullptr;
+  TChartPanel* CurvePanel = nullptr;
   QStatusBar* StatusBar = nullptr;
 
   // The text of status panel 0 to 3.
@@ -62,6 +64,7 @@ class TFanForm : public QDialog {
   const std::string& SelectedModel() const { return selectedModel_; }
   const TFan& Fan() const { return fan_; }
   const TDutyPoint& Duty() const { return duty_; }
+  const TPlotRange& PlotRange() const { return plotRange_; }
   // How many times the catalogue folder was listed.
   int ListingCount() const { return listingCount_; }
 
@@ -90,6 +93,8 @@ class TFanForm : public QDialog {
   void FindBtnClick();
   void cbBrowseClick();
   void AcceptBtnClick();
+  void CurvePanelMouseMove();
+  void CurvePanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys);
   void ToolButton2Click();
 
   void LoadSettings();
@@ -112,6 +117,7 @@ class TFanForm : public QDialog {
   std::string selectedModel_;
   TFan fan_;
   TDutyPoint duty_;
+  TPlotRange plotRange_;
   std::vector<QLabel*> statusPanels_;
   std::vector<QWidget*> focusOrder_;
   bool activated_ = false;

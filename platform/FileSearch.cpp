@@ -13,8 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The entries of a folder as (name, is-file, is-folder-to-enter), in
-// directory order; an unreadable folder gives none.
+// The entries of a folder as (name, is-file, is-folder-to-enter), in name
+// order without regard to case, as the folders the catalogues come from list
+// them (the order of a Linux directory is arbitrary); an unreadable folder
+// gives none.
 struct FolderEntry {
   std::string name;
   bool isFile;
@@ -32,6 +34,9 @@ std::vector<FolderEntry> ListFolder(const std::string& folder) {
     const bool isSubFolder = !it->is_symlink(statusError) && it->is_directory(statusError) && name.front() != '.';
     entries.push_back({name, isFile, isSubFolder});
   }
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+    return std::pair(UpperCase(a.name), a.name) < std::pair(UpperCase(b.name), b.name);
+  });
   return entries;
 }
 

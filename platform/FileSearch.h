@@ -17,7 +17,7 @@ using FolderCallback = std::function<void(const std::string& folder)>;
 
 // Appends to list the full path of every file (hidden ones too, never a
 // folder, not even one whose name matches) in folder whose name matches mask,
-// in directory order. The callback, when given, is called once for each folder
+// in name order without regard to case. The callback, when given, is called once for each folder
 // searched. With recurse set, does the same in every sub-folder, depth first;
 // hidden folders and links to folders are not entered. A folder that is empty
 // text, missing or unreadable adds nothing; empty text also skips the callback.

@@ -14,7 +14,7 @@ pressure, with the outlet area the program uses.  Sound power follows the
 specific sound level: Lw = Kw + 10*log10(Q) + 20*log10(pt) + 20*(x - 1)**2,
 so it rises with flow and pressure and off the best-efficiency point.
 
-The output is the same on every run.  ExampleAir.tfn is written by hand and is
+The output is the same on every run.  AirMovers.tfn is written by hand and is
 not touched.  With --verify the script checks every catalogue in catalogues/
 instead of writing.
 """

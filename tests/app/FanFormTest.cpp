@@ -15,7 +15,11 @@
 #include <cmath>
 #include <memory>
 
+#include <QClipboard>
+
 #include "app/FanForm.h"
+#include "chart/ChartPanel.h"
+#include "common/Format.h"
 #include "app/SettingsKey.h"
 #include "fan/OperatingPoint.h"
 #include "platform/SettingsStore.h"
@@ -56,6 +60,11 @@ class FanFormTest : public QObject {
   void textThatIsNoNumberKeepsTheWindowOpen();
   void messageBoxDoesNotRunTheActivationAgain();
   void savedDisplayUnitsAreRestored();
+  void chartShowsTheCurvesAndTheDuty();
+  void ctrlClickOnTheChartSetsTheDuty();
+  void plainClickOnTheChartChangesNothing();
+  void mouseOverTheChartShowsFlowAndPressure();
+  void rightClickCopiesTheChart();
 
  private:
   std::unique_ptr<TFanForm> Open(const QString& folder);
@@ -74,7 +83,7 @@ void FanFormTest::initTestCase() {
   QVERIFY(home_.isValid() && catalogues_.isValid());
   qputenv("HOME", home_.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
-  for (const char* name : {"Keldor.tfn", "ExampleAir.tfn"})
+  for (const char* name : {"Keldor.tfn", "AirMovers.tfn"})
     QVERIFY(QFile::copy(QStringLiteral(TARVEX_CATALOGUES "/") + name, catalogues_.path() + "/" + name));
   // Message boxes are read and closed, as a user would.
   connect(&closer_, &QTimer::timeout, this, [this] {
@@ -287,6 +296,71 @@ void FanFormTest::savedDisplayUnitsAreRestored() {
   QCOMPARE(form->VolEdit->UnitsValue(), 1);
   QCOMPARE(Value(form->VolEdit), 2.0);
   QVERIFY(form->FmtEditLabel1->text() != "m³/s");
+}
+
+
+namespace {
+// The pixel of the chart where a flow and a pressure are drawn.
+QPoint PixelOf(const TFanForm& form, double flow, double pressure) {
+  return form.CurvePanel->DataToPixel(flow, pressure);
+}
+}  // namespace
+
+void FanFormTest::chartShowsTheCurvesAndTheDuty() {
+  const auto form = Open();
+  const TChartPanel& chart = *form->CurvePanel;
+  QCOMPARE(chart.Title, form->Fan().ModelData.ModelName);
+  const TFanModel& model = form->Fan().ModelData;
+  const std::size_t fanCurves = model.HasSpeeds ? model.Speeds.size() : 8;
+  QCOMPARE(chart.Lines.size(), fanCurves + 3);  // fan curves, reference, operating and system curve
+  QVERIFY(!chart.FreePoints.empty());
+  QCOMPARE(chart.FreePoints[0]->X, 1.0);
+  QCOMPARE(chart.FreePoints[0]->Y, 480.0);
+  QCOMPARE(chart.XMin(), form->PlotRange().FlowMin);
+  QCOMPARE(chart.YMax(), form->PlotRange().PressMax);
+}
+
+void FanFormTest::ctrlClickOnTheChartSetsTheDuty() {
+  const auto form = Open();
+  const TPlotRange range = form->PlotRange();
+  const double flow = (range.FlowMin + range.FlowMax) / 2, pressure = (range.PressMin + range.PressMax) / 2;
+  const QPoint at = PixelOf(*form, flow, pressure);
+  QTest::mouseMove(form->CurvePanel, at);
+  QTest::mouseClick(form->CurvePanel, Qt::LeftButton, Qt::ControlModifier, at);
+  QCOMPARE(Value(form->VolEdit), std::stod(Format("%0.3f", form->CurvePanel->CursorX)));
+  QCOMPARE(Value(form->PStaticEdit), std::round(form->CurvePanel->CursorY));
+  QVERIFY(std::fabs(form->CurvePanel->CursorX - flow) < (range.FlowMax - range.FlowMin) / 50);
+}
+
+void FanFormTest::plainClickOnTheChartChangesNothing() {
+  const auto form = Open();
+  const TPlotRange range = form->PlotRange();
+  const QPoint at = PixelOf(*form, (range.FlowMin + range.FlowMax) / 2, (range.PressMin + range.PressMax) / 2);
+  QTest::mouseMove(form->CurvePanel, at);
+  QTest::mouseClick(form->CurvePanel, Qt::LeftButton, Qt::NoModifier, at);
+  QCOMPARE(Value(form->VolEdit), 1.0);
+  QCOMPARE(Value(form->PStaticEdit), 480.0);
+}
+
+void FanFormTest::mouseOverTheChartShowsFlowAndPressure() {
+  const auto form = Open();
+  const TPlotRange range = form->PlotRange();
+  QTest::mouseMove(form->CurvePanel, PixelOf(*form, (range.FlowMin + range.FlowMax) / 2, range.PressMax / 2));
+  QVERIFY(form->StatusPanelText(1).startsWith("Q="));
+  QVERIFY(form->StatusPanelText(1).endsWith(" m³/s"));
+  QVERIFY(form->StatusPanelText(2).startsWith("P="));
+  QTest::mouseMove(form->CurvePanel, QPoint(2, 2));  // outside the plotted ranges
+  QCOMPARE(form->StatusPanelText(1), QString());
+  QCOMPARE(form->StatusPanelText(2), QString());
+}
+
+void FanFormTest::rightClickCopiesTheChart() {
+  const auto form = Open();
+  QGuiApplication::clipboard()->clear();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(100, 100), form->CurvePanel->mapToGlobal(QPoint(100, 100)));
+  QApplication::sendEvent(form->CurvePanel, &request);
+  const QImage copied = QGuiApplication::clipboard()->image();
+  QCOMPARE(copied.size(), QSize(form->CurvePanel->DrawWidth, form->CurvePanel->DrawHeight));
 }
 
 QTEST_MAIN(FanFormTest)
