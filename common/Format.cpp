@@ -15,7 +15,7 @@ namespace {
 // Widths and precisions beyond this are refused rather than allocated.
 constexpr int kMaxField = 4096;
 
-struct Spec {
+struct Conversion {
   bool leftJustify = false;
   int width = -1;
   int precision = -1;
@@ -26,11 +26,11 @@ struct Spec {
   throw EConvertError("Format '" + std::string(format) + "' invalid or incompatible with argument");
 }
 
-std::string Pad(std::string text, const Spec& spec) {
+std::string Pad(std::string text, const Conversion& conv) {
   const auto length = static_cast<int>(Utf8Length(text));
-  if (spec.width > length) {
-    const std::string blanks(static_cast<std::size_t>(spec.width - length), ' ');
-    text = spec.leftJustify ? text + blanks : blanks + text;
+  if (conv.width > length) {
+    const std::string blanks(static_cast<std::size_t>(conv.width - length), ' ');
+    text = conv.leftJustify ? text + blanks : blanks + text;
   }
   return text;
 }
@@ -85,9 +85,9 @@ std::string FormatGeneral(double value, int precision) {
   return out + expText;
 }
 
-std::string FormatInteger(long long value, const Spec& spec) {
+std::string FormatInteger(long long value, const Conversion& conv) {
   std::string digits;
-  if (spec.type == 'x') {
+  if (conv.type == 'x') {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(value));
     digits = buffer;
@@ -96,8 +96,8 @@ std::string FormatInteger(long long value, const Spec& spec) {
   }
   const bool negative = !digits.empty() && digits.front() == '-';
   if (negative) digits.erase(0, 1);
-  if (spec.precision > static_cast<int>(digits.size()))
-    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+  if (conv.precision > static_cast<int>(digits.size()))
+    digits.insert(0, static_cast<std::size_t>(conv.precision) - digits.size(), '0');
   if (negative) digits.insert(0, 1, '-');
   return digits;
 }
@@ -127,39 +127,39 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
       out += '%';
       continue;
     }
-    Spec spec;
+    Conversion conv;
     if (format[i] == '-') {
-      spec.leftJustify = true;
+      conv.leftJustify = true;
       ++i;
     }
-    if (i < format.size() && format[i] >= '0' && format[i] <= '9' && !ReadNumber(format, i, spec.width))
+    if (i < format.size() && format[i] >= '0' && format[i] <= '9' && !ReadNumber(format, i, conv.width))
       BadFormat(format);
     if (i < format.size() && format[i] == '.') {
       ++i;
-      if (!ReadNumber(format, i, spec.precision)) BadFormat(format);
+      if (!ReadNumber(format, i, conv.precision)) BadFormat(format);
     }
     if (i >= format.size() || next >= args.size()) BadFormat(format);
-    spec.type = static_cast<char>(LowerCase(format.substr(i, 1))[0]);
+    conv.type = static_cast<char>(LowerCase(format.substr(i, 1))[0]);
     const FormatArg& arg = args[next++];
-    switch (spec.type) {
+    switch (conv.type) {
       case 'd':
       case 'x':
         if (!std::holds_alternative<long long>(arg)) BadFormat(format);
-        out += Pad(FormatInteger(std::get<long long>(arg), spec), spec);
+        out += Pad(FormatInteger(std::get<long long>(arg), conv), conv);
         break;
       case 'f':
         if (!std::holds_alternative<double>(arg)) BadFormat(format);
-        out += Pad(FormatFixed(std::get<double>(arg), spec.precision < 0 ? 2 : spec.precision), spec);
+        out += Pad(FormatFixed(std::get<double>(arg), conv.precision < 0 ? 2 : conv.precision), conv);
         break;
       case 'g':
         if (!std::holds_alternative<double>(arg)) BadFormat(format);
-        out += Pad(FormatGeneral(std::get<double>(arg), spec.precision < 0 ? 15 : spec.precision), spec);
+        out += Pad(FormatGeneral(std::get<double>(arg), conv.precision < 0 ? 15 : conv.precision), conv);
         break;
       case 's': {
         if (!std::holds_alternative<std::string>(arg)) BadFormat(format);
         std::string_view text = std::get<std::string>(arg);
-        if (spec.precision >= 0) text = Utf8Left(text, static_cast<std::size_t>(spec.precision));
-        out += Pad(std::string(text), spec);
+        if (conv.precision >= 0) text = Utf8Left(text, static_cast<std::size_t>(conv.precision));
+        out += Pad(std::string(text), conv);
         break;
       }
       default:
