@@ -6,7 +6,6 @@
 
 #include "cli/CliCommand.h"
 #include "cli/Json.h"
-#include "common/NumberConvert.h"
 #include "common/StringUtil.h"
 #include "fan/OperatingPoint.h"
 
@@ -75,10 +74,11 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
     if (rows >= kProgressEvery && row % kProgressEvery == 0) io.Err << "row " << row << " of " << rows << '\n';
     if (TrimBlanks(lines[row]).empty()) continue;
     std::optional<double> flow, pressure;
-    if (SplitCsvLine(lines[row], fields) && fields.size() == 3 && TryStrToFloat(fields[1]) && TryStrToFloat(fields[2])) {
-      flow = QuantityArgument(fields[1], "flow", args.Flow);
-      pressure = QuantityArgument(fields[2], "pressure", args.Pressure);
-    } else {
+    if (SplitCsvLine(lines[row], fields) && fields.size() == 3) {
+      flow = TryQuantity(fields[1], args.Flow);
+      pressure = TryQuantity(fields[2], args.Pressure);
+    }
+    if (!flow || !pressure) {
       io.Err << "line " << row + 1 << ": not a row of tag,flow,pressure: " << lines[row] << '\n';
       allReady = false;
       continue;

@@ -8,13 +8,18 @@
 
 namespace tarvex {
 
-double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity) {
+std::optional<double> TryQuantity(const std::string& text, const TCliQuantity& quantity) {
   const auto value = TryStrToFloat(text);
-  if (!value) throw ECliUsage(std::string(what) + " '" + text + "' is not a number");
+  if (!value) return std::nullopt;
   std::string format, label;
   double offset = 0, factor = 1;
   GetUnitInfo(quantity.Kind, quantity.UnitIndex, quantity.BaseIndex, format, label, offset, factor);
   return FromDisplay(offset, factor, *value);
+}
+
+double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity) {
+  if (const auto value = TryQuantity(text, quantity)) return *value;
+  throw ECliUsage(std::string(what) + " '" + text + "' is not a number");
 }
 
 void ChooseUnit(TCliQuantity& quantity, const std::string& text) {

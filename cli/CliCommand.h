@@ -2,6 +2,7 @@
 // What the commands of tarvex-cli share: their parsed arguments, the usage
 // error, opening a catalogue and reading number arguments.
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ class ECliUsage : public std::runtime_error {
 
 enum TCliExit { ceOk = 0, ceFault = 1, ceUsage = 2 };
 
-// A number typed in the quantity's display unit, in its base unit; raises
-// ECliUsage when the text is not a number in the catalogue's number syntax.
+// A number typed in the quantity's display unit, in its base unit; nothing
+// when the text is not a number in the catalogue's number syntax.
+std::optional<double> TryQuantity(const std::string& text, const TCliQuantity& quantity);
+// The same for a command-line argument; raises ECliUsage when it is no number.
 double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity);
 
 // Sets the display unit of a quantity from a unit's label or identifier;

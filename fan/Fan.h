@@ -81,6 +81,8 @@ class TFan {
   std::function<void(const std::string&)> OnMessage;
 
  private:
+  // PointCount, limited to what the array holds (a failed load may leave them apart).
+  std::size_t PointsHeld(const std::vector<double>& values) const;
   // Sets RefFlow and where it lies on the flows Qa.
   void PlaceRefFlow(double refFlow);
   void ShowMessage(const std::string& text) const;

@@ -69,8 +69,12 @@ double TFan::SoundPower(double speed) {
 double TFan::MinFlow() const { return ModelData.Qa.empty() ? 0 : ModelData.Qa.front(); }
 
 double TFan::MaxFlow() const {
-  const auto n = static_cast<std::size_t>(std::max(ModelData.PointCount, 0));
-  return n == 0 || n > ModelData.Qa.size() ? 0 : ModelData.Qa[n - 1];
+  const std::size_t n = PointsHeld(ModelData.Qa);
+  return n == 0 ? 0 : ModelData.Qa[n - 1];
+}
+
+std::size_t TFan::PointsHeld(const std::vector<double>& values) const {
+  return std::min(static_cast<std::size_t>(std::max(ModelData.PointCount, 0)), values.size());
 }
 
 bool TFan::FlowInRange(double flow, double speed, double margin) const {
@@ -87,13 +91,13 @@ void TFan::ApplyFanLaws(double& flow, double& pressure, double fromSpeed, double
 
 std::int32_t TFan::MaxPressureIndex() const {
   const auto& ps = ModelData.Ps;
-  const auto n = std::min(static_cast<std::size_t>(std::max(ModelData.PointCount, 0)), ps.size());
+  const std::size_t n = PointsHeld(ps);
   return n == 0 ? 0 : static_cast<std::int32_t>(std::max_element(ps.begin(), ps.begin() + static_cast<long>(n)) - ps.begin());
 }
 
 std::int32_t TFan::MinPressureIndex() const {
   const auto& ps = ModelData.Ps;
-  const auto n = std::min(static_cast<std::size_t>(std::max(ModelData.PointCount, 0)), ps.size());
+  const std::size_t n = PointsHeld(ps);
   std::size_t held = 0;
   for (std::size_t i = 1; i < n; ++i)
     if (ps[i] > 0 && ps[i] < ps[held]) held = i;
