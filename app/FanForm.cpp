@@ -200,10 +200,13 @@ void TFanForm::CreateControls() {
   Memo->setReadOnly(true);
   Memo->setFocusPolicy(Qt::ClickFocus);
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // Two tab stops put the numbers and the units of the report in columns.
+  // Two tab stops put the numbers and the units of the report in columns; the
+  // units column ends at the memo's right edge, so the widest unit fits.
   const QFontMetrics metrics(Memo->font());
   const qreal numbers = metrics.horizontalAdvance(QStringLiteral("Dynamic Pressure")) + 6;
-  const qreal units = numbers + metrics.horizontalAdvance(QStringLiteral("00000.00")) + 4;
+  const qreal textWidth = Memo->width() - 2 * Memo->frameWidth() - 2 * Memo->document()->documentMargin();
+  const qreal units = std::max(numbers + metrics.horizontalAdvance(QStringLiteral("00000")) + 4,
+                               textWidth - metrics.horizontalAdvance(QStringLiteral("dB(a)")) - 2);
   QTextOption option = Memo->document()->defaultTextOption();
   option.setTabs({QTextOption::Tab(numbers, QTextOption::LeftTab), QTextOption::Tab(units, QTextOption::LeftTab)});
   Memo->document()->setDefaultTextOption(option);

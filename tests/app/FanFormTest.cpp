@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "units/FieldText.h"
 #include "units/FmtEdit.h"
 #include "units/FmtEditLabel.h"
+#include "units/UnitsForm.h"
 
 using namespace tarvex;
 
@@ -65,6 +67,10 @@ class FanFormTest : public QObject {
   void plainClickOnTheChartChangesNothing();
   void mouseOverTheChartShowsFlowAndPressure();
   void rightClickCopiesTheChart();
+  void placementIsRestoredAndKeptOnTheScreen_data();
+  void placementIsRestoredAndKeptOnTheScreen();
+  void unitsPopupChangesOnlyTheDisplay();
+  void catalogueWhoseEveryModelFailsKeepsTheWindowUsable();
 
  private:
   std::unique_ptr<TFanForm> Open(const QString& folder);
@@ -116,6 +122,7 @@ void FanFormTest::firstRunSolvesTheDefaultDuty() {
   QCOMPARE(Value(form->PStaticEdit), 480.0);
   QCOMPARE(MemoLines(*form).size(), 9);
   QVERIFY(MemoLines(*form).at(3).startsWith("Static Pressure\t"));
+  QVERIFY(!form->Memo->horizontalScrollBar()->isVisible());  // the report fits its memo
   QVERIFY(form->StatusPanelText(0).startsWith("["));
   QVERIFY(form->StatusPanelText(3).startsWith("R²="));
 }
@@ -361,6 +368,72 @@ void FanFormTest::rightClickCopiesTheChart() {
   QApplication::sendEvent(form->CurvePanel, &request);
   const QImage copied = QGuiApplication::clipboard()->image();
   QCOMPARE(copied.size(), QSize(form->CurvePanel->DrawWidth, form->CurvePanel->DrawHeight));
+}
+
+void FanFormTest::placementIsRestoredAndKeptOnTheScreen_data() {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QTest::addColumn<int>("left");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<QPoint>("placed");
+  QTest::newRow("on the screen") << 40 << 30 << QPoint(40, 30);
+  QTest::newRow("left of the screen") << -500 << 30 << QPoint(screen.left(), 30);
+  QTest::newRow("below the screen") << 40 << screen.bottom() << QPoint(40, screen.top() + screen.height() - 200);
+  QTest::newRow("right of the screen") << screen.right() << 30 << QPoint(screen.left() + screen.width() - 200, 30);
+}
+
+void FanFormTest::placementIsRestoredAndKeptOnTheScreen() {
+  QFETCH(int, left);
+  QFETCH(int, top);
+  QFETCH(QPoint, placed);
+  SettingsStore store(GetSettingsKey());
+  store.WriteInteger("FanForm", "Left", left);
+  store.WriteInteger("FanForm", "Top", top);
+  store.WriteInteger("FanForm", "Width", 800);
+  store.WriteInteger("FanForm", "Height", 500);
+  const auto form = Open();
+  QCOMPARE(form->frameGeometry().topLeft(), placed);
+  QCOMPARE(form->size(), QSize(800, 500));
+  QCOMPARE(form->CurvePanel->width(), 327 + 800 - 663);  // anchored on all four sides
+}
+
+void FanFormTest::unitsPopupChangesOnlyTheDisplay() {
+  const auto form = Open();
+  const QString report = form->Memo->toPlainText();
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [&] {
+    auto* popup = qobject_cast<TUnitsForm*>(QApplication::activeModalWidget());
+    if (popup == nullptr || !popup->isVisible()) return;
+    poll.stop();
+    QTest::keyClick(popup->ListBox1, Qt::Key_Down);  // m³/min
+    QTest::keyClick(popup->ListBox1, Qt::Key_Return);
+  });
+  poll.start(1);
+  form->FmtEditLabel1->Click();
+  QCOMPARE(form->VolEdit->UnitsValue(), 1);
+  QCOMPARE(form->VolEdit->text(), QStringLiteral("60.00"));
+  QCOMPARE(Value(form->VolEdit), 1.0);
+  QCOMPARE(form->Memo->toPlainText(), report);  // nothing recomputed
+  QCOMPARE(form->ListingCount(), 1);            // and no new activation
+}
+
+void FanFormTest::catalogueWhoseEveryModelFailsKeepsTheWindowUsable() {
+  QTemporaryDir folder;
+  QFile file(folder.path() + "/Broken.tfn");
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("[Catalog]\nMaker=Broken\n[One]\nQa=1\n[Two]\nQa=1,2\n");
+  file.close();
+  const auto form = Open(folder.path() + "/");
+  QCOMPARE(form->FanListBox->count(), 2);
+  QCOMPARE(MemoLines(*form), QStringList{"Volume range error"});
+  QVERIFY(messages_.contains("Not enough data points..."));
+  form->FanListBox->setCurrentRow(1);
+  QCOMPARE(MemoLines(*form), QStringList{"Data error"});
+  QVERIFY(messages_.contains("Pressure not specified..."));
+  form->FindBtn->click();
+  QCOMPARE(form->FanListBox->currentRow(), -1);  // no model qualifies
+  QCOMPARE(form->CurvePanel->Lines.size(), std::size_t{0});
+  QVERIFY(form->isVisible());
+  QVERIFY(form->close());
 }
 
 QTEST_MAIN(FanFormTest)
