@@ -8,8 +8,6 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tarvex"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tarvex"));
   std::string commonFilesFolder;
   try {
     commonFilesFolder =
@@ -18,6 +16,9 @@ int main(int argc, char* argv[]) {
     tarvex::ShowException(nullptr, error);
     return 1;
   }
+  // The application's title. Not its display name: Linux desktops would add
+  // that to the window's caption.
+  QApplication::setApplicationName(QStringLiteral("Tarvex"));
   tarvex::TFanForm form(commonFilesFolder);
   // The window is the program's main window: when it is done, so is the program.
   QObject::connect(&form, &QDialog::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QPushButton>
@@ -71,6 +72,10 @@ class FanFormTest : public QObject {
   void placementIsRestoredAndKeptOnTheScreen();
   void unitsPopupChangesOnlyTheDisplay();
   void catalogueWhoseEveryModelFailsKeepsTheWindowUsable();
+  void everyTextFitsItsControl();
+  void corruptSettingsFileGivesTheDefaults();
+  void settingOfTheWrongTypeIsReportedAndTheWindowOpens();
+  void oddCatalogueNamesAreListedAndLoaded();
 
  private:
   std::unique_ptr<TFanForm> Open(const QString& folder);
@@ -434,6 +439,62 @@ void FanFormTest::catalogueWhoseEveryModelFailsKeepsTheWindowUsable() {
   QCOMPARE(form->CurvePanel->Lines.size(), std::size_t{0});
   QVERIFY(form->isVisible());
   QVERIFY(form->close());
+}
+
+void FanFormTest::everyTextFitsItsControl() {
+  const auto form = Open();
+  for (const QLabel* label : form->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+             qPrintable(label->text()));
+  }
+  const QCheckBox* browse = form->cbBrowse;
+  QVERIFY(browse->sizeHint().width() <= browse->width());
+  for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button == browse) continue;
+    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->contentsRect().width() - 4,
+             qPrintable(button->text()));
+  }
+}
+
+void FanFormTest::corruptSettingsFileGivesTheDefaults() {
+  const QString path = QString::fromStdString(SettingsFileName());
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("\xff\x00garbage[[[=\n\"Volume\"=hex:zz\n", 30));
+  file.close();
+  const auto form = Open();
+  QCOMPARE(Value(form->VolEdit), 1.0);
+  QCOMPARE(Value(form->PStaticEdit), 480.0);
+  QCOMPARE(MemoLines(*form).size(), 9);
+  QVERIFY(messages_.isEmpty());
+}
+
+void FanFormTest::settingOfTheWrongTypeIsReportedAndTheWindowOpens() {
+  SettingsStore(GetSettingsKey()).WriteString("Settings", "Volume", "lots");
+  const auto form = Open();
+  QCOMPARE(messages_, QStringList{"Invalid data type for 'Volume'"});
+  QVERIFY(form->isVisible());
+  QCOMPARE(Value(form->VolEdit), 0.0);  // the load stopped at the volume: the design value stays
+  QVERIFY(form->FanListBox->currentRow() >= 0);  // the catalogue and model are still shown
+}
+
+void FanFormTest::oddCatalogueNamesAreListedAndLoaded() {
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir("Folder.tfn"));  // a folder is no catalogue
+  for (const char* name : {"Acme.old.tfn", "My Fans.tfn", "K\u00e4lte.TFN"})
+    QVERIFY(QFile::copy(catalogues_.path() + "/AirMovers.tfn", folder.path() + "/" + QString::fromUtf8(name)));
+  const auto form = Open(folder.path() + "/");
+  QStringList names;
+  for (int i = 0; i < form->FileListBox->count(); ++i) names << form->FileListBox->itemText(i);
+  QCOMPARE(names, (QStringList{"Acme.old", QString::fromUtf8("K\u00e4lte"), "My Fans"}));
+  for (int i = 0; i < names.size(); ++i) {
+    form->FileListBox->setCurrentIndex(i);
+    emit form->FileListBox->activated(i);
+    QCOMPARE(form->Fan().Status, fsReady);
+    QCOMPARE(form->FanListBox->count(), 2);
+  }
 }
 
 QTEST_MAIN(FanFormTest)
