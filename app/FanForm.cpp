@@ -471,16 +471,23 @@ void TFanForm::closeEvent(QCloseEvent* event) {
   done(result);
 }
 
+// The window's position is that of its frame, its size that of its client
+// area: the frame's size is not known before the window is first shown, so an
+// outer size would make the window grow by its frame at every start.
+TFormPlacement TFanForm::Placement() const {
+  const QRect frame = frameGeometry();
+  const TWindowState state = isMaximized() ? wsMaximized : isMinimized() ? wsMinimized : wsNormal;
+  return {frame.x(), frame.y(), width(), height(), isVisible(), state};
+}
+
 void TFanForm::LoadSettings() {
   const SettingsStore store(GetSettingsKey());
-  const QRect frame = frameGeometry();
-  const QRect client = geometry();
-  const TFormPlacement current{frame.x(), frame.y(), frame.width(), frame.height(), false, wsNormal};
+  const TFormPlacement current = Placement();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   const TFormPlacement placement = RestoreFormPlacement(store, kFormSection, current,
                                                         {area.x(), area.y(), area.width(), area.height()}, false, true);
   move(placement.Left, placement.Top);
-  resize(placement.Width - (frame.width() - client.width()), placement.Height - (frame.height() - client.height()));
+  resize(placement.Width, placement.Height);
   if (placement.WindowState == wsMaximized) setWindowState(Qt::WindowMaximized);
   if (placement.WindowState == wsMinimized) setWindowState(Qt::WindowMinimized);
   TSettingsLink link(*this);
@@ -490,10 +497,7 @@ void TFanForm::LoadSettings() {
 bool TFanForm::SaveSettings() {
   try {
     SettingsStore store(GetSettingsKey());
-    const QRect frame = frameGeometry();
-    const TWindowState state = isMaximized() ? wsMaximized : isMinimized() ? wsMinimized : wsNormal;
-    SaveFormPlacement(store, kFormSection,
-                      {frame.x(), frame.y(), frame.width(), frame.height(), isVisible(), state});
+    SaveFormPlacement(store, kFormSection, Placement());
     const TSettingsLink link(*this);
     SaveFanFormSettings(store, link);
   } catch (const EConvertError& error) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/FanCurvePlot.h"
+#include "app/FormPlacement.h"
 #include "fan/Fan.h"
 #include "fan/OperatingPoint.h"
 
@@ -97,6 +98,7 @@ class TFanForm : public QDialog {
   void CurvePanelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys);
   void ToolButton2Click();
 
+  TFormPlacement Placement() const;
   void LoadSettings();
   bool SaveSettings();
   void ListCatalogues();

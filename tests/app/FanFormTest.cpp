@@ -70,6 +70,7 @@ class FanFormTest : public QObject {
   void rightClickCopiesTheChart();
   void placementIsRestoredAndKeptOnTheScreen_data();
   void placementIsRestoredAndKeptOnTheScreen();
+  void windowDoesNotGrowFromRunToRun();
   void unitsPopupChangesOnlyTheDisplay();
   void catalogueWhoseEveryModelFailsKeepsTheWindowUsable();
   void everyTextFitsItsControl();
@@ -399,6 +400,15 @@ void FanFormTest::placementIsRestoredAndKeptOnTheScreen() {
   QCOMPARE(form->frameGeometry().topLeft(), placed);
   QCOMPARE(form->size(), QSize(800, 500));
   QCOMPARE(form->CurvePanel->width(), 327 + 800 - 663);  // anchored on all four sides
+}
+
+void FanFormTest::windowDoesNotGrowFromRunToRun() {
+  for (int run = 0; run < 3; ++run) {
+    const auto form = Open();
+    if (run == 0) form->resize(700, 420);
+    QCOMPARE(form->size(), QSize(700, 420));
+    QVERIFY(form->close());
+  }
 }
 
 void FanFormTest::unitsPopupChangesOnlyTheDisplay() {
