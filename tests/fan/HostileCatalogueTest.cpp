@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <random>
+#include <string>
 
 #include "common/NumberConvert.h"
 #include "fan/Fan.h"
@@ -24,7 +25,7 @@ struct HostileCatalogue {
   const char* name;
   std::function<void(std::ostream&)> write;
   // "load <status>, models <count>, select <status or EConvertError>, find <index or EConvertError>"
-  const char* outcome;
+  std::string outcome;
 };
 
 void PrintTo(const HostileCatalogue& input, std::ostream* out) { *out << input.name; }
@@ -52,6 +53,15 @@ std::string ExampleWith(std::string_view key, std::string_view list) {
   return text;
 }
 
+// The sanitizer build runs the large inputs at a tenth of their size, which
+// keeps them to a few seconds there; the other builds run them whole.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kLargeScale = 10;
+#else
+constexpr int kLargeScale = 1;
+#endif
+constexpr int kManyModels = 100000 / kLargeScale;
+
 void WriteJunk(std::ostream& out) {
   std::mt19937 random(6);
   for (int i = 0; i < 64 * 1024; ++i) out.put(static_cast<char>(random()));
@@ -60,7 +70,7 @@ void WriteJunk(std::ostream& out) {
 void WriteHundredMegabytes(std::ostream& out) {
   out << kExampleCatalogue;
   const std::string filler = "; " + std::string(1022, '-') + "\n";
-  for (int i = 0; i < 100 * 1024; ++i) out << filler;
+  for (int i = 0; i < 100 * 1024 / kLargeScale; ++i) out << filler;
   out << "\n[LAST]\nModel=400,1400,900,2100,400,400,1.6\nQa=0.8,1.2,1.6,2.0,2.4\nPs=900,860,780,640,420\n";
 }
 
@@ -109,8 +119,8 @@ const HostileCatalogue kInputs[] = {
 const HostileCatalogue kLargeInputs[] = {
     {"HundredMegabytes", WriteHundredMegabytes, "load 0, models 3, select 0, find 0"},
     {"TenMegabyteLine", WriteTenMegabyteLine, kExampleOutcome},
-    {"HundredThousandModels", [](std::ostream& out) { WriteGeneratedCatalogue(out, 100000); },
-     "load 0, models 100000, select 0, find 9"},
+    {"HundredThousandModels", [](std::ostream& out) { WriteGeneratedCatalogue(out, kManyModels); },
+     "load 0, models " + std::to_string(kManyModels) + ", select 0, find 9"},
 };
 
 // Runs a step of the fan; its result, or EConvertError when it raised one.

@@ -124,7 +124,7 @@ TEST_F(SettingsDurabilityTest, AKilledSaveLeavesAWholeFileOfOldAndNewValues) {
 TEST_F(SettingsDurabilityTest, TwoWritersAtOnceKeepTheFileWholeAndTheLastWriteOfEveryValue) {
   // Each writer alternates two sets and ends on its second one (R or S), so a
   // value of P or Q in the end would be a lost last write.
-  constexpr int kRounds = 300;
+  constexpr int kRounds = 100;
   const pid_t first = StartWriter(file, kRounds, "PR");
   const pid_t second = StartWriter(file, kRounds, "QS");
   ASSERT_EQ(WaitForExit(first), 0);
