@@ -25,6 +25,8 @@
 #include "app/SettingsKey.h"
 #include "fan/OperatingPoint.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/TempFolder.h"
 #include "units/FieldText.h"
 #include "units/FmtEdit.h"
 #include "units/FmtEditLabel.h"
@@ -77,6 +79,8 @@ class FanFormTest : public QObject {
   void corruptSettingsFileGivesTheDefaults();
   void settingOfTheWrongTypeIsReportedAndTheWindowOpens();
   void oddCatalogueNamesAreListedAndLoaded();
+  void readOnlySettingsFolderKeepsTheFileAndSaysSavingFailed();
+  void settingsFolderThatCannotBeMadeGivesTheDefaultsAndSaysSavingFailed();
 
  private:
   std::unique_ptr<TFanForm> Open(const QString& folder);
@@ -505,6 +509,42 @@ void FanFormTest::oddCatalogueNamesAreListedAndLoaded() {
     QCOMPARE(form->Fan().Status, fsReady);
     QCOMPARE(form->FanListBox->count(), 2);
   }
+}
+
+void FanFormTest::readOnlySettingsFolderKeepsTheFileAndSaysSavingFailed() {
+  const test::TempFolder config;
+  const test::ScopedEnv configEnv("XDG_CONFIG_HOME", config.Path());
+  {
+    const auto form = Open();
+    form->VolEdit->SetValue(2.0);
+    QVERIFY(form->close());
+  }
+  const std::string file = SettingsFileName();
+  const std::string saved = test::ReadFile(file);
+  {
+    const test::ReadOnlyFolder readOnly(config / "Brennix");
+    const auto form = Open();
+    QCOMPARE(Value(form->VolEdit), 2.0);
+    form->VolEdit->SetValue(3.0);
+    QVERIFY(form->close());
+    QVERIFY(!form->isVisible());
+  }
+  QCOMPARE(messages_, QStringList{QString::fromStdString("Cannot write the file " + file + ": Permission denied.")});
+  QCOMPARE(test::ReadFile(file), saved);
+}
+
+void FanFormTest::settingsFolderThatCannotBeMadeGivesTheDefaultsAndSaysSavingFailed() {
+  const test::TempFolder folder;
+  test::WriteFile(folder / "file", "a file where the settings folder should be");
+  const test::ScopedEnv configEnv("XDG_CONFIG_HOME", folder / "file/");
+  const auto form = Open();
+  QCOMPARE(Value(form->VolEdit), 1.0);
+  QCOMPARE(Value(form->PStaticEdit), 480.0);
+  QVERIFY(messages_.isEmpty());
+  QVERIFY(form->close());
+  QVERIFY(!form->isVisible());
+  QCOMPARE(messages_, QStringList{QString::fromStdString("Cannot write the file " + folder / "file/Brennix/registry.reg.lock" +
+                                                        ": Not a directory.")});
 }
 
 QTEST_MAIN(FanFormTest)

@@ -12,8 +12,8 @@ namespace tarvex::test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvex-test-XXXXXX").string();
+  explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "tarvex-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
     path_ += '/';
   }
