@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -91,6 +94,20 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     RaiseWriteError(path, renameError);
   }
   SyncFolder(folder);
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+  // The names ReplaceFileAtomically makes: path, a dot and six letters or digits.
+  const std::string prefix = std::string(ExtractFileName(path)) + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(std::string(ExtractFilePath(path)), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const std::string_view suffix = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+    if (name.starts_with(prefix) && suffix.size() == 6 &&
+        std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      ::unlink(it->path().c_str());
+  }
 }
 
 bool KeepFileAs(const std::string& path, const std::string& backupPath) {

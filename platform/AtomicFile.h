@@ -28,6 +28,11 @@ FileContent ReadSmallFile(const std::string& path, std::size_t maxSize);
 // renames it over path. Raises EFileWriteError; path is then unchanged.
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
+// Removes the temporary files that writers of path killed before their rename
+// left behind. Only for a caller that holds the writers' lock, so that no
+// temporary file still being written is taken.
+void RemoveLeftoverTemporaries(const std::string& path);
+
 // Gives the current content of path a second name (backupPath) without
 // copying it; false when that fails.
 bool KeepFileAs(const std::string& path, const std::string& backupPath);

@@ -123,6 +123,7 @@ void SettingsStore::Update(std::string_view section, std::string_view name, Make
   try {
     ForceDirectories(std::string(ExtractFilePath(fileName_)));
     const ScopedFileLock lock(fileName_ + ".lock");
+    RemoveLeftoverTemporaries(fileName_);
     LoadedStore store = LoadStore(fileName_);
     if (!store.intact) KeepDamagedFile(fileName_);
     RegKey& key = store.document.Open(KeyPath(section));

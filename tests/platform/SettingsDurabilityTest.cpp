@@ -114,6 +114,7 @@ TEST_F(SettingsDurabilityTest, AKilledSaveLeavesAWholeFileOfOldAndNewValues) {
   // The next writer saves in spite of what the killed ones left behind.
   ASSERT_EQ(RunWriter(file, 1, "B"), 0);
   EXPECT_TRUE(Whole());
+  EXPECT_EQ(OtherFiles(file), std::vector<std::string>{}) << "the next writer clears what killed ones left";
   EXPECT_EQ(SetsOfValues(Open(), "AB"), std::string(kValueCount, 'B'));
   std::cout << "kills " << kKills << ", killed while the file changed " << changedByKilledWriter
             << ", files of old and new values " << mixed << ", corrupt files " << corrupt
