@@ -9,6 +9,11 @@
 #include "fuzz/FuzzTargets.h"
 #include "tests/support/TempFolder.h"
 
+namespace tarvex {
+// Test names and messages show the target by its name.
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.Name; }
+}  // namespace tarvex
+
 using namespace tarvex;
 
 namespace {
