@@ -79,8 +79,9 @@ std::shared_ptr<const TProfileFile> TProfileFile::Open(const std::string& path) 
   }
   std::ifstream stream(path, std::ios::binary);
   std::ostringstream bytes;
-  if (!stream || !(bytes << stream.rdbuf()) || stream.bad())
-    throw EProfileReadError("Cannot read file " + path);
+  if (stream) bytes << stream.rdbuf();
+  // Copying no byte sets failbit on the copy, which is a read error only when the file holds bytes.
+  if (!stream || (info.st_size > 0 && !bytes)) throw EProfileReadError("Cannot read file " + path);
   auto file = std::make_shared<const TProfileFile>(Parse(bytes.str()));
   std::lock_guard lock(mutex);
   if (cache.size() >= kCacheLimit) cache.clear();

@@ -29,6 +29,7 @@ struct RegValue {
   bool IsText() const { return type == rdString || type == rdExpandString; }
   bool IsDword() const { return type == rdDword && data.size() == 4; }
   std::uint32_t DwordValue() const;  // when IsDword
+  bool operator==(const RegValue&) const = default;
 };
 
 struct RegKey {
@@ -38,6 +39,7 @@ struct RegKey {
   const RegValue* Find(std::string_view name) const;
   // Replaces the value of the same name, or appends it.
   void Set(RegValue value);
+  bool operator==(const RegKey&) const = default;
 };
 
 struct RegistryDocument {
@@ -46,6 +48,7 @@ struct RegistryDocument {
   const RegKey* Find(std::string_view path) const;
   // The key of that path, appended when it is missing.
   RegKey& Open(std::string_view path);
+  bool operator==(const RegistryDocument&) const = default;
 };
 
 }  // namespace tarvex

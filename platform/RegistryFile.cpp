@@ -76,13 +76,16 @@ std::optional<std::string> ParseHexBytes(std::string_view text) {
   return bytes;
 }
 
+// A registry text ends at its first NUL, however it is written.
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 // Data of the two text types is UTF-16LE text up to its terminating zero;
 // other types keep their bytes. Nothing for text of an odd number of bytes.
 std::optional<RegValue> TypedValue(std::string name, std::uint32_t type, std::string bytes) {
   if (type != rdString && type != rdExpandString) return RegValue{std::move(name), type, std::move(bytes)};
   if (bytes.size() % 2 != 0) return std::nullopt;
   const std::string text = Utf16LeToUtf8(bytes);
-  return RegValue{std::move(name), type, text.substr(0, text.find('\0'))};
+  return RegValue{std::move(name), type, std::string(UpToNul(text))};
 }
 
 std::optional<RegValue> ParseData(std::string name, std::string_view data) {
@@ -90,7 +93,7 @@ std::optional<RegValue> ParseData(std::string name, std::string_view data) {
     data.remove_prefix(1);
     auto text = ParseQuoted(data);
     if (!text || !TrimBlanks(data).empty()) return std::nullopt;
-    return RegValue::String(name, *text);
+    return RegValue::String(name, UpToNul(*text));
   }
   if (StartsWithText(data, "dword:")) {
     const auto number = ParseHexNumber(TrimBlanks(data.substr(6)), 8);

@@ -75,6 +75,15 @@ TEST(FanLoad, WorkedExampleBx400PlainKeys) {
   EXPECT_FALSE(m.HasSpeeds);
 }
 
+TEST(FanLoad, AnEmptyCatalogueFileIsReadAsACatalogueWithoutModels) {
+  TempCatalogue empty("");
+  TFan fan;
+  fan.LoadCatalogue(empty.Path());
+  EXPECT_EQ(fan.Status, fsReady);
+  EXPECT_TRUE(fan.Models.empty());
+  EXPECT_NO_THROW(fan.FindModel(1, 250));
+}
+
 TEST(FanLoad, CatalogueOpeningFaults) {
   TFan fan;
   fan.LoadCatalogue("/nonexistent/folder/none.tfn");

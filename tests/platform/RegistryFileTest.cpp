@@ -82,6 +82,12 @@ TEST(RegistryFile, EveryTypeSurvivesAWriteAndARead) {
   }
 }
 
+TEST(RegistryFile, QuotedTextWithANulEndsThereAndSurvivesAWriteAndARead) {
+  const RegistryParse parse = ParseRegistryFile(std::string("[HKEY_CURRENT_USER\\X]\n\"Name\"=\"ab\0cd\"\n", 37));
+  EXPECT_EQ(ValueOf(parse, "HKEY_CURRENT_USER\\X", "Name").data, "ab");
+  EXPECT_EQ(ParseRegistryFile(FormatRegistryFile(parse.document)).document, parse.document);
+}
+
 TEST(RegistryFile, WritesTheExportFormat) {
   RegistryDocument document;
   RegKey& key = document.Open(kKey);

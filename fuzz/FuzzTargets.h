@@ -1,0 +1,33 @@
+#pragma once
+// The bodies of the fuzz targets: one call runs one input. The libFuzzer
+// programs (FuzzEntry.cpp) and the unit test that replays the stored inputs
+// call the same functions. A body returns normally on any input the program
+// must accept; a fault shows as a sanitizer report or a trap.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tarvex {
+
+// The bytes as a catalogue: every model selected, solved, browsed and reported, then one Find.
+void FuzzCatalogueOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as a settings file; what is written back must read back the same.
+void FuzzSettingsOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as typed number text: cleaned, split as a pair, read as numbers.
+void FuzzNumberTextOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as a format string and its arguments.
+void FuzzFormatOnce(const std::uint8_t* data, std::size_t size);
+
+struct FuzzTarget {
+  const char* Name;  // the libFuzzer program and its corpus folders
+  void (*Once)(const std::uint8_t* data, std::size_t size);
+};
+
+inline constexpr std::array<FuzzTarget, 4> kFuzzTargets{{
+    {"fuzz_catalogue", FuzzCatalogueOnce},
+    {"fuzz_settings", FuzzSettingsOnce},
+    {"fuzz_number_text", FuzzNumberTextOnce},
+    {"fuzz_format", FuzzFormatOnce},
+}};
+
+}  // namespace tarvex
