@@ -33,8 +33,8 @@ double SiteAirDensity(double temperature, double altitude, double humidityPercen
     throw std::invalid_argument(Format("Air at %g °C and %g m cannot hold %g %% relative humidity", temperature,
                                        altitude, humidityPercent));
   const double humidityRatio = 0.621945 * vapour / (pressure - vapour);
-  const double specificVolume = 0.287042 * (temperature + 273.15) * (1 + 1.607858 * humidityRatio) / pressure;
-  return (1 + humidityRatio) / specificVolume;
+  const double volumePerDryKg = 0.287042 * (temperature + 273.15) * (1 + 1.607858 * humidityRatio) / pressure;
+  return (1 + humidityRatio) / volumePerDryKg;
 }
 
 double CheckedAirDensity(double density) {

@@ -23,8 +23,10 @@ std::optional<double> ReferredFlow(const TFanModel& model, const TDutyPoint& poi
   return model.RefSpeed * point.DutyFlow / point.DutySpeed;
 }
 
+// num / den; none when either is missing, den is not positive or the
+// quotient is not a number.
 std::optional<double> Quotient(std::optional<double> num, std::optional<double> den) {
-  if (!num || !den || !(*den > 0)) return std::nullopt;
+  if (!num || !den || !(*den > 0) || !std::isfinite(*num / *den)) return std::nullopt;
   return *num / *den;
 }
 
