@@ -1,0 +1,27 @@
+#pragma once
+// The fan energy index on the bare-shaft basis: the electrical input power of
+// a reference fan for the same duty over that of this fan, both driven through
+// a reference transmission and a reference motor. Flow in m³/s, pressure in
+// Pa (total pressure for the total index, static for the static one), air
+// density in kg/m³, powers in kW.
+#include <optional>
+
+namespace tarvex {
+
+// Shaft power of the reference fan at the duty.
+double ReferenceShaftPower(double flow, double pressure, double density);
+
+// Efficiency of the reference transmission and of the reference motor at a
+// shaft power.
+double ReferenceTransmissionEfficiency(double shaftPower);
+double ReferenceMotorEfficiency(double shaftPower);
+
+// Electrical input power for a shaft power through the reference drive.
+double FanElectricalPower(double shaftPower);
+
+// The index; none for a duty without flow, pressure or shaft power, with
+// values that are not numbers, or with a shaft power so small that the
+// reference motor's efficiency curve gives no positive value.
+std::optional<double> FanEnergyIndex(double flow, double pressure, double density, double shaftPower);
+
+}  // namespace tarvex

@@ -1,0 +1,89 @@
+#include "fan/SelectionFigures.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "fan/AirAtSite.h"
+#include "fan/CurveFeatures.h"
+#include "fan/FanEnergyIndex.h"
+#include "fan/MotorRating.h"
+
+namespace tarvex {
+
+namespace {
+
+void CheckNotNegative(double value, const char* what) {
+  if (!(value >= 0) || !std::isfinite(value))
+    throw std::invalid_argument(std::string(what) + " must be a number of at least 0");
+}
+
+// The duty flow carried to the reference speed; none without speeds.
+std::optional<double> ReferredFlow(const TFanModel& model, const TDutyPoint& point) {
+  if (!(model.RefSpeed > 0) || !(point.DutySpeed > 0)) return std::nullopt;
+  return model.RefSpeed * point.DutyFlow / point.DutySpeed;
+}
+
+// num / den; none when either is missing, den is not positive or the
+// quotient is not a number.
+std::optional<double> Quotient(std::optional<double> num, std::optional<double> den) {
+  if (!num || !den || !(*den > 0) || !std::isfinite(*num / *den)) return std::nullopt;
+  return *num / *den;
+}
+
+TSelection WithFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options, int index = -1) {
+  TSelection selection{point, std::nullopt, index};
+  if (fan.ModelValid && point.Computed) selection.Figures = SelectionFigures(fan, point, options);
+  return selection;
+}
+
+}  // namespace
+
+void CheckSelectionOptions(const TSelectionOptions& options) {
+  if (options.SiteDensity) CheckedAirDensity(*options.SiteDensity);
+  CheckNotNegative(options.MotorMarginPercent, "Motor margin (%)");
+  CheckNotNegative(options.MinFei, "Minimum FEI");
+}
+
+TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options) {
+  const TFanModel& model = fan.ModelData;
+  const TAirDensities air = DutyAir(fan, options.SiteDensity);
+  TSelectionFigures figures;
+  figures.AirDensity = air.Site;
+  figures.CatalogueDensity = air.Catalogue;
+  figures.FeiTotal = FanEnergyIndex(point.DutyFlow, point.DutyPTotal, air.Site, point.DutyPower);
+  figures.FeiStatic = FanEnergyIndex(point.DutyFlow, point.DutyPStatic, air.Site, point.DutyPower);
+  figures.MotorKw = MotorRating(point.DutyPower, options.MotorMarginPercent);
+  figures.SpeedFraction = Quotient(point.DutySpeed, model.MaxSpeed);
+  const auto referredFlow = ReferredFlow(model, point);
+  figures.BepFlowRatio = Quotient(referredFlow, BestEfficiencyFlow(fan));
+
+  TWarningFacts facts;
+  facts.ReferredFlow = referredFlow;
+  facts.PeakPressureFlow = PeakPressureFlow(fan);
+  facts.MinDataFlow = fan.MinFlow();
+  facts.MaxDataFlow = fan.MaxFlow();
+  facts.SpeedFraction = figures.SpeedFraction;
+  facts.BepFlowRatio = figures.BepFlowRatio;
+  facts.FeiTotal = figures.FeiTotal;
+  facts.MinFei = options.MinFei;
+  facts.HighestEfficiency = HighestPointEfficiency(fan);
+  facts.MotorDemand = MotorDemand(point.DutyPower, options.MotorMarginPercent);
+  facts.MotorKw = figures.MotorKw;
+  figures.Warnings = SelectionWarnings(facts);
+  return figures;
+}
+
+TSelection SolveSelection(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  return WithFigures(fan, SolveSiteDutyPoint(fan, flow, pressure, options.SiteDensity), options);
+}
+
+TSelection BrowseSelection(TFan& fan, const TSelectionOptions& options) {
+  return WithFigures(fan, BrowseSiteDutyPoint(fan, options.SiteDensity), options);
+}
+
+TSelection FindSelection(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  const TFindResult found = FindSiteDutyPoint(fan, flow, pressure, options.SiteDensity);
+  return WithFigures(fan, found.Point, options, found.Index);
+}
+
+}  // namespace tarvex

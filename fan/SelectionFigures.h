@@ -1,0 +1,53 @@
+#pragma once
+// A selection: the operating point of a duty in the air of its site, with the
+// figures of merit and the warnings that go with it, computed in one place
+// for every program that reports them.
+#include <optional>
+#include <vector>
+
+#include "fan/SelectionWarnings.h"
+#include "fan/SiteDuty.h"
+
+namespace tarvex {
+
+struct TSelectionOptions {
+  std::optional<double> SiteDensity;  // kg/m³ of the air at site; none: the catalogue's air
+  double MotorMarginPercent = 10;     // added to the shaft power when the motor is sized
+  double MinFei = 1.00;               // a total FEI below it is warned of
+};
+
+// Throws std::invalid_argument, with a message for the user, for a site
+// density that is not a positive number or a margin or FEI limit that is
+// negative or not a number.
+void CheckSelectionOptions(const TSelectionOptions& options);
+
+struct TSelectionFigures {
+  double AirDensity = 0;                  // kg/m³, the duty's air
+  double CatalogueDensity = 0;            // kg/m³, the catalogue's air
+  std::optional<double> FeiTotal;         // at the duty's air density
+  std::optional<double> FeiStatic;
+  std::optional<double> MotorKw;          // none: no standard rating (above 500 kW) or no shaft power
+  std::optional<double> SpeedFraction;    // duty speed / MaxSpeed; none without a MaxSpeed
+  std::optional<double> BepFlowRatio;     // duty flow / best-efficiency flow at the duty speed
+  std::vector<TSelectionWarning> Warnings;
+};
+
+// The figures of a point of the loaded model, as the Solve/Browse/Find calls
+// below return it (pressures and shaft power at site density). The fan is
+// only read.
+TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
+
+struct TSelection {
+  TDutyPoint Point;                          // at site density
+  std::optional<TSelectionFigures> Figures;  // none when the loaded model is not valid
+  int Index = -1;                            // FindSelection: the model chosen, or -1
+};
+
+// Select: the duty solved on the loaded model. Browse: the model at its
+// nominal flow and reference speed. Find: the best model of the open catalogue
+// for the duty, left loaded. The duty pressure is the site's.
+TSelection SolveSelection(TFan& fan, double flow, double pressure, const TSelectionOptions& options);
+TSelection BrowseSelection(TFan& fan, const TSelectionOptions& options);
+TSelection FindSelection(TFan& fan, double flow, double pressure, const TSelectionOptions& options);
+
+}  // namespace tarvex

@@ -1,0 +1,31 @@
+#include "fan/SelectionWarnings.h"
+
+#include <cmath>
+
+#include "common/Format.h"
+
+namespace tarvex {
+
+std::vector<TSelectionWarning> SelectionWarnings(const TWarningFacts& facts) {
+  std::vector<TSelectionWarning> warnings;
+  const auto warn = [&warnings](const char* code, std::string text) { warnings.push_back({code, std::move(text)}); };
+  const auto& flow = facts.ReferredFlow;
+  if (flow && facts.PeakPressureFlow && *flow <= 1.1 * *facts.PeakPressureFlow)
+    warn(kWarnNearStall, "Near stall: the flow is close to or left of the peak of the pressure curve");
+  if (facts.SpeedFraction && *facts.SpeedFraction > 0.9)
+    warn(kWarnHighSpeed, Format("Speed is %0.0f %% of the fan's maximum", 100 * *facts.SpeedFraction));
+  if (facts.BepFlowRatio && std::abs(*facts.BepFlowRatio - 1) > 0.2)
+    warn(kWarnOffBep, Format("Flow is %0.0f %% of the best-efficiency flow", 100 * *facts.BepFlowRatio));
+  if (facts.FeiTotal && *facts.FeiTotal < facts.MinFei)
+    warn(kWarnLowFei, Format("FEI %0.2f is below the limit of %0.2f", *facts.FeiTotal, facts.MinFei));
+  if (facts.HighestEfficiency && *facts.HighestEfficiency > 100)
+    warn(kWarnEfficiencyOver100,
+         Format("Catalogue data give an efficiency of %0.0f %%, above 100 %%", *facts.HighestEfficiency));
+  if (flow && !(facts.MinDataFlow <= *flow && *flow <= facts.MaxDataFlow))
+    warn(kWarnFlowOutsideData, "Flow lies outside the catalogue data at this speed");
+  if (!facts.MotorKw && facts.MotorDemand > 0)
+    warn(kWarnNoStandardMotor, Format("No standard motor: %0.1f kW needed, above 500 kW", facts.MotorDemand));
+  return warnings;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,282 @@
+#include "fan/SelectionFigures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "fan/FanEnergyIndex.h"
+#include "tests/fan/TempCatalogue.h"
+
+using namespace tarvex;
+using tarvex::test::kExampleCatalogue;
+using tarvex::test::TempCatalogue;
+
+namespace {
+
+// BASE: outlet 0.16 m², speeds 900..2100 rpm, no listed speeds, pressure peak
+// at 0.9 m³/s, best efficiency (78 %) at 1.2 m³/s. The others differ from it
+// in shaft power only: LOSSY uses twice the power, BOGUS claims 164 % at
+// 1.2 m³/s, HUGE needs 600 kW.
+constexpr std::string_view kSelectionCatalogue = R"([Catalog]
+Maker=Fixture
+Density=1.2
+Kind=BCC
+
+[BASE]
+Model=400,1450,900,2100,400,400,1.2
+Qa=0.6,0.9,1.2,1.5,1.8
+Ps=700,720,650,520,330
+Pw=0.75,0.95,1.05,1.15,1.2
+Lw=80,81,82,83,85
+
+[LOSSY]
+Model=400,1450,900,2100,400,400,1.2
+Qa=0.6,0.9,1.2,1.5,1.8
+Ps=700,720,650,520,330
+Pw=1.5,1.9,2.1,2.3,2.4
+Lw=80,81,82,83,85
+
+[BOGUS]
+Model=400,1450,900,2100,400,400,1.2
+Qa=0.6,0.9,1.2,1.5,1.8
+Ps=700,720,650,520,330
+Pw=0.75,0.95,0.5,1.15,1.2
+Lw=80,81,82,83,85
+
+[HUGE]
+Model=400,1450,900,2100,400,400,1.2
+Qa=0.6,0.9,1.2,1.5,1.8
+Ps=700,720,650,520,330
+Pw=600
+Lw=80,81,82,83,85
+)";
+
+TFan OpenFan(const TempCatalogue& file, const std::string& model) {
+  TFan fan;
+  fan.LoadCatalogue(file.Path());
+  fan.SelectModel(model);
+  return fan;
+}
+
+// The duty that the model meets at the given speed, from the flow qRef at
+// reference speed, by the fan laws.
+struct TDuty {
+  double Flow, Pressure;
+};
+TDuty DutyAtSpeed(TFan& fan, double qRef, double speed) {
+  const double ratio = speed / fan.ModelData.RefSpeed;
+  const double pressure = fan.StaticPressureAt(qRef, fan.ModelData.RefSpeed) * ratio * ratio;
+  return {qRef * ratio, pressure};
+}
+
+bool HasWarning(const TSelectionFigures& figures, const std::string& code) {
+  return std::any_of(figures.Warnings.begin(), figures.Warnings.end(),
+                     [&code](const TSelectionWarning& w) { return w.Code == code; });
+}
+
+void ExpectSamePoint(const TDutyPoint& a, const TDutyPoint& b) {
+  EXPECT_EQ(a.DutyFlow, b.DutyFlow);
+  EXPECT_EQ(a.DutyPStatic, b.DutyPStatic);
+  EXPECT_EQ(a.DutySpeed, b.DutySpeed);
+  EXPECT_EQ(a.RootSpeed, b.RootSpeed);
+  EXPECT_EQ(a.DutyPDynamic, b.DutyPDynamic);
+  EXPECT_EQ(a.DutyPTotal, b.DutyPTotal);
+  EXPECT_EQ(a.DutyPower, b.DutyPower);
+  EXPECT_EQ(a.DutyEfficiency, b.DutyEfficiency);
+  EXPECT_EQ(a.DutySoundPower, b.DutySoundPower);
+  EXPECT_EQ(a.Computed, b.Computed);
+}
+
+}  // namespace
+
+TEST(SelectionWithoutSiteAir, EveryFigureIsTheCatalogueAirsToTheBit) {
+  TempCatalogue file{kExampleCatalogue};
+  struct Case { const char* model; double flow, pressure; };
+  const Case cases[] = {{"BX-315", 1.0, 480}, {"BX-315", 0.7, 333}, {"BX-315", 3.0, 200}, {"BX-400", 1.7, 700},
+                        {"BX-400", 2.2, 520}, {"nothing", 1.0, 480}};
+  TSelectionOptions sameAir;
+  sameAir.SiteDensity = 1.2;  // the catalogue's own density, named
+  for (const Case c : cases) {
+    for (const TSelectionOptions& options : {TSelectionOptions{}, sameAir}) {
+      SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.flow) + " " + std::to_string(options.SiteDensity.has_value()));
+      TFan today = OpenFan(file, c.model);
+      TFan site = OpenFan(file, c.model);
+      ExpectSamePoint(SolveSelection(site, c.flow, c.pressure, options).Point, SolveDutyPoint(today, c.flow, c.pressure));
+      EXPECT_EQ(site.Status, today.Status);
+      ExpectSamePoint(BrowseSelection(site, options).Point, BrowseDutyPoint(today));
+      EXPECT_EQ(SitePressureAtSpeed(site, c.flow, 1600, options.SiteDensity), PressureAtSpeed(today, c.flow, 1600));
+      const TFindResult found = FindDutyPoint(today, c.flow, c.pressure);
+      const TSelection selection = FindSelection(site, c.flow, c.pressure, options);
+      EXPECT_EQ(selection.Index, found.Index);
+      ExpectSamePoint(selection.Point, found.Point);
+      EXPECT_EQ(site.Status, today.Status);
+    }
+  }
+}
+
+TEST(SelectionAtSiteAir, DutyIsSolvedAtCatalogueDensityAndReportedAtSiteDensity) {
+  TempCatalogue file{kSelectionCatalogue};
+  TSelectionOptions options;
+  options.SiteDensity = 1.0;
+  TFan fan = OpenFan(file, "BASE");
+  const TSelection site = SolveSelection(fan, 1.3, 600, options);
+  ASSERT_EQ(fan.Status, fsReady);
+  TFan reference = OpenFan(file, "BASE");
+  const TDutyPoint referred = SolveDutyPoint(reference, 1.3, 720);  // 600 Pa · 1.2 / 1.0
+  const TDutyPoint& p = site.Point;
+  EXPECT_NEAR(p.DutySpeed, referred.DutySpeed, 1e-9);
+  EXPECT_NEAR(p.DutyPStatic, 600, 1e-9);
+  EXPECT_NEAR(p.DutyPDynamic, 0.5 * 1.0 * std::pow(1.3 / 0.16, 2), 1e-9);
+  EXPECT_NEAR(p.DutyPTotal, p.DutyPStatic + p.DutyPDynamic, 1e-9);
+  EXPECT_NEAR(p.DutyPower, referred.DutyPower / 1.2, 1e-12);
+  EXPECT_NEAR(p.DutyEfficiency, referred.DutyEfficiency, 1e-9);
+  EXPECT_NEAR(p.DutyEfficiency, 0.1 * p.DutyFlow * p.DutyPTotal / p.DutyPower, 1e-9);
+  EXPECT_NEAR(p.DutySoundPower, referred.DutySoundPower, 1e-9);
+  EXPECT_EQ(ReportLines(fan, p)[3], "Static Pressure\t600\tPa");
+
+  // Thinner air needs more speed for the same pressure.
+  TFan catalogueAir = OpenFan(file, "BASE");
+  EXPECT_GT(p.DutySpeed, SolveDutyPoint(catalogueAir, 1.3, 600).DutySpeed + 90);
+
+  ASSERT_TRUE(site.Figures);
+  EXPECT_EQ(site.Figures->AirDensity, 1.0);
+  EXPECT_EQ(site.Figures->CatalogueDensity, 1.2);
+  EXPECT_EQ(site.Figures->FeiTotal, FanEnergyIndex(p.DutyFlow, p.DutyPTotal, 1.0, p.DutyPower));
+  EXPECT_EQ(site.Figures->FeiStatic, FanEnergyIndex(p.DutyFlow, p.DutyPStatic, 1.0, p.DutyPower));
+}
+
+TEST(SelectionAtSiteAir, BrowseAndFindUseTheSiteDensity) {
+  TempCatalogue file{kExampleCatalogue};
+  TSelectionOptions options;
+  options.SiteDensity = 0.9;
+  TFan fan;
+  fan.LoadCatalogue(file.Path());
+  const TSelection found = FindSelection(fan, 1.0, 480, options);
+  TFan reference;
+  reference.LoadCatalogue(file.Path());
+  const TFindResult referred = FindDutyPoint(reference, 1.0, 640);  // 480 Pa · 1.2 / 0.9
+  EXPECT_EQ(found.Index, referred.Index);
+  EXPECT_EQ(found.Point.DutySpeed, referred.Point.DutySpeed);
+  EXPECT_NEAR(found.Point.DutyPower, referred.Point.DutyPower * 0.75, 1e-12);
+
+  const TSelection browsed = BrowseSelection(fan, options);
+  const TDutyPoint atCatalogue = BrowseDutyPoint(reference);
+  EXPECT_EQ(browsed.Point.DutySpeed, atCatalogue.DutySpeed);
+  EXPECT_NEAR(browsed.Point.DutyPTotal, atCatalogue.DutyPTotal * 0.75, 1e-9);
+  EXPECT_EQ(browsed.Point.DutySoundPower, atCatalogue.DutySoundPower);
+  EXPECT_NEAR(*SitePressureAtSpeed(fan, 1.0, 1600, 0.9), *PressureAtSpeed(reference, 1.0, 1600) * 0.75, 1e-9);
+}
+
+TEST(SelectionAtSiteAir, CatalogueWithoutDensityCannotBeReferred) {
+  std::string text(kSelectionCatalogue);
+  text.replace(text.find("Density=1.2"), 11, "Density=0");
+  TempCatalogue file{text};
+  TSelectionOptions options;
+  options.SiteDensity = 1.0;
+  TFan fan = OpenFan(file, "BASE");
+  SolveSelection(fan, 1.3, 600, options);
+  EXPECT_EQ(fan.Status, fsDataError);
+  SolveSelection(fan, 1.3, 600, {});
+  EXPECT_EQ(fan.Status, fsReady);
+}
+
+TEST(SelectionFigures, SpeedFractionAndBestEfficiencyRatio) {
+  TempCatalogue file{kSelectionCatalogue};
+  TFan fan = OpenFan(file, "BASE");
+  const TDuty duty = DutyAtSpeed(fan, 1.35, 1740);
+  const TSelection selection = SolveSelection(fan, duty.Flow, duty.Pressure, {});
+  ASSERT_EQ(fan.Status, fsReady);
+  ASSERT_TRUE(selection.Figures);
+  EXPECT_NEAR(*selection.Figures->SpeedFraction, 1740.0 / 2100, 1e-6);
+  EXPECT_NEAR(*selection.Figures->BepFlowRatio, 1.35 / 1.2, 1e-6);  // best efficiency at 1.2 m³/s at 1450 rpm
+  EXPECT_EQ(selection.Figures->AirDensity, 1.2);
+  EXPECT_EQ(selection.Figures->CatalogueDensity, 1.2);
+}
+
+TEST(SelectionFigures, NoneForAModelThatIsNotLoaded) {
+  TFan fan;
+  EXPECT_FALSE(SolveSelection(fan, 1.0, 480, {}).Figures);
+  EXPECT_FALSE(BrowseSelection(fan, {}).Figures);
+}
+
+TEST(SelectionFigures, MotorMarginIsTheOptions) {
+  TempCatalogue file{kSelectionCatalogue};
+  TFan fan = OpenFan(file, "BASE");
+  TSelectionOptions options;
+  const TSelection plain = BrowseSelection(fan, options);  // 1.05 kW at the nominal point
+  ASSERT_NEAR(plain.Point.DutyPower, 1.05, 1e-12);
+  EXPECT_EQ(plain.Figures->MotorKw, 1.5);
+  options.MotorMarginPercent = 50;  // 1.575 kW
+  EXPECT_EQ(BrowseSelection(fan, options).Figures->MotorKw, 2.2);
+}
+
+TEST(SelectionWarnings, EachIsRaisedByItsCaseAndNotByItsNeighbour) {
+  TempCatalogue file{kSelectionCatalogue};
+  struct Case {
+    const char* model;
+    double qRef, speed;  // the duty: the flow at reference speed carried to this speed
+    double minFei;
+    const char* code;
+    bool raised;
+  };
+  const Case cases[] = {
+      {"BASE", 0.95, 1450, 1.0, kWarnNearStall, true},  // within 10 % of the peak at 0.9
+      {"BASE", 0.7, 1450, 1.0, kWarnNearStall, true},   // left of the peak
+      {"BASE", 1.0, 1450, 1.0, kWarnNearStall, false},
+      {"BASE", 1.2, 1950, 1.0, kWarnHighSpeed, true},  // 93 % of 2100 rpm
+      {"BASE", 1.2, 1850, 1.0, kWarnHighSpeed, false},  // 88 %
+      {"BASE", 1.5, 1450, 1.0, kWarnOffBep, true},  // 125 % of the best-efficiency flow
+      {"BASE", 0.93, 1450, 1.0, kWarnOffBep, true},  // 78 %
+      {"BASE", 1.38, 1450, 1.0, kWarnOffBep, false},  // 115 %
+      {"LOSSY", 1.2, 1450, 1.0, kWarnLowFei, true},
+      {"BASE", 1.2, 1450, 1.0, kWarnLowFei, false},
+      {"BASE", 1.2, 1450, 2.0, kWarnLowFei, true},  // a stricter limit
+      {"BOGUS", 1.2, 1450, 1.0, kWarnEfficiencyOver100, true},
+      {"BASE", 1.2, 1450, 1.0, kWarnEfficiencyOver100, false},
+      {"BASE", 1.85, 1450, 1.0, kWarnFlowOutsideData, true},  // past the last point, inside the solve's 5 %
+      {"BASE", 1.75, 1700, 1.0, kWarnFlowOutsideData, false},
+      {"HUGE", 1.2, 1450, 1.0, kWarnNoStandardMotor, true},
+      {"BASE", 1.2, 1450, 1.0, kWarnNoStandardMotor, false},
+  };
+  for (const Case c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.code + " " + std::to_string(c.qRef) + " " + std::to_string(c.speed));
+    TFan fan = OpenFan(file, c.model);
+    const TDuty duty = DutyAtSpeed(fan, c.qRef, c.speed);
+    TSelectionOptions options;
+    options.MinFei = c.minFei;
+    const TSelection selection = SolveSelection(fan, duty.Flow, duty.Pressure, options);
+    ASSERT_EQ(fan.Status, fsReady);
+    ASSERT_NEAR(selection.Point.DutySpeed, c.speed, 0.01);
+    ASSERT_TRUE(selection.Figures);
+    EXPECT_EQ(HasWarning(*selection.Figures, c.code), c.raised);
+  }
+}
+
+TEST(SelectionWarnings, CleanDutyHasNoneAndTextsAreShort) {
+  TempCatalogue file{kSelectionCatalogue};
+  TFan fan = OpenFan(file, "BASE");
+  const TSelection clean = BrowseSelection(fan, {});
+  ASSERT_TRUE(clean.Figures);
+  EXPECT_TRUE(clean.Figures->Warnings.empty());
+  EXPECT_GT(*clean.Figures->FeiTotal, 1.0);
+
+  TFan huge = OpenFan(file, "HUGE");
+  const auto warnings = BrowseSelection(huge, {}).Figures->Warnings;
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings.back().Code, kWarnNoStandardMotor);
+  EXPECT_EQ(warnings.back().Text, "No standard motor: 660.0 kW needed, above 500 kW");
+  for (const auto& w : warnings) EXPECT_LE(w.Text.size(), 80u) << w.Text;
+}
+
+TEST(SelectionOptions, BadValuesAreRefusedWithAMessage) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_NO_THROW(CheckSelectionOptions({}));
+  EXPECT_NO_THROW(CheckSelectionOptions({0.95, 0, 0}));
+  const TSelectionOptions bad[] = {{0.0, 10, 1}, {-1.2, 10, 1}, {nan, 10, 1}, {std::nullopt, -1, 1},
+                                   {std::nullopt, nan, 1}, {std::nullopt, 10, -0.5}, {std::nullopt, 10, nan}};
+  for (const auto& options : bad) EXPECT_THROW(CheckSelectionOptions(options), std::invalid_argument);
+}
