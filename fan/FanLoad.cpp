@@ -1,4 +1,5 @@
 // Opening a catalogue and loading one model of it.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -42,6 +43,10 @@ bool ApplyModelList(const std::string& text, TFanModel& model) {
   model.OutletB = *b * 0.001;
   model.NominalFlow = *nominal;
   return true;
+}
+
+bool AllFinite(const std::vector<double>& values) {
+  return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }
 
 void ApplyBuiltInModelValues(TFanModel& model) {
@@ -184,6 +189,13 @@ void TFan::SelectModel(const std::string& name) {
   FillPointValues(*file, name, "Pw", n, model.Pw);
   FillPointValues(*file, name, "Lw", n, model.Lw);
   FitCurve();
+  // Data at the edge of the range of numbers (a total pressure less a dynamic
+  // pressure that overflows, a fit of such data) would carry NaN or infinity
+  // into every figure: the model is a data error.
+  if (!AllFinite(model.Ps) || !AllFinite(Coeffs)) {
+    Status = fsDataError;
+    return;
+  }
   ModelValid = true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/fan/TempCatalogue.h"
 
@@ -110,4 +111,44 @@ TEST(OperatingPointData, ZeroPowerGivesZeroEfficiency) {
   const TDutyPoint point = BrowseDutyPoint(fan);
   EXPECT_EQ(point.DutyEfficiency, 0);
   EXPECT_EQ(ReportLines(fan, point)[7], "Fan Efficiency\t0\t%");
+}
+
+// Every figure a point carries is a number: a duty or data that overflow give
+// "Data error" with nothing computed, never NaN or infinity.
+TEST(OperatingPointData, FiguresBeyondTheRangeOfNumbersAreADataError) {
+  TempCatalogue file(std::string(kExampleCatalogue) +
+                     "\n[Huge]\nQa=1e300,2e300,3e300\nPs=100,90,50\nPw=1\n");
+  struct Case {
+    const char* model;
+    std::function<TDutyPoint(TFan&)> compute;
+    bool dutyToBlame;
+  };
+  const Case cases[] = {
+      {"BX-315", [](TFan& fan) { return SolveDutyPoint(fan, 1e308, 1); }, true},
+      {"BX-315", [](TFan& fan) { return ReferenceDutyPoint(fan, -1e300); }, true},
+      {"BX-400", [](TFan& fan) { return FindDutyPoint(fan, 1e308, 1).Point; }, true},
+      {"Huge", [](TFan& fan) { return BrowseDutyPoint(fan); }, false},
+      {"Huge", [](TFan& fan) { return SolveDutyPoint(fan, 2e300, 80); }, false},
+  };
+  for (const auto& c : cases) {
+    TFan fan;
+    fan.LoadCatalogue(file.Path());
+    fan.SelectModel(c.model);
+    ASSERT_TRUE(fan.ModelValid) << c.model;
+    const TDutyPoint point = c.compute(fan);
+    EXPECT_EQ(fan.Status, fsDataError) << c.model;
+    EXPECT_FALSE(point.Computed) << c.model;
+    for (double figure : {point.DutyFlow, point.DutyPStatic, point.DutySpeed, point.RootSpeed, point.DutyPDynamic,
+                          point.DutyPTotal, point.DutyPower, point.DutyEfficiency, point.DutySoundPower})
+      EXPECT_TRUE(std::isfinite(figure)) << c.model;
+    EXPECT_EQ(ReportLines(fan, point), std::vector<std::string>{"Data error"});
+    EXPECT_EQ(DutyBeyondNumbers(fan, point), c.dutyToBlame) << c.model;
+    EXPECT_EQ(fan.Status, fsDataError) << "the blame test leaves the fan as it was";
+  }
+}
+
+TEST_F(OperatingPoint, TypedSpeedBeyondTheRangeOfNumbersGivesNoPressure) {
+  EXPECT_FALSE(PressureAtSpeed(fan, 0.8, 1e300));
+  EXPECT_FALSE(PressureAtSpeed(fan, 1e300, 1000));
+  EXPECT_FALSE(DutyBeyondNumbers(fan, SolveDutyPoint(fan, 1.0, 480)));
 }
