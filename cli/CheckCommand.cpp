@@ -1,8 +1,11 @@
 // check: loads every model of each catalogue and lists every fault: the load's
 // status and message, conversion errors, and list items that the format
-// silently reads as 0 (empty or unreadable inner items) or skips.
+// silently reads as 0 (empty or unreadable inner items) or skips. Values read
+// as defaults or never read, and data beyond physical sense, are warnings:
+// they fail the check only with --strict.
 #include <ostream>
 
+#include "cli/CatalogueWarnings.h"
 #include "cli/CliCommand.h"
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
@@ -44,10 +47,14 @@ std::vector<std::string> ListFaults(const TProfileFile& file, const std::string&
 }  // namespace
 
 int RunCheck(const TCliArgs& args, TCliStreams& io) {
-  bool faultFound = false;
+  bool faultFound = false, warningFound = false;
   auto fault = [&](const std::string& where, const std::string& text) {
     io.Out << where << ": " << text << '\n';
     faultFound = true;
+  };
+  auto warning = [&](const std::string& where, const std::string& text) {
+    io.Out << where << ": warning: " << text << '\n';
+    warningFound = true;
   };
   for (const auto& path : args.Positional) {
     TFan fan;
@@ -58,6 +65,7 @@ int RunCheck(const TCliArgs& args, TCliStreams& io) {
     }
     if (fan.Models.empty()) fault(path, "no models");
     const auto file = TProfileFile::Open(path);
+    for (const auto& found : CatalogueWarnings(*file)) warning(path + " [" + found.Section + "]", found.Text);
     for (const auto& model : fan.Models) {
       const std::string where = path + " [" + model + "]";
       fan.OnMessage = [&](const std::string& text) { fault(where, text); };
@@ -68,10 +76,15 @@ int RunCheck(const TCliArgs& args, TCliStreams& io) {
         fault(where, e.what());
       }
       for (const auto& text : ListFaults(*file, model)) fault(where, text);
+      if (!fan.ModelValid) continue;
+      for (const auto& text : ModelWarnings(*file, fan, model)) warning(where, text);
+      const TCurveFindings curve = ReferenceCurveFindings(fan);
+      for (const auto& text : curve.Faults) fault(where, text);
+      for (const auto& text : curve.Warnings) warning(where, text);
     }
   }
-  if (!faultFound) io.Out << "No faults found\n";
-  return faultFound ? ceFault : ceOk;
+  if (!faultFound) io.Out << (warningFound ? "No faults found, but warnings\n" : "No faults found\n");
+  return faultFound || (warningFound && args.Strict) ? ceFault : ceOk;
 }
 
 }  // namespace tarvex
