@@ -4,6 +4,7 @@
 // as defaults or never read, and data beyond physical sense, are warnings:
 // they fail the check only with --strict.
 #include <ostream>
+#include <set>
 
 #include "cli/CatalogueWarnings.h"
 #include "cli/CliCommand.h"
@@ -66,12 +67,23 @@ int RunCheck(const TCliArgs& args, TCliStreams& io) {
     if (fan.Models.empty()) fault(path, "no models");
     const auto file = TProfileFile::Open(path);
     for (const auto& found : CatalogueWarnings(*file)) warning(path + " [" + found.Section + "]", found.Text);
+    // A model whose name repeats an earlier section (letter case aside) would
+    // load that section again; the catalogue warnings already name it.
+    std::set<std::string> seen = {UpperCase("Catalog")};
     for (const auto& model : fan.Models) {
+      if (!seen.insert(UpperCase(model)).second) continue;
       const std::string where = path + " [" + model + "]";
-      fan.OnMessage = [&](const std::string& text) { fault(where, text); };
+      bool messageShown = false;
+      fan.OnMessage = [&](const std::string& text) {
+        fault(where, text);
+        messageShown = true;
+      };
       try {
         fan.SelectModel(model);
-        if (ReportStatus(fan) != fsReady) fault(where, StatusText(ReportStatus(fan)));
+        // The one load stop with "Data error" and no message of its own.
+        const bool beyondNumbers = !fan.ModelValid && fan.Status == fsDataError && !messageShown;
+        if (ReportStatus(fan) != fsReady)
+          fault(where, StatusText(ReportStatus(fan)) + std::string(beyondNumbers ? ": data beyond the range of numbers" : ""));
       } catch (const EConvertError& e) {
         fault(where, e.what());
       }

@@ -184,6 +184,7 @@ TEST(CliCheck, WarnsOfValuesReadAsDefaultsOrNeverRead) {
       "No faults found, but warnings\n",
   };
   for (const char* warning : warnings) EXPECT_NE(run.out.find(warning), std::string::npos) << warning << "\n" << run.out;
+  EXPECT_EQ(run.out.find("[speeds]: warning: Speed"), std::string::npos) << "a repeated section is not checked again";
   EXPECT_EQ(RunTool({"check", "--strict", file.Path()}).exit, 1);
   EXPECT_EQ(RunTool({"models", "--strict", file.Path()}).exit, 2);
 }
@@ -198,7 +199,7 @@ TEST(CliCheck, WarningsLeaveFaultsFaultsAndACleanCatalogueClean) {
   const CliRun run = RunTool({"check", both.Path()});
   EXPECT_EQ(run.exit, 1);
   EXPECT_NE(run.out.find("[M]: 'x' is not a valid floating point value"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("[Huge]: figures beyond the range of numbers at 1e+300 m³/s: Data error"), std::string::npos)
+  EXPECT_NE(run.out.find("[Huge]: Data error: data beyond the range of numbers\n"), std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("No faults found"), std::string::npos) << run.out;
 }

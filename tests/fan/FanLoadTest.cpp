@@ -215,10 +215,11 @@ TEST(FanLoad, UnderflowingCatalogueNumberIsAConversionError) {
   }
 }
 
-// Data whose static pressure or fit overflows would carry NaN or infinity into
-// every figure: the load stops as a data error.
+// Data whose pressures, air power or fit overflow would carry NaN or infinity
+// into every figure: the load stops as a data error.
 TEST(FanLoad, DataBeyondTheRangeOfNumbersIsADataError) {
-  const char* sections[] = {"Qa=1,1.7976931348623157e308\nPt=100,50\n",
+  const char* sections[] = {"Qa=1,1.7976931348623157e308\nPt=100,50\n", "Qa=1e300,2e300,3e300\nPs=100,90,50\n",
+                            "Qa=1e150,2e150\nPs=1,1\n",
                             "Qa=1,2,3\nPs=1.7e308,1.7e308,1.7e308\n"};
   for (const char* section : sections) {
     TempCatalogue file(Catalogue(section));

@@ -113,38 +113,36 @@ TEST(OperatingPointData, ZeroPowerGivesZeroEfficiency) {
   EXPECT_EQ(ReportLines(fan, point)[7], "Fan Efficiency\t0\t%");
 }
 
-// Every figure a point carries is a number: a duty or data that overflow give
-// "Data error" with nothing computed, never NaN or infinity.
+// Every figure a point carries is a number: a duty that overflows gives
+// "Data error" with nothing computed, never NaN or infinity, and the duty (not
+// the catalogue) is to blame when the model computes at its nominal point.
 TEST(OperatingPointData, FiguresBeyondTheRangeOfNumbersAreADataError) {
-  TempCatalogue file(std::string(kExampleCatalogue) +
-                     "\n[Huge]\nQa=1e300,2e300,3e300\nPs=100,90,50\nPw=1\n");
-  struct Case {
-    const char* model;
-    std::function<TDutyPoint(TFan&)> compute;
-    bool dutyToBlame;
+  TempCatalogue file(std::string(kExampleCatalogue) + "\n[Huge]\nQa=1e300,2e300,3e300\nPs=100,90,50\nPw=1\n");
+  const std::function<TDutyPoint(TFan&)> computations[] = {
+      [](TFan& fan) { return SolveDutyPoint(fan, 1e308, 1); },
+      [](TFan& fan) { return ReferenceDutyPoint(fan, -1e300); },
+      [](TFan& fan) { return FindDutyPoint(fan, 1e308, 1).Point; },
   };
-  const Case cases[] = {
-      {"BX-315", [](TFan& fan) { return SolveDutyPoint(fan, 1e308, 1); }, true},
-      {"BX-315", [](TFan& fan) { return ReferenceDutyPoint(fan, -1e300); }, true},
-      {"BX-400", [](TFan& fan) { return FindDutyPoint(fan, 1e308, 1).Point; }, true},
-      {"Huge", [](TFan& fan) { return BrowseDutyPoint(fan); }, false},
-      {"Huge", [](TFan& fan) { return SolveDutyPoint(fan, 2e300, 80); }, false},
-  };
-  for (const auto& c : cases) {
+  for (const auto& compute : computations) {
     TFan fan;
     fan.LoadCatalogue(file.Path());
-    fan.SelectModel(c.model);
-    ASSERT_TRUE(fan.ModelValid) << c.model;
-    const TDutyPoint point = c.compute(fan);
-    EXPECT_EQ(fan.Status, fsDataError) << c.model;
-    EXPECT_FALSE(point.Computed) << c.model;
+    fan.SelectModel("BX-315");
+    const TDutyPoint point = compute(fan);
+    EXPECT_EQ(fan.Status, fsDataError);
+    EXPECT_FALSE(point.Computed);
     for (double figure : {point.DutyFlow, point.DutyPStatic, point.DutySpeed, point.RootSpeed, point.DutyPDynamic,
                           point.DutyPTotal, point.DutyPower, point.DutyEfficiency, point.DutySoundPower})
-      EXPECT_TRUE(std::isfinite(figure)) << c.model;
+      EXPECT_TRUE(std::isfinite(figure));
     EXPECT_EQ(ReportLines(fan, point), std::vector<std::string>{"Data error"});
-    EXPECT_EQ(DutyBeyondNumbers(fan, point), c.dutyToBlame) << c.model;
+    EXPECT_TRUE(DutyBeyondNumbers(fan, point));
     EXPECT_EQ(fan.Status, fsDataError) << "the blame test leaves the fan as it was";
   }
+  TFan fan;
+  fan.LoadCatalogue(file.Path());
+  fan.SelectModel("Huge");
+  const TDutyPoint point = SolveDutyPoint(fan, 2e300, 80);
+  EXPECT_EQ(ReportLines(fan, point), std::vector<std::string>{"Data error"});
+  EXPECT_FALSE(DutyBeyondNumbers(fan, point)) << "the catalogue is to blame";
 }
 
 TEST_F(OperatingPoint, TypedSpeedBeyondTheRangeOfNumbersGivesNoPressure) {
