@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/CliCommand.h"
+#include "cli/DutyValidation.h"
 #include "cli/Json.h"
 #include "common/StringUtil.h"
 #include "fan/OperatingPoint.h"
@@ -84,6 +85,11 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
       continue;
     }
     const TFindResult found = FindDutyPoint(fan, *flow, *pressure);
+    if (const auto fault = DutyFault(fan, found.Point, DutyWords("flow", fields[1], "pressure", fields[2]))) {
+      io.Err << "line " << row + 1 << ": " << *fault << '\n';
+      allReady = false;
+      continue;
+    }
     const int status = found.Index < 0 && ReportStatus(fan) == fsReady ? fsModelNotFound : ReportStatus(fan);
     const TDutyPoint& p = found.Point;
     io.Out << CsvField(fields[0]) << ',' << RoundTripNumber(*flow) << ',' << RoundTripNumber(*pressure) << ','

@@ -1,8 +1,12 @@
 // check: loads every model of each catalogue and lists every fault: the load's
 // status and message, conversion errors, and list items that the format
-// silently reads as 0 (empty or unreadable inner items) or skips.
+// silently reads as 0 (empty or unreadable inner items) or skips. Values read
+// as defaults or never read, and data beyond physical sense, are warnings:
+// they fail the check only with --strict.
 #include <ostream>
+#include <set>
 
+#include "cli/CatalogueWarnings.h"
 #include "cli/CliCommand.h"
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
@@ -41,37 +45,68 @@ std::vector<std::string> ListFaults(const TProfileFile& file, const std::string&
   return faults;
 }
 
+// The check's findings as they are written, and whether there were any.
+struct TCheckOutput {
+  std::ostream& Out;
+  bool FaultFound = false;
+  bool WarningFound = false;
+
+  void Fault(const std::string& where, const std::string& text) {
+    Out << where << ": " << text << '\n';
+    FaultFound = true;
+  }
+  void Warning(const std::string& where, const std::string& text) {
+    Out << where << ": warning: " << text << '\n';
+    WarningFound = true;
+  }
+};
+
+void CheckModel(TFan& fan, const TProfileFile& file, const std::string& where, const std::string& model,
+                TCheckOutput& out) {
+  bool messageShown = false;
+  fan.OnMessage = [&](const std::string& text) {
+    out.Fault(where, text);
+    messageShown = true;
+  };
+  try {
+    fan.SelectModel(model);
+    // The one load stop with "Data error" and no message of its own.
+    const bool beyondNumbers = !fan.ModelValid && fan.Status == fsDataError && !messageShown;
+    if (ReportStatus(fan) != fsReady)
+      out.Fault(where, StatusText(ReportStatus(fan)) + std::string(beyondNumbers ? ": data beyond the range of numbers" : ""));
+  } catch (const EConvertError& e) {
+    out.Fault(where, e.what());
+  }
+  for (const auto& text : ListFaults(file, model)) out.Fault(where, text);
+  if (!fan.ModelValid) return;
+  for (const auto& text : ModelWarnings(file, fan, model)) out.Warning(where, text);
+  const TCurveFindings curve = ReferenceCurveFindings(fan);
+  for (const auto& text : curve.Faults) out.Fault(where, text);
+  for (const auto& text : curve.Warnings) out.Warning(where, text);
+}
+
 }  // namespace
 
 int RunCheck(const TCliArgs& args, TCliStreams& io) {
-  bool faultFound = false;
-  auto fault = [&](const std::string& where, const std::string& text) {
-    io.Out << where << ": " << text << '\n';
-    faultFound = true;
-  };
+  TCheckOutput out{io.Out};
   for (const auto& path : args.Positional) {
     TFan fan;
     fan.LoadCatalogue(path);
     if (fan.Status != fsReady) {
-      fault(path, StatusText(fan.Status));
+      out.Fault(path, StatusText(fan.Status));
       continue;
     }
-    if (fan.Models.empty()) fault(path, "no models");
+    if (fan.Models.empty()) out.Fault(path, "no models");
     const auto file = TProfileFile::Open(path);
-    for (const auto& model : fan.Models) {
-      const std::string where = path + " [" + model + "]";
-      fan.OnMessage = [&](const std::string& text) { fault(where, text); };
-      try {
-        fan.SelectModel(model);
-        if (ReportStatus(fan) != fsReady) fault(where, StatusText(ReportStatus(fan)));
-      } catch (const EConvertError& e) {
-        fault(where, e.what());
-      }
-      for (const auto& text : ListFaults(*file, model)) fault(where, text);
-    }
+    for (const auto& found : CatalogueWarnings(*file)) out.Warning(path + " [" + found.Section + "]", found.Text);
+    // A model whose name repeats an earlier section (letter case aside) would
+    // load that section again; the catalogue warnings already name it.
+    std::set<std::string> seen = {UpperCase("Catalog")};
+    for (const auto& model : fan.Models)
+      if (seen.insert(UpperCase(model)).second) CheckModel(fan, *file, path + " [" + model + "]", model, out);
   }
-  if (!faultFound) io.Out << "No faults found\n";
-  return faultFound ? ceFault : ceOk;
+  if (!out.FaultFound) io.Out << (out.WarningFound ? "No faults found, but warnings\n" : "No faults found\n");
+  return out.FaultFound || (out.WarningFound && args.Strict) ? ceFault : ceOk;
 }
 
 }  // namespace tarvex

@@ -21,8 +21,9 @@ constexpr TCliCommand kCommands[] = {
     {"find", "CATALOGUE FLOW PRESSURE", "the best model of the catalogue for a duty, and its report", 3, 3, true,
      true, RunFind},
     {"rank", "CATALOGUE FLOW PRESSURE", "every model solved for a duty, best first", 3, 3, true, true, RunRank},
-    {"check", "CATALOGUE...", "load every model and list every fault; exit 1 when there is one", 1, SIZE_MAX, false,
-     false, RunCheck},
+    {"check", "[--strict] CATALOGUE...",
+     "load every model and list every fault and warning; exit 1 for a fault (--strict: or a warning)", 1, SIZE_MAX,
+     false, false, RunCheck},
     {"batch", "CATALOGUE SCHEDULE.csv", "one Find per row of a CSV schedule (tag,flow,pressure); CSV out", 2, 2,
      false, true, RunBatch},
     {"units", "[KIND]", "the unit table: every kind, or one named as utAirFlowPrim or by its ordinal", 0, 1, true,
@@ -83,6 +84,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                                                                : nullptr;
       if (arg == "--json" && command->TakesJson) {
         parsed.Json = true;
+      } else if (arg == "--strict" && command->Run == RunCheck) {  // only check has warnings
+        parsed.Strict = true;
       } else if (quantity != nullptr && command->TakesUnits) {
         if (++i == args.size()) throw ECliUsage(arg + " needs a unit");
         ChooseUnit(*quantity, args[i]);

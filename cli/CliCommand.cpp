@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "common/NumberConvert.h"
@@ -8,17 +9,39 @@
 
 namespace tarvex {
 
-std::optional<double> TryQuantity(const std::string& text, const TCliQuantity& quantity) {
-  const auto value = TryStrToFloat(text);
-  if (!value) return std::nullopt;
+namespace {
+
+// A number typed in the quantity's display unit, in its base unit. A number
+// whose base value lies beyond the range of doubles is out of range too.
+TRealRead ReadQuantity(const std::string& text, const TCliQuantity& quantity, double& base) {
+  double value = 0;
+  const TRealRead read = ReadReal(text, value);
+  if (read != TRealRead::Ok) return read;
   std::string format, label;
   double offset = 0, factor = 1;
   GetUnitInfo(quantity.Kind, quantity.UnitIndex, quantity.BaseIndex, format, label, offset, factor);
-  return FromDisplay(offset, factor, *value);
+  base = FromDisplay(offset, factor, value);
+  return std::isfinite(base) ? TRealRead::Ok : TRealRead::OutOfRange;
+}
+
+}  // namespace
+
+std::optional<double> TryQuantity(const std::string& text, const TCliQuantity& quantity) {
+  double base = 0;
+  if (ReadQuantity(text, quantity, base) == TRealRead::Ok) return base;
+  return std::nullopt;
 }
 
 double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity) {
-  if (const auto value = TryQuantity(text, quantity)) return *value;
+  double base = 0;
+  switch (ReadQuantity(text, quantity, base)) {
+    case TRealRead::Ok:
+      return base;
+    case TRealRead::OutOfRange:
+      throw ECliUsage(std::string(what) + " '" + text + "' is out of range");
+    case TRealRead::NotANumber:
+      break;
+  }
   throw ECliUsage(std::string(what) + " '" + text + "' is not a number");
 }
 

@@ -24,6 +24,7 @@ struct TCliQuantity {
 struct TCliArgs {
   std::vector<std::string> Positional;
   bool Json = false;
+  bool Strict = false;  // check: warnings fail it too
   TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit"};
   TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit"};
   TCliQuantity Speed{utAngularSpeed, 0, 0, "--speed-unit"};
@@ -43,9 +44,11 @@ class ECliUsage : public std::runtime_error {
 enum TCliExit { ceOk = 0, ceFault = 1, ceUsage = 2 };
 
 // A number typed in the quantity's display unit, in its base unit; nothing
-// when the text is not a number in the catalogue's number syntax.
+// when the text is not a number in the catalogue's number syntax or is out of
+// range.
 std::optional<double> TryQuantity(const std::string& text, const TCliQuantity& quantity);
-// The same for a command-line argument; raises ECliUsage when it is no number.
+// The same for a command-line argument; raises ECliUsage saying whether it is
+// no number or out of range.
 double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity);
 
 // Sets the display unit of a quantity from a unit's label or identifier;

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/CliCommand.h"
+#include "cli/DutyValidation.h"
 #include "cli/Json.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
@@ -97,7 +98,9 @@ int RunSelect(const TCliArgs& args, TCliStreams& io) {
   const double pressure = QuantityArgument(args.Positional[3], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
-  return Report(fan, args, {SolveDutyPoint(fan, flow, pressure), false, std::nullopt}, io.Out);
+  const TDutyPoint point = SolveDutyPoint(fan, flow, pressure);
+  RequireComputableDuty(fan, point, DutyWords("FLOW", args.Positional[2], "PRESSURE", args.Positional[3]));
+  return Report(fan, args, {point, false, std::nullopt}, io.Out);
 }
 
 int RunSpeed(const TCliArgs& args, TCliStreams& io) {
@@ -108,8 +111,12 @@ int RunSpeed(const TCliArgs& args, TCliStreams& io) {
   // The pressure passes through the pressure field's whole-pascal format, as
   // in the window, before the duty is solved.
   const auto pressure = PressureAtSpeed(fan, flow, speed);
+  const std::string duty = DutyWords("FLOW", args.Positional[2], "SPEED", args.Positional[3]);
+  if (!pressure && fan.ModelValid) throw ECliUsage("the duty " + duty + " gives a pressure beyond the range of numbers");
   const double shown = pressure ? StrToFloat(Format("%0.0f", *pressure)) : 0;
-  return Report(fan, args, {SolveDutyPoint(fan, flow, shown), false, std::nullopt}, io.Out);
+  const TDutyPoint point = SolveDutyPoint(fan, flow, shown);
+  RequireComputableDuty(fan, point, duty);
+  return Report(fan, args, {point, false, std::nullopt}, io.Out);
 }
 
 int RunBrowse(const TCliArgs& args, TCliStreams& io) {
@@ -124,6 +131,7 @@ int RunFind(const TCliArgs& args, TCliStreams& io) {
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
   const TFindResult found = FindDutyPoint(fan, flow, pressure);
+  RequireComputableDuty(fan, found.Point, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
   const int exit = Report(fan, args, {found.Point, false, found.Index}, io.Out);
   return found.Index < 0 ? ceFault : exit;
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/CliCommand.h"
+#include "cli/DutyValidation.h"
 #include "cli/Json.h"
 #include "common/Format.h"
 #include "fan/OperatingPoint.h"
@@ -26,10 +27,12 @@ int RunRank(const TCliArgs& args, TCliStreams& io) {
   const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
+  const std::string duty = DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]);
   std::vector<TRankRow> rows;
   for (const auto& model : fan.Models) {
     fan.SelectModel(model);
     TRankRow row{model, SolveDutyPoint(fan, flow, pressure)};
+    RequireComputableDuty(fan, row.Point, duty);
     row.Status = ReportStatus(fan);
     row.Deviation = fan.ModelValid ? TFan::NominalFlowDeviation(fan.ModelData, row.Point.DutySpeed, row.Point.DutyFlow)
                                    : 0;

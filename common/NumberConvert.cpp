@@ -12,76 +12,69 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' '; }
 
 // Checks the real syntax and returns the bare number text (blanks removed), or
-// nothing when the syntax does not hold. decimalExponent receives the power of
-// ten of the first significant digit, used to tell overflow from underflow.
-std::optional<std::string_view> RealBody(std::string_view text, long long& decimalExponent) {
+// nothing when the syntax does not hold.
+std::optional<std::string_view> RealBody(std::string_view text) {
   std::size_t i = 0, n = text.size();
   while (i < n && IsBlank(text[i])) ++i;
   const std::size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t intDigits = 0, fracDigits = 0, leadingZeros = 0;
-  bool seenNonZero = false;
-  long long firstDigitPower = 0;
-  for (; i < n && IsDigit(text[i]); ++i, ++intDigits) {
-    if (!seenNonZero && text[i] == '0') ++leadingZeros;
-    else seenNonZero = true;
-  }
-  if (seenNonZero) firstDigitPower = static_cast<long long>(intDigits - leadingZeros) - 1;
+  std::size_t digits = 0;
+  for (; i < n && IsDigit(text[i]); ++i) ++digits;
   if (i < n && text[i] == '.') {
     ++i;
-    for (; i < n && IsDigit(text[i]); ++i) {
-      ++fracDigits;
-      if (!seenNonZero && text[i] != '0') {
-        seenNonZero = true;
-        firstDigitPower = -static_cast<long long>(fracDigits);
-      }
-    }
+    for (; i < n && IsDigit(text[i]); ++i) ++digits;
   }
-  if (intDigits + fracDigits == 0) return std::nullopt;
-  long long exponent = 0;
+  if (digits == 0) return std::nullopt;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t expDigits = 0;
-    for (; i < n && IsDigit(text[i]); ++i, ++expDigits) {
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-    }
+    for (; i < n && IsDigit(text[i]); ++i) ++expDigits;
     if (expDigits == 0) return std::nullopt;
-    if (negative) exponent = -exponent;
   }
   const std::size_t end = i;
   while (i < n && IsBlank(text[i])) ++i;
   if (i != n) return std::nullopt;
-  decimalExponent = seenNonZero ? firstDigitPower + exponent : LLONG_MIN;
   return text.substr(start, end - start);
 }
 
 }  // namespace
 
-std::optional<double> TryStrToFloat(std::string_view text) {
-  long long decimalExponent = 0;
-  auto body = RealBody(text, decimalExponent);
-  if (!body) return std::nullopt;
+TRealRead ReadReal(std::string_view text, double& value) {
+  const auto body = RealBody(text);
+  if (!body) return TRealRead::NotANumber;
   std::string_view number = *body;
   bool negative = false;
-  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+  if (number.front() == '+' || number.front() == '-') {
     negative = number.front() == '-';
     number.remove_prefix(1);  // from_chars takes no leading plus
   }
+  double read = 0.0;
+  // Out of range covers both a value beyond a double and a non-zero value
+  // that would round to 0.
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), read, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) return TRealRead::OutOfRange;
+  if (ec != std::errc() || ptr != number.data() + number.size()) return TRealRead::NotANumber;
+  value = negative ? -read : read;
+  return TRealRead::Ok;
+}
+
+std::optional<double> TryStrToFloat(std::string_view text) {
   double value = 0.0;
-  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    if (decimalExponent > 0) return std::nullopt;  // beyond the range of a double
-    value = 0.0;                                    // too small: underflows to zero
-  } else if (ec != std::errc() || ptr != number.data() + number.size()) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
+  if (ReadReal(text, value) == TRealRead::Ok) return value;
+  return std::nullopt;
 }
 
 double StrToFloat(std::string_view text) {
-  if (auto value = TryStrToFloat(text)) return *value;
+  double value = 0.0;
+  switch (ReadReal(text, value)) {
+    case TRealRead::Ok:
+      return value;
+    case TRealRead::OutOfRange:
+      throw EConvertError("'" + std::string(text) + "' is out of range for a floating point value");
+    case TRealRead::NotANumber:
+      break;
+  }
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 

@@ -1,4 +1,5 @@
 // Opening a catalogue and loading one model of it.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -42,6 +43,10 @@ bool ApplyModelList(const std::string& text, TFanModel& model) {
   model.OutletB = *b * 0.001;
   model.NominalFlow = *nominal;
   return true;
+}
+
+bool AllFinite(const std::vector<double>& values) {
+  return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }
 
 void ApplyBuiltInModelValues(TFanModel& model) {
@@ -176,14 +181,27 @@ void TFan::SelectModel(const std::string& name) {
     ShowMessage("Pressure not specified...");
     return;
   }
+  // Every point must give numbers at reference speed: its dynamic and total
+  // pressure and its air power.
+  bool pointsFinite = true;
   for (std::size_t j = 0; j < n; ++j) {
     const double velocity = model.Qa[j] / area;
-    model.Ps[j] = hasTotal ? pressures[j] - 0.5 * Header.Density * velocity * velocity : pressures[j];
+    const double dynamic = 0.5 * Header.Density * velocity * velocity;
+    model.Ps[j] = hasTotal ? pressures[j] - dynamic : pressures[j];
+    const double total = model.Ps[j] + dynamic;
+    pointsFinite = pointsFinite && std::isfinite(total) && std::isfinite(model.Qa[j] * total);
   }
 
   FillPointValues(*file, name, "Pw", n, model.Pw);
   FillPointValues(*file, name, "Lw", n, model.Lw);
   FitCurve();
+  // Data at the edge of the range of numbers (a dynamic pressure or air power
+  // that overflows, a fit of such data) would carry NaN or infinity into every
+  // figure: the model is a data error.
+  if (!pointsFinite || !AllFinite(Coeffs)) {
+    Status = fsDataError;
+    return;
+  }
   ModelValid = true;
 }
 

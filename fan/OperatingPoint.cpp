@@ -10,10 +10,11 @@ namespace tarvex {
 namespace {
 
 // Dynamic and total pressure, shaft power, efficiency and sound power at the
-// operating point placed by the call before. A value that is not finite (data
-// far outside physical sense) makes the point a data error rather than a
-// report of NaN.
+// operating point placed by the call before. A figure beyond the range of
+// numbers (data or a duty far outside physical sense) makes the point a data
+// error with nothing computed, never a report of NaN or infinity.
 void DeriveResults(TFan& fan, TDutyPoint& point) {
+  const TDutyPoint requested = point;
   point.DutyPDynamic = fan.DynamicPressure(point.DutyFlow);
   point.DutyPTotal = point.DutyPDynamic + point.DutyPStatic;
   point.DutyPower = fan.ShaftPower(point.DutySpeed);
@@ -21,9 +22,16 @@ void DeriveResults(TFan& fan, TDutyPoint& point) {
   point.DutyEfficiency = SafeDiv(0.1 * point.DutyFlow * point.DutyPTotal, point.DutyPower, 0);
   point.DutySoundPower = fan.SoundPower(point.DutySpeed);
   point.Computed = true;
-  for (double value : {point.DutyFlow, point.DutyPStatic, point.DutySpeed, point.DutyPDynamic, point.DutyPTotal,
-                       point.DutyPower, point.DutyEfficiency, point.DutySoundPower, fan.ModelData.NominalFlow}) {
-    if (!std::isfinite(value)) fan.Status = fsDataError;
+  for (double value : {point.DutyFlow, point.DutyPStatic, point.DutySpeed, point.RootSpeed, point.DutyPDynamic,
+                       point.DutyPTotal, point.DutyPower, point.DutyEfficiency, point.DutySoundPower,
+                       fan.ModelData.NominalFlow}) {
+    if (!std::isfinite(value)) {
+      fan.Status = fsDataError;
+      point = TDutyPoint{};
+      point.DutyFlow = std::isfinite(requested.DutyFlow) ? requested.DutyFlow : 0;
+      point.DutyPStatic = std::isfinite(requested.DutyPStatic) ? requested.DutyPStatic : 0;
+      return;
+    }
   }
 }
 
@@ -39,20 +47,30 @@ TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure) {
   return point;
 }
 
-TDutyPoint BrowseDutyPoint(TFan& fan) {
+TDutyPoint ReferenceDutyPoint(TFan& fan, double flow) {
   TDutyPoint point;
   if (!fan.ModelValid) return point;
   fan.Status = fsReady;
-  point.DutyFlow = fan.ModelData.NominalFlow;
+  point.DutyFlow = flow;
   point.DutySpeed = point.RootSpeed = fan.ModelData.RefSpeed;
   point.DutyPStatic = fan.StaticPressureAt(point.DutyFlow, point.DutySpeed);
   DeriveResults(fan, point);
   return point;
 }
 
+TDutyPoint BrowseDutyPoint(TFan& fan) { return ReferenceDutyPoint(fan, fan.ModelData.NominalFlow); }
+
+bool DutyBeyondNumbers(const TFan& fan, const TDutyPoint& point) {
+  if (point.Computed || !fan.ModelValid || fan.Status != fsDataError) return false;
+  TFan nominal = fan;  // a copy, so the fan keeps its state and status
+  return BrowseDutyPoint(nominal).Computed;
+}
+
 std::optional<double> PressureAtSpeed(TFan& fan, double flow, double speed) {
   if (!fan.ModelValid) return std::nullopt;
-  return fan.StaticPressureAt(flow, speed);
+  const double pressure = fan.StaticPressureAt(flow, speed);
+  if (!std::isfinite(pressure)) return std::nullopt;
+  return pressure;
 }
 
 TFindResult FindDutyPoint(TFan& fan, double flow, double pressure) {

@@ -24,17 +24,29 @@ struct TDutyPoint {
   double DutyPower = 0;       // kW
   double DutyEfficiency = 0;  // %
   double DutySoundPower = 0;  // dB
-  bool Computed = false;      // false when the loaded model is not valid: nothing was computed
+  // False when nothing was computed: the loaded model is not valid, or a
+  // figure came out beyond the range of numbers (the fan then has Status
+  // "Data error" and the figures are 0, never NaN or infinity).
+  bool Computed = false;
 };
 
 // Duty mode: solves the speed for the duty and derives the operating point.
 TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure);
 
+// The model at a flow and its reference speed.
+TDutyPoint ReferenceDutyPoint(TFan& fan, double flow);
+
 // Browse mode: the model at its nominal flow and reference speed.
 TDutyPoint BrowseDutyPoint(TFan& fan);
 
+// Whether a duty whose figures came out beyond the range of numbers is itself
+// to blame: the loaded model is valid and computes at its own nominal point.
+// Otherwise the catalogue's values are.
+bool DutyBeyondNumbers(const TFan& fan, const TDutyPoint& point);
+
 // What leaving the speed field puts in the pressure field: the static pressure
-// at the flow and the typed speed; nothing when the model is not valid.
+// at the flow and the typed speed; nothing when the model is not valid or the
+// pressure is beyond the range of numbers.
 std::optional<double> PressureAtSpeed(TFan& fan, double flow, double speed);
 
 // Find: the best model of the open catalogue for the duty (its index in

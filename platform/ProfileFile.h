@@ -52,6 +52,9 @@ class TProfileFile {
   bool KeyExists(std::string_view section, std::string_view key) const;
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // Every section with every entry as written, in file order: what a catalogue
+  // check needs to find sections and keys that a read never reaches.
+  const std::vector<TProfileSection>& Sections() const { return Sections_; }
 
  private:
   const TProfileSection* FindSection(std::string_view section) const;

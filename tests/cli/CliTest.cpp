@@ -149,3 +149,106 @@ TEST_F(Cli, UnitsListsTheTable) {
   EXPECT_NE(all.out.find("utWaterPressDrop (55)"), std::string::npos);
   EXPECT_EQ(RunTool({"units", "utNothing"}).exit, 2);
 }
+
+// Values that a load silently replaces, or never reads, were passed as "No
+// faults found"; they are warnings, which fail the check only with --strict.
+TEST(CliCheck, WarnsOfValuesReadAsDefaultsOrNeverRead) {
+  TempCatalogue file(
+      "[Catalog]\nDensity=1,2\nKind=centrifugal\n"
+      "[Loose]\nRefSpeed=1450.0\nDiameter=400mm\nQaNom=1,6\nQa=0.4,0.8,1.2\nPs=300,250,150\nPw=0.5\nLw=80\n"
+      "[Far]\nModel=400,1400,900,2100,400,400,9\nQa=0.8,1.2,1.6\nPs=300,250,150\nPw=0.5\nLw=80\n"
+      "[Down]\nQa=1.2,0.8,0.4\nPs=150,250,300\nPw=0.5\nLw=80\n"
+      "[Speeds]\nModel=400,1400,900,2100,400,400,1.2\nSpeed=0,-900,1450,1150,2500\nQa=0.8,1.2,1.6\n"
+      "Ps=300,250,150\nPw=0.5\nLw=80\n"
+      "[speeds]\nQa=1,2\nPs=1,2\n"
+      "[Twice]\nQa=0.4,0.8,1.2\nPs=300,250,150\nPw=0.5\nqa=9,9,9\nLw=80\n"
+      "[Magic]\nQa=0.4,0.8,1.2\nPs=300,250,150\nPw=0.001\nLw=80\n");
+  const CliRun run = RunTool({"check", file.Path()});
+  EXPECT_EQ(run.exit, 0) << run.out << run.err;
+  const char* warnings[] = {
+      "[Catalog]: warning: Density '1,2' is not a number: read as 1.2",
+      "[Catalog]: warning: Kind 'centrifugal' is none of None, FCC, BCC, Prop, Axial, Radial, Mixed: read as None",
+      "[Loose]: warning: RefSpeed '1450.0' is not an integer: read as 1360",
+      "[Loose]: warning: Diameter '400mm' is not a number: read as 500",
+      "[Loose]: warning: QaNom '1,6' is not a number: read as point 2 (0.8)",
+      "[Far]: warning: Model nominal flow 9 lies outside the flows: read as point 2 (1.2)",
+      "[Down]: warning: Qa item 2 (0.8) is not above the one before: the flows must increase",
+      "[Speeds]: warning: Speed item 1 (0) is not a speed",
+      "[Speeds]: warning: Speed item 2 (-900) is not a speed",
+      "[Speeds]: warning: Speed item 2 (-900) does not increase",
+      "[Speeds]: warning: Speed item 4 (1150) does not increase",
+      "[Speeds]: warning: Speed item 5 (2500) is above the highest allowed speed 2100 rpm",
+      "[speeds]: warning: the section name repeats [Speeds] (letter case aside): this section is never read",
+      "[Twice]: warning: key qa repeats: only the first is read",
+      "[Magic]: warning: fan efficiency reaches ",
+      "No faults found, but warnings\n",
+  };
+  for (const char* warning : warnings) EXPECT_NE(run.out.find(warning), std::string::npos) << warning << "\n" << run.out;
+  EXPECT_EQ(run.out.find("[speeds]: warning: Speed"), std::string::npos) << "a repeated section is not checked again";
+  EXPECT_EQ(RunTool({"check", "--strict", file.Path()}).exit, 1);
+  EXPECT_EQ(RunTool({"models", "--strict", file.Path()}).exit, 2);
+}
+
+TEST(CliCheck, WarningsLeaveFaultsFaultsAndACleanCatalogueClean) {
+  TempCatalogue clean("[Catalog]\nMaker=M\nKind=BCC\n[A]\nModel=315,1450,900,2100,300,250,0.95\n"
+                      "Speed=900,1450,2100\nQa=0.4,0.8,1.2\nPs=800,700,450\nPw=0.8,1.0,1.1\nLw=80\n");
+  const CliRun good = RunTool({"check", "--strict", clean.Path()});
+  EXPECT_EQ(good.exit, 0);
+  EXPECT_EQ(good.out, "No faults found\n");
+  TempCatalogue both("[Catalog]\nKind=odd\n[M]\nQa=1,x\nPs=1,2\n[Huge]\nQa=1e300,2e300\nPs=100,50\nPw=1\n");
+  const CliRun run = RunTool({"check", both.Path()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.out.find("[M]: 'x' is not a valid floating point value"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("[Huge]: Data error: data beyond the range of numbers\n"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("No faults found"), std::string::npos) << run.out;
+}
+
+// A duty that is out of range, or whose figures go beyond the range of numbers
+// on a sound model, is a usage error naming it; no output holds NaN or infinity.
+TEST_F(Cli, DutyBeyondTheRangeOfNumbersIsAUsageError) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"select", path(), "BX-315", "1e309", "480"}, "FLOW '1e309' is out of range"},
+      {{"select", path(), "BX-315", "1e-400", "480"}, "FLOW '1e-400' is out of range"},
+      {{"find", path(), "1", "-1e-999"}, "PRESSURE '-1e-999' is out of range"},
+      {{"select", "--pressure-unit", "kPa", path(), "BX-315", "1", "1e308"}, "PRESSURE '1e308' is out of range"},
+      {{"select", path(), "BX-315", "1e308", "1"}, "the duty FLOW '1e308' PRESSURE '1' gives figures beyond"},
+      {{"rank", path(), "1e308", "1"}, "the duty FLOW '1e308' PRESSURE '1' gives figures beyond"},
+      {{"rank", "--json", path(), "-1e308", "1"}, "the duty FLOW '-1e308' PRESSURE '1' gives figures beyond"},
+      {{"find", path(), "1e308", "1"}, "the duty FLOW '1e308' PRESSURE '1' gives figures beyond"},
+      {{"speed", path(), "BX-315", "1", "1e300"}, "the duty FLOW '1' SPEED '1e300' gives a pressure beyond"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.exit, 2) << c.text << "\n" << run.out << run.err;
+    EXPECT_NE(run.err.find(c.text), std::string::npos) << c.text << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.text;
+  }
+}
+
+TEST_F(Cli, BatchRowBeyondTheRangeOfNumbersIsReportedAndSkipped) {
+  TempCatalogue schedule("tag,flow,pressure\nAHU-1,1.0,480\nAHU-2,1e308,1\n", "duties.csv");
+  const CliRun run = RunTool({"batch", path(), schedule.Path()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.out.find("\nAHU-1,1,480,BX-315,1450,"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("AHU-2"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("line 3: the duty flow '1e308' pressure '1' gives figures beyond"), std::string::npos)
+      << run.err;
+}
+
+// Data that overflow are the catalogue's fault: "Data error", exit 1, not a usage error.
+TEST(CliData, CatalogueBeyondTheRangeOfNumbersIsADataError) {
+  TempCatalogue file("[Catalog]\n[Huge]\nQa=1e300,2e300,3e300\nPs=100,90,50\nPw=1\nLw=80\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{{"browse", file.Path(), "Huge"},
+                                                                {"select", file.Path(), "Huge", "2e300", "80"},
+                                                                {"rank", file.Path(), "2e300", "80"}}) {
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.exit, 1) << args[0] << "\n" << run.out << run.err;
+    EXPECT_NE(run.out.find("Data error"), std::string::npos) << args[0] << "\n" << run.out;
+    for (const char* bad : {"nan", "NAN", "inf", "INF"}) EXPECT_EQ(run.out.find(bad), std::string::npos) << run.out;
+  }
+}

@@ -197,6 +197,40 @@ TEST(FanLoad, ConversionErrorsReachTheCaller) {
   }
 }
 
+// A catalogue number that underflows to 0 is as suspect as one that overflows.
+TEST(FanLoad, UnderflowingCatalogueNumberIsAConversionError) {
+  const char* sections[] = {"Qa=1e-400,2\nPs=1,2\n", "Qa=1,2\nPs=1,2\nPw=1,1e-400\n", "Qa=1,2\nPt=1,1e-400\n",
+                            "Qa=1,2\nPs=1,2\nLw=1e309\n"};
+  for (const char* section : sections) {
+    TempCatalogue file(Catalogue(section));
+    TFan fan;
+    fan.LoadCatalogue(file.Path());
+    try {
+      fan.SelectModel("M1");
+      ADD_FAILURE() << section;
+    } catch (const EConvertError& e) {
+      EXPECT_NE(std::string(e.what()).find("is out of range"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fan.ModelValid);
+  }
+}
+
+// Data whose pressures, air power or fit overflow would carry NaN or infinity
+// into every figure: the load stops as a data error.
+TEST(FanLoad, DataBeyondTheRangeOfNumbersIsADataError) {
+  const char* sections[] = {"Qa=1,1.7976931348623157e308\nPt=100,50\n", "Qa=1e300,2e300,3e300\nPs=100,90,50\n",
+                            "Qa=1e150,2e150\nPs=1,1\n",
+                            "Qa=1,2,3\nPs=1.7e308,1.7e308,1.7e308\n"};
+  for (const char* section : sections) {
+    TempCatalogue file(Catalogue(section));
+    TFan fan;
+    fan.LoadCatalogue(file.Path());
+    fan.SelectModel("M1");
+    EXPECT_EQ(fan.Status, fsDataError) << section;
+    EXPECT_FALSE(fan.ModelValid) << section;
+  }
+}
+
 // A model without Pw or Lw must not inherit the powers of the model loaded before.
 TEST(FanLoad, MissingPowerListDoesNotKeepTheModelBefore) {
   TempCatalogue file(std::string(kExampleCatalogue) + std::string("\n[NoPower]\nQa=0.4,0.6\nPs=5,4\n"));

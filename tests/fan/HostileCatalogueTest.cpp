@@ -110,6 +110,7 @@ const HostileCatalogue kInputs[] = {
     {"Utf16WithMark", Text(Utf16LeWithMark(kExampleCatalogue)), kExampleOutcome},
     {"DuplicateSections", WriteDuplicateSections, "load 0, models 20003, select 0, find 0"},
     {"FlowOf1e309", Text(ExampleWith("Qa", "0.4,0.6,0.8,1.0,1.2,1e309")), kConvertErrorOutcome},
+    {"FlowOf1eMinus400", Text(ExampleWith("Qa", "1e-400,0.6,0.8,1.0,1.2,1.4")), kConvertErrorOutcome},
     // An inner list item that is no number reads as 0 (the list rule); the last one raises.
     {"PressureMinusNanInside", Text(ExampleWith("Pt", "820,800,-nan,690,590,450")), kExampleOutcome},
     {"PressureMinusNanLast", Text(ExampleWith("Pt", "820,800,760,690,590,-nan")), kConvertErrorOutcome},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/fan/TempCatalogue.h"
 
@@ -110,4 +111,42 @@ TEST(OperatingPointData, ZeroPowerGivesZeroEfficiency) {
   const TDutyPoint point = BrowseDutyPoint(fan);
   EXPECT_EQ(point.DutyEfficiency, 0);
   EXPECT_EQ(ReportLines(fan, point)[7], "Fan Efficiency\t0\t%");
+}
+
+// Every figure a point carries is a number: a duty that overflows gives
+// "Data error" with nothing computed, never NaN or infinity, and the duty (not
+// the catalogue) is to blame when the model computes at its nominal point.
+TEST(OperatingPointData, FiguresBeyondTheRangeOfNumbersAreADataError) {
+  TempCatalogue file(std::string(kExampleCatalogue) + "\n[Huge]\nQa=1e300,2e300,3e300\nPs=100,90,50\nPw=1\n");
+  const std::function<TDutyPoint(TFan&)> computations[] = {
+      [](TFan& fan) { return SolveDutyPoint(fan, 1e308, 1); },
+      [](TFan& fan) { return ReferenceDutyPoint(fan, -1e300); },
+      [](TFan& fan) { return FindDutyPoint(fan, 1e308, 1).Point; },
+  };
+  for (const auto& compute : computations) {
+    TFan fan;
+    fan.LoadCatalogue(file.Path());
+    fan.SelectModel("BX-315");
+    const TDutyPoint point = compute(fan);
+    EXPECT_EQ(fan.Status, fsDataError);
+    EXPECT_FALSE(point.Computed);
+    for (double figure : {point.DutyFlow, point.DutyPStatic, point.DutySpeed, point.RootSpeed, point.DutyPDynamic,
+                          point.DutyPTotal, point.DutyPower, point.DutyEfficiency, point.DutySoundPower})
+      EXPECT_TRUE(std::isfinite(figure));
+    EXPECT_EQ(ReportLines(fan, point), std::vector<std::string>{"Data error"});
+    EXPECT_TRUE(DutyBeyondNumbers(fan, point));
+    EXPECT_EQ(fan.Status, fsDataError) << "the blame test leaves the fan as it was";
+  }
+  TFan fan;
+  fan.LoadCatalogue(file.Path());
+  fan.SelectModel("Huge");
+  const TDutyPoint point = SolveDutyPoint(fan, 2e300, 80);
+  EXPECT_EQ(ReportLines(fan, point), std::vector<std::string>{"Data error"});
+  EXPECT_FALSE(DutyBeyondNumbers(fan, point)) << "the catalogue is to blame";
+}
+
+TEST_F(OperatingPoint, TypedSpeedBeyondTheRangeOfNumbersGivesNoPressure) {
+  EXPECT_FALSE(PressureAtSpeed(fan, 0.8, 1e300));
+  EXPECT_FALSE(PressureAtSpeed(fan, 1e300, 1000));
+  EXPECT_FALSE(DutyBeyondNumbers(fan, SolveDutyPoint(fan, 1.0, 480)));
 }
