@@ -2,11 +2,13 @@
 # Builds the Debian package of a build folder into a temporary folder, checks
 # its contents and fields, validates its desktop entries, metainfo, file types
 # and man pages, unpacks it and runs the unpacked tarvex-cli.
-#   PackageTest.sh BUILD_FOLDER VERSION CATALOGUE_SOURCE_FOLDER
+#   PackageTest.sh BUILD_FOLDER VERSION CATALOGUE_SOURCE_FOLDER SCHEDULE
+# SCHEDULE is 1 when the build has Tarvex Schedule, whose entries then come too.
 set -euo pipefail
 build=$1
 version=$2
 catalogues=$3
+schedule=$4
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -40,6 +42,11 @@ expected=(
 for size in 16 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/example.brennix.Tarvex.png")
 done
+if [[ $schedule == 1 ]]; then
+  expected+=("/opt/Brennix/Tarvex/TarvexSchedule" "/usr/bin/tarvex-schedule -> /opt/Brennix/Tarvex/TarvexSchedule"
+             "/usr/share/applications/example.brennix.TarvexSchedule.desktop"
+             "/usr/share/mime/packages/tarvex-project.xml")
+fi
 for catalogue in "$catalogues"/*.tfn; do
   expected+=("/opt/Brennix/Common Files/$(basename "$catalogue")")
 done
@@ -62,6 +69,9 @@ mkdir -p "$work/mime"
 cp -r "$root/usr/share/mime/packages" "$work/mime/"
 update-mime-database "$work/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log" >&2; fail "update-mime-database"; }
 grep -qx 'application/x-tarvex-catalogue:\*.tfn' "$work/mime/globs" || fail "*.tfn is not application/x-tarvex-catalogue"
+if [[ $schedule == 1 ]]; then
+  grep -qx 'application/x-tarvex-project:\*.tarvex' "$work/mime/globs" || fail "*.tarvex is not application/x-tarvex-project"
+fi
 
 for size in 16 24 32 48 64 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x${size}/apps/example.brennix.Tarvex.png" |
