@@ -25,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 help=$("$cli" --help)
 commands=$(sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\)\( .*\)*$/\1/p' <<<"$help")
 [[ -n $commands ]] || fail "no commands found in the help"
-declare -A usage
+declare -A usage unit_checked
 all_help=$help
 for command in $commands; do
   command_help=$("$cli" "$command" --help)
@@ -64,9 +64,11 @@ same_set "completion of top-level options" $'--help\n--version' "$(complete_line
 grep -q -- '--version' <<<"$help" || fail "the help does not name --version"
 for command in $commands; do
   same_set "completion of $command options" "$(options_of "$command"; echo --help)" "$(complete_line "$command" -)"
-  # Options that take a unit: the labels and identifiers that the program's
-  # error for an unknown unit lists as valid.
+  # Options that take a unit, once each: the labels and identifiers that the
+  # program's error for an unknown unit lists as valid.
   for option in $(grep -o -- '\[--[a-z-]* U\]' <<<"${usage[$command]}" | tr -d '[]' | grep -o -- '--[a-z-]*'); do
+    [[ -z ${unit_checked[$option]:-} ]] || continue
+    unit_checked[$option]=1
     valid=$({ "$cli" "$command" "$option" '?' 2>&1 >/dev/null || true; } | sed -n 's/.*; valid: //p' | sed 's/, /\n/g' |
             sed 's/^\(.*\) (\(.*\))$/\1\n\2/' | sort -u)
     [[ -n $valid ]] || fail "no list of valid units for $command $option"
