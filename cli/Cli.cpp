@@ -4,8 +4,10 @@
 #include <exception>
 #include <ostream>
 
+#include "app/VerInfo.h"
 #include "cli/CliCommand.h"
 #include "common/NumberConvert.h"
+#include "platform/FileSystem.h"
 
 namespace tarvex {
 
@@ -37,6 +39,7 @@ constexpr const char* kUnitsNote =
 
 void ToolHelp(std::ostream& out) {
   out << "Usage: tarvex-cli COMMAND [--json] ARGUMENTS...\n"
+         "       tarvex-cli --version\n"
          "Selects fans from Tarvex catalogues (.tfn files) without the window.\n\nCommands:\n";
   for (const auto& command : kCommands) out << "  " << command.Name << ' ' << command.Usage << "\n      " << command.Summary << '\n';
   out << '\n' << kUnitsNote
@@ -57,6 +60,17 @@ const TCliCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+// The version block this program carries, shown as the window's caption shows its own.
+int ShowVersion(std::ostream& out, std::ostream& err) {
+  try {
+    out << VersionCaption(ExecutablePath().value_or("")) << '\n';
+    return ceOk;
+  } catch (const std::exception& e) {
+    err << "tarvex-cli: " << e.what() << '\n';
+    return ceFault;
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -64,6 +78,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     ToolHelp(args.empty() ? err : out);
     return args.empty() ? ceUsage : ceOk;
   }
+  if (args[0] == "--version") return ShowVersion(out, err);
   const TCliCommand* command = FindCommand(args[0]);
   if (command == nullptr) {
     err << "tarvex-cli: unknown command '" << args[0] << "'\n";

@@ -2,7 +2,10 @@
 # Installs the Debian packages that building and testing Tarvex needs.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          fonts-liberation fonts-dejavu-core fontconfig valgrind clang libclang-rt-14-dev)
+          fonts-liberation fonts-dejavu-core fontconfig valgrind clang libclang-rt-14-dev
+          # the Debian package: icons, dependencies, and its checks
+          librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info man-db lintian
+          bash-completion)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
