@@ -50,6 +50,8 @@ TDutyPoint BrowseDutyPoint(TFan& fan) {
   return point;
 }
 
+bool IsRunningSpeed(double speed) { return std::isfinite(speed) && speed > 0; }
+
 std::optional<double> PressureAtSpeed(TFan& fan, double flow, double speed) {
   if (!fan.ModelValid) return std::nullopt;
   return fan.StaticPressureAt(flow, speed);

@@ -33,6 +33,9 @@ TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure);
 // Browse mode: the model at its nominal flow and reference speed.
 TDutyPoint BrowseDutyPoint(TFan& fan);
 
+// A speed that a fan can be asked to run at: a positive, finite number of rpm.
+bool IsRunningSpeed(double speed);
+
 // What leaving the speed field puts in the pressure field: the static pressure
 // at the flow and the typed speed; nothing when the model is not valid.
 std::optional<double> PressureAtSpeed(TFan& fan, double flow, double speed);
