@@ -379,7 +379,14 @@ void TFanForm::FileListBoxClick(bool fromBox) {
 
 void TFanForm::FanListBoxClick() {
   const QList<QListWidgetItem*> selected = FanListBox->selectedItems();
-  if (selected.isEmpty()) return;
+  if (selected.isEmpty()) {
+    // A click beside the rows keeps the model that is shown selected.
+    if (QListWidgetItem* shown = FanListBox->currentItem()) {
+      const QSignalBlocker blocker(FanListBox);
+      shown->setSelected(true);
+    }
+    return;
+  }
   // The model is loaded once: a load shows its data faults only once.
   SetModel(selected.front()->text().toStdString());
   selectedModel_ = fan_.ModelData.ModelName;

@@ -434,8 +434,8 @@ void FanFormTest::mouseOverTheChartShowsFlowAndPressure() {
 void FanFormTest::rightClickCopiesTheChart() {
   const auto form = Open();
   QGuiApplication::clipboard()->clear();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(100, 100), form->CurvePanel->mapToGlobal(QPoint(100, 100)));
-  QApplication::sendEvent(form->CurvePanel, &request);
+  // Through the window, as the window system delivers it: the press also asks for a context menu.
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, form->CurvePanel->mapTo(form.get(), QPoint(100, 100)));
   const QImage copied = QGuiApplication::clipboard()->image();
   QCOMPARE(copied.size(), QSize(form->CurvePanel->DrawWidth, form->CurvePanel->DrawHeight));
 }
@@ -631,6 +631,10 @@ void FanFormTest::clickOnAModelLoadsIt() {
     QCOMPARE(form->SelectedModel(), first);
     QCOMPARE(form->CurvePanel->Title, first);
     ClickModel(*form, 1);
+    QListWidget* list = form->FanListBox;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 5));
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});  // a click beside the rows changes nothing
+    QCOMPARE(form->SelectedModel(), second);
     QVERIFY(form->close());
   }
   QCOMPARE(SettingsStore(GetSettingsKey()).ReadString("Settings", "FanName", ""), second);
