@@ -77,6 +77,8 @@ void TFan::ShowMessage(const std::string& text) const {
 void TFan::LoadCatalogue(const std::string& path) {
   FileName = path;
   Models.clear();
+  // The model of the catalogue open before is not computed with any more.
+  ModelValid = false;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     Status = fsFileNotFound;
