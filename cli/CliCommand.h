@@ -12,6 +12,9 @@
 
 namespace tarvex {
 
+// The unit options a command reads; the others are usage errors there.
+enum TCliUnits : unsigned { cuNone = 0, cuFlow = 1, cuPressure = 2, cuSpeed = 4 };
+
 // A quantity given on the command line: its kind, the index of the base unit
 // the engine works in, and the display unit the numbers are typed in.
 struct TCliQuantity {
@@ -19,14 +22,15 @@ struct TCliQuantity {
   int BaseIndex;
   int UnitIndex;
   const char* Option;  // the option that picks the unit
+  unsigned Use;        // the TCliUnits flag of commands that read it
 };
 
 struct TCliArgs {
   std::vector<std::string> Positional;
   bool Json = false;
-  TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit"};
-  TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit"};
-  TCliQuantity Speed{utAngularSpeed, 0, 0, "--speed-unit"};
+  TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit", cuFlow};
+  TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit", cuPressure};
+  TCliQuantity Speed{utAngularSpeed, 0, 0, "--speed-unit", cuSpeed};
 };
 
 struct TCliStreams {
@@ -65,10 +69,11 @@ struct TCliCommand {
   const char* Name;
   const char* Usage;     // arguments after the command name
   const char* Summary;   // one line for the tool's help
+  const char* Output;    // what it writes: text columns, JSON keys (for its --help)
   std::size_t MinArgs;
   std::size_t MaxArgs;   // SIZE_MAX: any number
   bool TakesJson;
-  bool TakesUnits;       // --flow-unit, --pressure-unit, --speed-unit
+  unsigned Units;        // TCliUnits
   TCliHandler Run;
 };
 
