@@ -17,6 +17,7 @@ namespace tarvex {
 namespace {
 
 struct TDutyOutput {
+  std::string Model;  // the model the report is about: the one asked for, or find's answer
   TDutyPoint Point;
   bool Browse = false;
   std::optional<TModelAnswer> Found;  // find only
@@ -45,7 +46,7 @@ void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, 
   json.BeginObject()
       .Field("catalogue", path)
       .Field("maker", fan.Header.Maker)
-      .Field("model", fan.ModelValid ? fan.ModelData.ModelName : std::string())
+      .Field("model", duty.Model)
       .Field("status", status)
       .Field("status_text", StatusText(status))
       .Field("speed", Figure(p, p.DutySpeed))
@@ -71,11 +72,11 @@ void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, 
 
 void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) {
   if (duty.Found) {
-    if (duty.Found->Qualifies) out << "Chosen model\t" << duty.Found->Index << '\t' << EscapeControls(duty.Found->Model) << '\n';
-    else out << kNoModelQualifies << '\n';
+    if (duty.Found->Qualifies) out << "Chosen model\t" << duty.Found->Index << '\t' << EscapeControls(duty.Model);
+    else out << kNoModelQualifies;
+    out << '\n';
   }
-  const std::string model = fan.ModelValid ? fan.ModelData.ModelName : std::string();
-  out << '[' << EscapeControls(fan.Header.Maker) << "]  " << EscapeControls(model) << '\n';
+  out << '[' << EscapeControls(fan.Header.Maker) << "]  " << EscapeControls(duty.Model) << '\n';
   for (const auto& line : ReportLines(fan, duty.Point)) out << line << '\n';
 }
 
@@ -114,8 +115,7 @@ int RunModels(const TCliArgs& args, TCliStreams& io) {
   }
   io.Out << "Maker\t" << EscapeControls(h.Maker) << "\nRange\t" << EscapeControls(h.Range) << "\nDescription\t"
          << EscapeControls(h.Description) << "\nVersion\t" << EscapeControls(h.Version) << "\nDensity\t"
-         << RoundTripNumber(h.Density) << "\nKind\t" << KindNames[h.Kind] << "\nModels\t" << fan.Models.size()
-         << '\n';
+         << RoundTripNumber(h.Density) << "\nKind\t" << KindNames[h.Kind] << "\nModels\t" << fan.Models.size() << '\n';
   for (const auto& model : fan.Models) io.Out << EscapeControls(model) << '\n';
   return ceOk;
 }
@@ -125,7 +125,7 @@ int RunSelect(const TCliArgs& args, TCliStreams& io) {
   const double pressure = QuantityArgument(args.Positional[3], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
-  return Report(fan, args, {SolveDutyPoint(fan, flow, pressure), false, std::nullopt}, io.Out);
+  return Report(fan, args, {args.Positional[1], SolveDutyPoint(fan, flow, pressure), false, std::nullopt}, io.Out);
 }
 
 int RunSpeed(const TCliArgs& args, TCliStreams& io) {
@@ -133,22 +133,24 @@ int RunSpeed(const TCliArgs& args, TCliStreams& io) {
   const double speed = QuantityArgument(args.Positional[3], "SPEED", args.Speed);
   // The fan laws need a speed to scale by: 0 gives no pressure, a negative one
   // an extrapolated curve.
-  if (!(speed > 0) || !std::isfinite(speed)) throw ECliUsage("SPEED must be a positive number, not '" + args.Positional[3] + "'");
+  if (!(speed > 0) || !std::isfinite(speed))
+    throw ECliUsage("SPEED must be a positive number, not '" + args.Positional[3] + "'");
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
   // The pressure passes through the pressure field's whole-pascal format, as
   // in the window, before the duty is solved.
   const auto pressure = PressureAtSpeed(fan, flow, speed);
   if (pressure && !std::isfinite(*pressure))
-    throw ECliUsage("SPEED '" + args.Positional[3] + "' is too high: the pressure at it is beyond the range of numbers");
+    throw ECliUsage("SPEED '" + args.Positional[3] +
+                    "' is too high: the pressure at it is beyond the range of numbers");
   const double shown = pressure ? StrToFloat(Format("%0.0f", *pressure)) : 0;
-  return Report(fan, args, {SolveDutyPoint(fan, flow, shown), false, std::nullopt}, io.Out);
+  return Report(fan, args, {args.Positional[1], SolveDutyPoint(fan, flow, shown), false, std::nullopt}, io.Out);
 }
 
 int RunBrowse(const TCliArgs& args, TCliStreams& io) {
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
-  return Report(fan, args, {BrowseDutyPoint(fan), true, std::nullopt}, io.Out);
+  return Report(fan, args, {args.Positional[1], BrowseDutyPoint(fan), true, std::nullopt}, io.Out);
 }
 
 int RunFind(const TCliArgs& args, TCliStreams& io) {
@@ -157,7 +159,7 @@ int RunFind(const TCliArgs& args, TCliStreams& io) {
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
   const TModelAnswer answer = FindAnswer(fan, flow, pressure);
-  const int exit = Report(fan, args, {answer.Point, false, answer}, io.Out);
+  const int exit = Report(fan, args, {answer.Model, answer.Point, false, answer}, io.Out);
   return answer.Qualifies ? exit : ceFault;
 }
 

@@ -49,7 +49,8 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure) {
       answers.push_back({model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error)});
     }
   }
-  const auto rest = std::stable_partition(answers.begin(), answers.end(), [](const TModelAnswer& a) { return a.Qualifies; });
+  const auto rest =
+      std::stable_partition(answers.begin(), answers.end(), [](const TModelAnswer& a) { return a.Qualifies; });
   std::stable_sort(answers.begin(), rest,
                    [](const TModelAnswer& a, const TModelAnswer& b) { return a.Deviation < b.Deviation; });
   return answers;

@@ -10,7 +10,8 @@ using Fields = std::vector<std::string>;
 
 std::vector<Fields> FieldsOf(const std::vector<TCsvRecord>& records) {
   std::vector<Fields> fields;
-  for (const auto& record : records) fields.push_back(record.Comment ? Fields{"#comment: " + record.Text} : record.Fields);
+  for (const auto& record : records)
+    fields.push_back(record.Comment ? Fields{"#comment: " + record.Text} : record.Fields);
   return fields;
 }
 

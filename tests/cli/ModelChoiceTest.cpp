@@ -50,8 +50,8 @@ TEST(ModelChoice, FindRankAndBatchGiveOneAnswer) {
     const CliRun find = RunTool({"find", "--json", c.catalogue, c.flow, c.pressure});
     EXPECT_EQ(find.exit, exit) << find.err;
     for (const std::string& key : {"\"model\":" + Quoted(c.model), "\"status_text\":" + Quoted(c.status),
-                                  std::string("\"qualified\":") + (c.qualified ? "true" : "false"),
-                                  "\"index\":" + (c.qualified ? std::to_string(c.index) : "null")})
+                                   std::string("\"qualified\":") + (c.qualified ? "true" : "false"),
+                                   "\"index\":" + (c.qualified ? std::to_string(c.index) : "null")})
       EXPECT_NE(find.out.find(key), std::string::npos) << key << "\n" << find.out;
 
     const CliRun findText = RunTool({"find", c.catalogue, c.flow, c.pressure});
@@ -70,8 +70,9 @@ TEST(ModelChoice, FindRankAndBatchGiveOneAnswer) {
       EXPECT_NE(firstRow.find("\"status_text\":" + Quoted(c.status)), std::string::npos) << firstRow;
       EXPECT_NE(firstRow.find(std::string("\"qualified\":") + (c.qualified ? "true" : "false")), std::string::npos);
     }
-    const bool rankSaysNone = RunTool({"rank", c.catalogue, c.flow, c.pressure}).out.find(
-                                  "No model qualifies for the duty") != std::string::npos;
+    const bool rankSaysNone =
+        RunTool({"rank", c.catalogue, c.flow, c.pressure}).out.find("No model qualifies for the duty") !=
+        std::string::npos;
     EXPECT_EQ(rankSaysNone, !c.qualified);
 
     const std::string row = BatchRow(c.catalogue, c.flow, c.pressure);
@@ -94,7 +95,8 @@ TEST(ModelChoice, UnreadableNumberFailsOneModelInRankAndTheRowInBatch) {
   EXPECT_NE(rank.out.find(fault + "\n"), std::string::npos) << rank.out;
   const CliRun rankJson = RunTool({"rank", "--json", catalogue, "1.6", "780"});
   EXPECT_NE(rankJson.out.find("{\"model\":\"Unreadable\",\"deviation\":null,\"speed\":null,\"power\":null,"
-                              "\"efficiency\":null,\"sound\":null,\"status\":5,\"status_text\":\"" + fault + "\""),
+                              "\"efficiency\":null,\"sound\":null,\"status\":5,\"status_text\":\"" +
+                              fault + "\""),
             std::string::npos)
       << rankJson.out;
 
