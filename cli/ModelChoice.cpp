@@ -10,8 +10,8 @@ namespace {
 constexpr double kSearchStartDeviation = 1.7E308;
 
 // Judges the loaded model as the search does (DutyDeviation, then the fan's
-// Status), then solves the duty on it for the report. loadStatus is the
-// status its load ended with.
+// Status), then solves the duty on it for the report. A load that did not end
+// Ready (a rejected Model list) keeps its status: the solve would clear it.
 TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure) {
   const int loadStatus = fan.Status;
   TModelAnswer answer;
@@ -33,7 +33,8 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
 
 TModelAnswer FindAnswer(TFan& fan, double flow, double pressure) {
   fan.FindModel(flow, pressure);
-  if (fan.Models.empty()) return {"", -1, false, 0, {}, fan.Status, ""};
+  if (fan.BestIndex < 0 || static_cast<std::size_t>(fan.BestIndex) >= fan.Models.size())
+    return {"", -1, false, 0, {}, fan.Status, ""};  // a catalogue without models
   // FindModel leaves the model at BestIndex loaded, with the status of that load.
   return AnswerOfLoadedModel(fan, fan.Models[fan.BestIndex], fan.BestIndex, flow, pressure);
 }
