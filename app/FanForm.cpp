@@ -455,7 +455,7 @@ void TFanForm::SpeedEditExit() {
   const double speed = EditValue(*SpeedEdit);
   if (!IsRunningSpeed(speed)) return RefuseSpeed("The fan speed must be a number above 0.");
   const auto pressure = PressureAtSpeed(fan_, flow, speed);
-  if (pressure && !std::isfinite(*pressure)) return RefuseSpeed("The fan speed is too high to give a pressure.");
+  if (!pressure && fan_.ModelValid) return RefuseSpeed("The fan speed is too high to give a pressure.");
   if (pressure) PStaticEdit->SetValue(*pressure);
   Recalculate();
 }

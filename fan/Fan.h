@@ -6,7 +6,7 @@
 // searches the catalogue for the best model.
 //
 // Errors are Status codes (see StatusTexts); a catalogue number that cannot be
-// read raises EConvertError from SelectModel.
+// read raises EModelConvertError (an EConvertError) from SelectModel.
 //
 // The operating-point operations share a placed-flow state (RefFlow, SegIndex,
 // SegFrac): place a flow first (SetOperatingFlow, StaticPressureAt or
@@ -14,12 +14,24 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/NumberConvert.h"
 #include "fan/FanTypes.h"
 #include "fan/PolyFit.h"
 
 namespace tarvex {
+
+// A number of a model section that cannot be read: the conversion error's
+// message, with the model and the key that hold the number.
+class EModelConvertError : public EConvertError {
+ public:
+  EModelConvertError(const EConvertError& error, std::string model, std::string key)
+      : EConvertError(error), Model(std::move(model)), Key(std::move(key)) {}
+  std::string Model;
+  std::string Key;
+};
 
 class TFan {
  public:
