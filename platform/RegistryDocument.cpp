@@ -1,7 +1,5 @@
 #include "platform/RegistryDocument.h"
 
-#include <algorithm>
-
 #include "common/ByteOrder.h"
 #include "common/StringUtil.h"
 
@@ -9,10 +7,12 @@ namespace tarvex {
 
 namespace {
 
-// The first item whose text member equals name without regard to case.
-template <class Items, class Member>
-auto FindNamed(Items& items, std::string_view name, Member member) {
-  return std::find_if(items.begin(), items.end(), [&](const auto& item) { return SameText(item.*member, name); });
+// The item of that name (without regard to case) through its index, or null.
+template <class Item>
+const Item* FindIndexed(const std::vector<Item>& items, const std::unordered_map<std::string, std::size_t>& index,
+                        std::string_view name) {
+  const auto found = index.find(UpperCase(name));
+  return found == index.end() ? nullptr : &items[found->second];
 }
 
 }  // namespace
@@ -33,31 +33,27 @@ RegValue RegValue::Binary(std::string_view name, std::string_view bytes) {
 
 std::uint32_t RegValue::DwordValue() const { return ReadLe32(data, 0); }
 
-const RegValue* RegKey::Find(std::string_view name) const {
-  const auto it = FindNamed(values, name, &RegValue::name);
-  return it == values.end() ? nullptr : &*it;
-}
+const RegValue* RegKey::Find(std::string_view name) const { return FindIndexed(values_, index_, name); }
 
 void RegKey::Set(RegValue value) {
-  const auto it = FindNamed(values, value.name, &RegValue::name);
-  if (it == values.end()) {
-    values.push_back(std::move(value));
-  } else {
-    value.name = it->name;
-    *it = std::move(value);
+  const auto [found, added] = index_.try_emplace(UpperCase(value.name), values_.size());
+  if (added) {
+    values_.push_back(std::move(value));
+    return;
   }
+  RegValue& old = values_[found->second];
+  value.name = std::move(old.name);
+  old = std::move(value);
 }
 
-const RegKey* RegistryDocument::Find(std::string_view path) const {
-  const auto it = FindNamed(keys, path, &RegKey::path);
-  return it == keys.end() ? nullptr : &*it;
-}
+void RegKey::Keep(std::string_view line) { keptLines_.push_back({values_.size(), std::string(line)}); }
+
+const RegKey* RegistryDocument::Find(std::string_view path) const { return FindIndexed(keys_, index_, path); }
 
 RegKey& RegistryDocument::Open(std::string_view path) {
-  const auto it = FindNamed(keys, path, &RegKey::path);
-  if (it != keys.end()) return *it;
-  keys.push_back({std::string(path), {}});
-  return keys.back();
+  const auto [found, added] = index_.try_emplace(UpperCase(path), keys_.size());
+  if (added) keys_.emplace_back(std::string(path));
+  return keys_[found->second];
 }
 
 }  // namespace tarvex
