@@ -53,11 +53,15 @@ int RunCheck(const TCliArgs& args, TCliStreams& io) {
     TFan fan;
     fan.LoadCatalogue(path);
     if (fan.Status != fsReady) {
-      fault(path, StatusText(fan.Status));
+      fault(path, CatalogueFault(fan));
+      continue;
+    }
+    const auto file = TProfileFile::Open(path);
+    if (file->Encoding() == TTextEncoding::teNotText) {
+      fault(path, "not text in an encoding the reader knows (UTF-8, UTF-16 or Windows-1252)");
       continue;
     }
     if (fan.Models.empty()) fault(path, "no models");
-    const auto file = TProfileFile::Open(path);
     for (const auto& model : fan.Models) {
       const std::string where = path + " [" + model + "]";
       fan.OnMessage = [&](const std::string& text) { fault(where, text); };

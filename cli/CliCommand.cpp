@@ -4,6 +4,7 @@
 
 #include "common/NumberConvert.h"
 #include "fan/OperatingPoint.h"
+#include "platform/FileSystem.h"
 #include "units/UnitLookup.h"
 
 namespace tarvex {
@@ -38,8 +39,14 @@ bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err) {
   fan.OnMessage = [&err, &fan](const std::string& text) { err << fan.ModelData.ModelName << ": " << text << '\n'; };
   fan.LoadCatalogue(path);
   if (fan.Status == fsReady) return true;
-  err << path << ": " << StatusText(fan.Status) << '\n';
+  err << path << ": " << CatalogueFault(fan) << '\n';
   return false;
+}
+
+std::string CatalogueFault(const TFan& fan) {
+  const std::string reason = FileUnreadableReason(fan.FileName);
+  const std::string status = StatusText(fan.Status);
+  return reason.empty() ? status : status + " (" + reason + ")";
 }
 
 int ExitFor(const TFan& fan) { return ReportStatus(fan) == fsReady ? ceOk : ceFault; }

@@ -68,7 +68,7 @@ FileIdentity IdentityOf(const struct stat& info) {
 
 std::string FileUnreadableReason(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return LowerCase(std::strerror(errno));
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? std::string() : LowerCase(std::strerror(errno));
   if (!S_ISREG(info.st_mode)) return "not a regular file";
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return LowerCase(std::strerror(errno));

@@ -40,10 +40,11 @@ struct FileIdentity {
 };
 FileIdentity IdentityOf(const struct stat& info);
 
-// Why the file at path cannot be opened for reading as a regular file:
-// empty when it can, else a short text such as "permission denied", "not a
-// regular file" or "too many levels of symbolic links". Never waits (a FIFO
-// is not opened for reading).
+// Why the file at path cannot be opened for reading as a regular file: a
+// short text such as "permission denied", "not a regular file" or "too many
+// levels of symbolic links"; empty when it can be read, and when nothing at
+// all stands at path (there is no more to say than that it is missing).
+// Never waits: only a regular file is opened.
 std::string FileUnreadableReason(const std::string& path);
 
 // The running executable's full path, or nothing when the system cannot say.
