@@ -39,6 +39,18 @@ struct RegValue {
   bool operator==(const RegValue&) const = default;
 };
 
+// Names to their place in a list, found without regard to ASCII case and
+// without copying the name looked up.
+struct CaseBlindHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct CaseBlindEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, CaseBlindHash, CaseBlindEqual>;
+
 // A line kept as it was; it stands before the value numbered position (after
 // the last value when position is the number of values).
 struct RegKeptLine {
@@ -67,7 +79,7 @@ class RegKey {
   std::string path_;
   std::vector<RegValue> values_;
   std::vector<RegKeptLine> keptLines_;
-  std::unordered_map<std::string, std::size_t> index_;  // upper-cased name to its place in values_
+  NameIndex index_;  // name to its place in values_
 };
 
 class RegistryDocument {
@@ -86,7 +98,7 @@ class RegistryDocument {
  private:
   std::vector<RegKey> keys_;
   std::vector<std::string> leadingLines_;
-  std::unordered_map<std::string, std::size_t> index_;  // upper-cased path to its place in keys_
+  NameIndex index_;  // path to its place in keys_
 };
 
 }  // namespace tarvex

@@ -262,19 +262,21 @@ std::string FormatData(const RegValue& value) {
 RegistryParse ParseRegistryFile(std::string_view bytes) { return Parser(bytes).Run(); }
 
 std::string FormatRegistryFile(const RegistryDocument& document) {
-  std::string out = std::string(kHeader) + std::string(kNewLine);
-  for (const auto& line : document.LeadingLines()) out += line + std::string(kNewLine);
+  std::string out;
+  const auto line = [&out](std::string_view text) { out.append(text).append(kNewLine); };
+  line(kHeader);
+  for (const auto& text : document.LeadingLines()) line(text);
   for (const auto& key : document.Keys()) {
-    out += std::string(kNewLine) + "[" + key.Path() + "]" + std::string(kNewLine);
+    out.append(kNewLine).append("[").append(key.Path()).append("]").append(kNewLine);
     auto kept = key.KeptLines().begin();
     const auto keepUpTo = [&](std::size_t position) {
-      for (; kept != key.KeptLines().end() && kept->position <= position; ++kept) out += kept->text + std::string(kNewLine);
+      for (; kept != key.KeptLines().end() && kept->position <= position; ++kept) line(kept->text);
     };
     for (std::size_t i = 0; i < key.Values().size(); ++i) {
       keepUpTo(i);
       const RegValue& value = key.Values()[i];
-      out += (value.name.empty() ? std::string("@") : Quoted(value.name)) + "=" + FormatData(value) +
-             std::string(kNewLine);
+      out.append(value.name.empty() ? std::string("@") : Quoted(value.name)).append("=");
+      line(FormatData(value));
     }
     keepUpTo(key.Values().size());
   }

@@ -103,8 +103,7 @@ std::string SettingsFileName() {
 
 SettingsStore::SettingsStore(std::string_view storePath, std::string fileName)
     : keyPath_(std::string(kRoot) + std::string(storePath)),
-      fileName_(std::move(fileName)),
-      document_(LoadStore(fileName_).document) {
+      fileName_(std::move(fileName)) {
   while (keyPath_.ends_with('\\')) keyPath_.pop_back();
 }
 
@@ -115,7 +114,11 @@ std::string SettingsStore::KeyPath(std::string_view section) const {
   return section.empty() ? keyPath_ : keyPath_ + "\\" + std::string(section);
 }
 
-const RegistryDocument& SettingsStore::Current() const { return session_ ? session_->Document() : document_; }
+const RegistryDocument& SettingsStore::Current() const {
+  if (session_) return session_->Document();
+  if (!document_) document_ = LoadStore(fileName_).document;
+  return *document_;
+}
 
 const RegValue* SettingsStore::Find(std::string_view section, std::string_view name) const {
   const RegKey* key = Current().Find(KeyPath(section));

@@ -74,7 +74,8 @@ class SettingsStore {
  private:
   class SaveSession;
   std::string KeyPath(std::string_view section) const;
-  // The values as saved, with those of an open save.
+  // The values as saved, with those of an open save. The file is read when
+  // a value is first asked for, so a store opened only to save reads it once.
   const RegistryDocument& Current() const;
   const RegValue* Find(std::string_view section, std::string_view name) const;
   [[noreturn]] static void RaiseInvalidType(std::string_view name);
@@ -85,7 +86,7 @@ class SettingsStore {
 
   std::string keyPath_;
   std::string fileName_;
-  RegistryDocument document_;
+  mutable std::optional<RegistryDocument> document_;  // read at the first read, replaced at every save
   std::unique_ptr<SaveSession> session_;  // while WriteTogether runs
 };
 
