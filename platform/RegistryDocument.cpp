@@ -61,7 +61,9 @@ void RegKey::Set(RegValue value) {
   old = std::move(value);
 }
 
-void RegKey::Keep(std::string_view line) { keptLines_.push_back({values_.size(), std::string(line)}); }
+void RegKey::Keep(std::string_view line, bool afterEveryValue) {
+  keptLines_.push_back({afterEveryValue ? RegKeptLine::kAfterEveryValue : values_.size(), std::string(line)});
+}
 
 const RegKey* RegistryDocument::Find(std::string_view path) const { return FindIndexed(keys_, index_, path); }
 

@@ -52,8 +52,9 @@ struct CaseBlindEqual {
 using NameIndex = std::unordered_map<std::string, std::size_t, CaseBlindHash, CaseBlindEqual>;
 
 // A line kept as it was; it stands before the value numbered position (after
-// the last value when position is the number of values).
+// the last value when position is the number of values or more).
 struct RegKeptLine {
+  static constexpr std::size_t kAfterEveryValue = static_cast<std::size_t>(-1);
   std::size_t position = 0;
   std::string text;
   bool operator==(const RegKeptLine&) const = default;
@@ -71,8 +72,10 @@ class RegKey {
   const RegValue* Find(std::string_view name) const;
   // Replaces the value of the same name in its place, or appends it.
   void Set(RegValue value);
-  // Keeps a line after the values set so far.
-  void Keep(std::string_view line);
+  // Keeps a line after the values set so far, or after every value the key
+  // will ever have (for the lines of a key whose name cannot be read, which
+  // a reader gives to that key, so no value may follow them).
+  void Keep(std::string_view line, bool afterEveryValue = false);
   bool operator==(const RegKey&) const = default;
 
  private:

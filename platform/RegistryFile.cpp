@@ -202,7 +202,7 @@ class Parser {
     if (inDeletedKey_) return;
     for (std::size_t n = first; n <= last; ++n) {
       if (key_) {
-        key_->Keep(lines_[n]);
+        key_->Keep(lines_[n], inUnreadKey_);
       } else {
         result_.document.KeepLeadingLine(lines_[n]);
       }
@@ -278,7 +278,7 @@ std::string FormatRegistryFile(const RegistryDocument& document) {
       out.append(value.name.empty() ? std::string("@") : Quoted(value.name)).append("=");
       line(FormatData(value));
     }
-    keepUpTo(key.Values().size());
+    keepUpTo(RegKeptLine::kAfterEveryValue);
   }
   return out;
 }

@@ -74,7 +74,6 @@ class SettingsStore::SaveSession {
   }
 
   RegistryDocument& Document() { return document_; }
-  const RegistryDocument& Document() const { return document_; }
   // Refuses to write a file larger than a store will read, so that no save
   // makes the next start lose the settings.
   void Commit() {

@@ -140,7 +140,11 @@ TEST(RegistryFile, AKeyLineThatCannotBeReadKeepsItsValuesWithIt) {
   const RegKey* key = parse.document.Find(kKey);
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->Find("b"), nullptr) << "a value of the unread key is not given to the key before it";
-  EXPECT_NE(FormatRegistryFile(parse.document).find("[unclosed key\r\n\"b\"=\"2\"\r\nstray\r\n"), std::string::npos);
+  RegistryDocument document = parse.document;
+  document.Open(kKey).Set(RegValue::String("c", "3"));  // written before the unread key, so it stays in its own
+  const std::string saved = FormatRegistryFile(document);
+  EXPECT_NE(saved.find("\"c\"=\"3\"\r\n[unclosed key\r\n\"b\"=\"2\"\r\nstray\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(ParseRegistryFile(saved).document, document);
 }
 
 TEST(RegistryFile, StrayTextBeforeTheFirstKeyIsKept) {
