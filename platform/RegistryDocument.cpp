@@ -62,7 +62,11 @@ void RegKey::Set(RegValue value) {
 }
 
 void RegKey::Keep(std::string_view line, bool afterEveryValue) {
-  keptLines_.push_back({afterEveryValue ? RegKeptLine::kAfterEveryValue : values_.size(), std::string(line)});
+  // A line never goes before one kept earlier, even where the key's section
+  // comes again in the file after lines kept after every value.
+  const bool afterThoseBefore = !keptLines_.empty() && keptLines_.back().position == RegKeptLine::kAfterEveryValue;
+  const std::size_t position = afterEveryValue || afterThoseBefore ? RegKeptLine::kAfterEveryValue : values_.size();
+  keptLines_.push_back({position, std::string(line)});
 }
 
 const RegKey* RegistryDocument::Find(std::string_view path) const { return FindIndexed(keys_, index_, path); }

@@ -186,3 +186,12 @@ TEST(RegistryFile, FilesThatAreNotExportsAreIncompleteButNeverFail) {
     (void)ParseRegistryFile(bytes);
   }
 }
+
+TEST(RegistryFile, KeptLinesOfAKeyWhoseSectionComesAgainAfterAnUnreadKeyLineStayInOrder) {
+  const std::string file = std::string("Windows Registry Editor Version 5.00\n[") + kKey + "]\n[unread\n[" + kKey +
+                           "]\nstray\n\"v\"=\"1\"\n";
+  const RegistryParse parse = ParseRegistryFile(file);
+  const std::string saved = FormatRegistryFile(parse.document);
+  EXPECT_NE(saved.find("[unread\r\nstray\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(ParseRegistryFile(saved).document, parse.document) << saved;
+}
