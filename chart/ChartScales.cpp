@@ -52,7 +52,7 @@ std::vector<TTick> LogScaleTicks(double lo, double hi, const std::function<int(d
 // half the text height, the distance of labels from their ticks.
 int TChartPanel::BeginScaleText(const TFont& font) {
   Surface.BrushColor = Color;
-  Surface.Font = font;
+  SetTextFont(Surface, font);
   return Surface.TextHeight("X") / 2;
 }
 
@@ -81,8 +81,7 @@ void TChartPanel::DrawXScale() {
     drawn.Add(left - 1, right + 1);
   }
 
-  const int captionTop = DrawHeight - 2 * h - 3 - (BevelOuter != bvNone ? 3 : 0);
-  Surface.TextOut((DrawWidth - Surface.TextWidth(ScaleXLabel)) / 2, captionTop, ScaleXLabel);
+  Surface.TextOut((DrawWidth - Surface.TextWidth(ScaleXLabel)) / 2, DrawHeight - 2 * h - 3, ScaleXLabel);
 }
 
 int TChartPanel::YLabelLeft(int labelWidth) const {
