@@ -228,6 +228,24 @@ class ChartPaintingTest : public QObject {
     }
   }
 
+  void logLabelsAreNeverWrittenOverEachOther() {
+    TChartPanel panel;
+    panel.resize(300, 250);
+    panel.ShowYScale = false;
+    panel.SetScaleType(stlnXY);
+    panel.SetRange(0.00095, 0.1, 0, 10);  // the power of ten 0.001 lies two pixels from the minimum
+    panel.Rebuild();
+    TCanvas alone;
+    alone.Font = panel.ScaleXFont;
+    const std::string label = "0.00095";
+    alone.SetSize(alone.TextWidth(label), alone.TextHeight(label));
+    alone.BrushColor = panel.Color;
+    alone.TextOut(0, 0, label);
+    const QRect box(panel.PlotRect.Left - alone.Width() / 2, panel.PlotRect.Bottom + alone.TextHeight("X") / 2,
+                    alone.Width(), alone.Height());
+    QCOMPARE(panel.Surface.Image().copy(box), alone.Image());
+  }
+
   void hiddenOrInvertedScaleDrawsNoGrid() {
     TChartPanel panel;
     panel.resize(300, 250);
