@@ -4,6 +4,7 @@
 // a point relies on.
 #include <QApplication>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,15 +20,17 @@ constexpr int kHeight = 120;
 constexpr std::size_t kMaxPoints = 256;
 
 // The chart draws text, so it needs an application; without a display it uses
-// the offscreen platform. The application lives as long as the process: Qt's
-// own globals are gone by the time a static one would be destroyed.
+// the offscreen platform. The application is deleted at exit before the
+// globals that Qt set up while making it, as a static one would not be, so
+// that it leaves nothing behind.
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   static int argc = 1;
   static char name[] = "fuzz_chart";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);  // reachable through QApplication::instance()
+  new QApplication(argc, argv);
+  std::atexit([] { delete QApplication::instance(); });
 }
 
 // Reads the input front to back; past its end every read gives zeros.
