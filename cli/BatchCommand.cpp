@@ -11,6 +11,8 @@
 #include "cli/DutyValidation.h"
 #include "cli/Json.h"
 #include "cli/ModelChoice.h"
+#include "cli/SelectionOptions.h"
+#include "cli/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
@@ -19,7 +21,10 @@ namespace tarvex {
 
 namespace {
 
-constexpr std::size_t kColumns = 9;  // tag, flow, pressure, model, speed, power, efficiency, sound, status
+// tag, flow, pressure, model, speed, power, efficiency, sound, the figures of
+// merit (fei total, fei static, motor, speed fraction, bep flow ratio, warnings), status
+constexpr std::size_t kFiguresColumn = 8;
+constexpr std::size_t kColumns = 15;
 
 // Rows between progress lines on stderr; shorter schedules show none.
 constexpr std::size_t kProgressEvery = 100;
@@ -48,11 +53,31 @@ std::vector<std::string> OutputHeader(const TCliArgs& args) {
           "power (kW)",
           "efficiency (%)",
           "sound (dB)",
+          "fei total",
+          "fei static",
+          "motor (kW)",
+          "speed fraction",
+          "bep flow ratio",
+          "warnings",
           "status"};
 }
 
 // The output row of one duty row; false in ready when it is not Ready.
-std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TCsvRecord& record, bool& ready) {
+// A figure that may be missing: empty then.
+std::string Optional(std::optional<double> value) { return value ? RoundTripNumber(*value) : ""; }
+
+void PutFigures(const std::optional<TSelectionFigures>& figures, std::vector<std::string>& row) {
+  if (!figures) return;
+  row[kFiguresColumn] = Optional(figures->FeiTotal);
+  row[kFiguresColumn + 1] = Optional(figures->FeiStatic);
+  row[kFiguresColumn + 2] = Optional(figures->MotorKw);
+  row[kFiguresColumn + 3] = Optional(figures->SpeedFraction);
+  row[kFiguresColumn + 4] = Optional(figures->BepFlowRatio);
+  row[kFiguresColumn + 5] = WarningCodes(figures);
+}
+
+std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelectionOptions& options,
+                                 const TCsvRecord& record, bool& ready) {
   const std::vector<std::string> fields = UsedFields(record);
   std::vector<std::string> row(kColumns);
   if (fields.empty()) return row;  // a blank row stays blank
@@ -77,7 +102,7 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TCsvReco
 
   TModelAnswer answer;
   try {
-    answer = FindAnswer(fan, *flow, *pressure);
+    answer = FindAnswer(fan, *flow, *pressure, options);
   } catch (const EConvertError& error) {
     return fail(ConvertFaultText(error));
   }
@@ -91,6 +116,7 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TCsvReco
     row[6] = RoundTripNumber(p.DutyEfficiency);
     row[7] = RoundTripNumber(p.DutySoundPower);
   }
+  PutFigures(answer.Figures, row);
   ready = answer.Qualifies && answer.Status == fsReady;
   return fail(AnswerStatusText(answer));
 }
@@ -119,6 +145,7 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
     io.Err << EscapeControls(schedulePath) << ": the first row must be tag,flow,pressure\n";
     return ceUsage;
   }
+  const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
 
@@ -138,7 +165,7 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
     const std::size_t row = i - header;
     if (rows >= kProgressEvery && row % kProgressEvery == 0) io.Err << "row " << row << " of " << rows << '\n';
     bool ready = true;
-    io.Out << CsvRecord(DutyRow(fan, args, record, ready)) << '\n';
+    io.Out << CsvRecord(DutyRow(fan, args, options, record, ready)) << '\n';
     allReady = allReady && ready;
   }
   return allReady ? ceOk : ceFault;

@@ -68,7 +68,7 @@ TEST_F(Batch, EveryInputRowGetsOneOutputRowInItsPlace) {
       EXPECT_EQ(output[i].Text, input[i].Text);
       continue;
     }
-    ASSERT_EQ(output[i].Fields.size(), 9u) << output[i].Text;
+    ASSERT_EQ(output[i].Fields.size(), 15u) << output[i].Text;
     EXPECT_EQ(Head(output[i]), expected[i]) << i;
   }
   EXPECT_NE(run.out.find("\n\"AHU-3 \"\"north\"\"\",x,1,"), std::string::npos) << run.out;  // quotes doubled again
@@ -79,7 +79,8 @@ TEST_F(Batch, TheDutyIsEchoedInTheUnitsGiven) {
   const CliRun litres = Run("tag,flow,pressure\nAHU-1,1000,0.48\n", {"--flow-unit", "l/s", "--pressure-unit", "kPa"});
   EXPECT_EQ(litres.exit, 0) << litres.err;
   EXPECT_EQ(litres.out.substr(0, litres.out.find('\n')),
-            "tag,flow (l/s),pressure (kPa),model,speed (rpm),power (kW),efficiency (%),sound (dB),status");
+            "tag,flow (l/s),pressure (kPa),model,speed (rpm),power (kW),efficiency (%),sound (dB),fei total,"
+            "fei static,motor (kW),speed fraction,bep flow ratio,warnings,status");
   const auto figures = [](const std::string& out) { return out.substr(out.find(",BX-315,")); };
   EXPECT_EQ(litres.out.substr(litres.out.find('\n') + 1, 16), "AHU-1,1000,0.48,");
   EXPECT_EQ(figures(litres.out), figures(base.out));
