@@ -69,6 +69,22 @@ constexpr TCliCommand kCommands[] = {
      "flow and pressure are echoed in the units given; a row that fails has its error as its status;\n"
      "warnings holds the codes of the warnings, separated by blanks.\n",
      2, 2, false, cuFlow | cuPressure, coSelection, RunBatch},
+    {"search", "[--csv] [--all] FLOW PRESSURE [CATALOGUE|FOLDER]...",
+     "every model of the catalogues solved for a duty; those that end Ready and pass the filters, best first",
+     "Searches the catalogues and the .tfn files of the folders given, by default the program's\n"
+     "catalogue folder. A catalogue that cannot be read is reported on stderr and the search goes on.\n"
+     "Filters: --max-sound DB, --min-efficiency PERCENT, --min-fei X (total FEI; also the low-fei\n"
+     "limit), --max-speed-fraction X, --max-power KW (shaft power). --sort KEY orders the results:\n"
+     "power (the default), sound, speed, deviation lowest first; efficiency, fei highest first.\n"
+     "--limit N (default 20) lists the first N; --all lists the others too, with the reason each\n"
+     "was left out. Exit 0 when a model passes, 1 when none does.\n"
+     "Text columns: Catalogue, Model, Speed (rpm), Power (kW), Eff (%), Sound (dB), FEI (total),\n"
+     "Motor (kW), Status (Ready, or the reason), Warnings (their codes).\n"
+     "CSV (--csv): catalogue,model,deviation (m³/s),speed (rpm),power (kW),efficiency (%),sound (dB),\n"
+     "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status\n"
+     "JSON: an array of objects with the keys catalogue, model, status, status_text, kept, reason\n"
+     "(null when kept), deviation, speed, flow, p_static, p_total, power, efficiency, sound,\n" TARVEX_FIGURE_KEYS ".\n",
+     2, SIZE_MAX, true, cuFlow | cuPressure, coSelection | coSearch, RunSearch},
     {"units", "[KIND]", "the unit table: every kind, or one named as utAirFlowPrim or by its ordinal",
      "Text: a line KIND (ordinal)  name, then one line a unit: index, label, identifier, factor, offset,\n"
      "format (display = offset + factor x base).\n"
@@ -164,7 +180,7 @@ int ShowVersion(std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     ToolHelp(args.empty() ? err : out);
     return args.empty() ? ceUsage : ceOk;
@@ -192,6 +208,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         parsed.Json = true;
       } else if (arg == "--strict" && command->Run == RunCheck) {  // only check has warnings
         parsed.Strict = true;
+      } else if (arg == "--all" && command->Run == RunSearch) {
+        parsed.All = true;
+      } else if (arg == "--csv" && command->Run == RunSearch) {
+        parsed.Csv = true;
       } else if (quantity != nullptr && (command->Units & quantity->Use)) {
         if (++i == args.size()) throw ECliUsage(arg + " needs a unit");
         ChooseUnit(*quantity, args[i]);
@@ -209,7 +229,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (parsed.Positional.size() < command->MinArgs || parsed.Positional.size() > command->MaxArgs)
       throw ECliUsage("wrong number of arguments");
-    TCliStreams streams{out, err};
+    TCliStreams streams{out, err, errIsTerminal};
     return command->Run(parsed, streams);
   } catch (const ECliUsage& e) {
     err << "tarvex-cli " << command->Name << ": " << EscapeControls(e.what()) << '\n';

@@ -42,6 +42,7 @@ struct TCliArgs {
   bool Json = false;
   bool Strict = false;  // check: warnings fail it too
   bool All = false;     // search: list what failed or was filtered out too
+  bool Csv = false;     // search: CSV out
   std::map<std::string, std::string> Values;  // valued options as given, by option name
   TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit", cuFlow};
   TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit", cuPressure};
@@ -51,6 +52,7 @@ struct TCliArgs {
 struct TCliStreams {
   std::ostream& Out;
   std::ostream& Err;
+  bool ErrIsTerminal = false;  // progress may be shown on Err
 };
 
 // A command line that does not fit the command; RunCli prints it with the usage.
