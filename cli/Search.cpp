@@ -49,6 +49,12 @@ std::optional<TSearchOrder> SearchOrderNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string SearchOrderNames() {
+  std::string names;
+  for (const auto& [text, order] : kOrders) names += (names.empty() ? "" : ", ") + std::string(text);
+  return names;
+}
+
 std::vector<std::string> CatalogueFiles(const std::vector<std::string>& paths) {
   std::vector<std::string> files;
   for (const auto& path : paths) {

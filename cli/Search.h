@@ -14,7 +14,8 @@ namespace tarvex {
 // fei, sound, speed, deviation.
 enum class TSearchOrder { Power, Efficiency, Fei, Sound, Speed, Deviation };
 std::optional<TSearchOrder> SearchOrderNamed(std::string_view name);
-inline constexpr const char* kSearchOrderNames = "power, efficiency, fei, sound, speed, deviation";
+// "power, efficiency, ...": the names, for messages.
+std::string SearchOrderNames();
 
 // Limits a result must keep to; none: no limit.
 struct TSearchFilters {

@@ -42,7 +42,7 @@ TSearchOrder OrderOf(const TCliArgs& args) {
   const auto given = args.Values.find("--sort");
   if (given == args.Values.end()) return TSearchOrder::Power;
   if (const auto order = SearchOrderNamed(given->second)) return *order;
-  throw ECliUsage("unknown --sort '" + given->second + "'; valid: " + kSearchOrderNames);
+  throw ECliUsage("unknown --sort '" + given->second + "'; valid: " + SearchOrderNames());
 }
 
 std::size_t LimitOf(const TCliArgs& args) {

@@ -1,7 +1,8 @@
 #pragma once
-// The options that every command solving a duty reads: the air at the site
-// (--density, or --temperature with --altitude and --humidity) and what the
-// figures of merit judge by (--motor-margin, --min-fei).
+// The options that take a value, and of them those that every command solving
+// a duty reads: the air at the site (--density, or --temperature with
+// --altitude and --humidity) and what the figures of merit judge by
+// (--motor-margin, --min-fei).
 #include <optional>
 #include <span>
 #include <string>
