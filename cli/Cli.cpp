@@ -27,7 +27,7 @@ namespace {
   "then one line a warning: Warning, tab, code, tab, text.\n"                                                  \
   "JSON keys: catalogue, maker, model, status, status_text, speed, root_speed, flow, nominal_flow,\n"          \
   "p_static, p_dynamic, p_total, power, efficiency, sound, r2 (null when not fitted for this model),\n"        \
-  "fit_status, coefficients, report (the text lines), " TARVEX_FIGURE_KEYS
+  "fit_status, coefficients, report (the text lines),\n" TARVEX_FIGURE_KEYS
 
 constexpr TCliCommand kCommands[] = {
     {"models", "CATALOGUE", "the catalogue's header and its models in file order",
@@ -52,7 +52,7 @@ constexpr TCliCommand kCommands[] = {
      "Text columns: Model, Deviation (m³/s), Speed (rpm), Power (kW), Eff (%), Sound (dB), FEI (total),\n"
      "Motor (kW), Status, Warnings (their codes).\n"
      "JSON: an array of objects with the keys model, deviation, speed, power, efficiency, sound, status,\n"
-     "status_text, qualified, " TARVEX_FIGURE_KEYS ".\n",
+     "status_text, qualified,\n" TARVEX_FIGURE_KEYS ".\n",
      3, 3, true, cuFlow | cuPressure, coSelection, RunRank},
     {"check", "[--strict] CATALOGUE...",
      "load every model and list every fault and warning; exit 1 for a fault (--strict: or a warning)",
@@ -130,7 +130,7 @@ void ToolHelp(std::ostream& out) {
   for (const TCliQuantity* quantity : {&units.Flow, &units.Pressure, &units.Speed})
     out << quantity->Option << " U: " << CommandsTaking(takesUnit, quantity->Use) << ".\n";
   out << "\nThe air at site and the figures of merit (" << CommandsTaking(takesOptions, coSelection) << "):\n"
-      << kSelectionNote;
+      << kSelectionNote << '\n';
   out << "--json (" << CommandsTaking([](const TCliCommand& command, unsigned) { return command.TakesJson; }, 0)
       << ") writes one JSON value.\n"
          "Exit status: 0 when the fan's status ends Ready, 1 when not or when a catalogue\n"

@@ -12,8 +12,9 @@
 namespace tarvex {
 
 // The JSON keys that WriteFigureFields writes, for the commands' help.
-#define TARVEX_FIGURE_KEYS \
-  "air_density, catalogue_density (kg/m³), fei_total, fei_static, motor_kw, speed_fraction,\nbep_flow_ratio, warnings (objects with code and text)"
+#define TARVEX_FIGURE_KEYS                                                              \
+  "air_density, catalogue_density (kg/m³), fei_total, fei_static, motor_kw,\n" \
+  "speed_fraction, bep_flow_ratio, warnings (objects with code and text)"
 
 // The lines below the report: label, tab, number (and tab, unit where there
 // is one), "-" for a figure that cannot be computed; then one line a warning:
