@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/VerInfo.h"
+#include "cli/ArgumentParser.h"
 #include "cli/CliCommand.h"
 #include "cli/ModelChoice.h"
 #include "cli/SelectionOptions.h"
@@ -154,13 +155,6 @@ void CommandHelp(const TCliCommand& command, std::ostream& out) {
   if (command.Units != cuNone) out << kUnitsNote;
 }
 
-// The valued option that arg names, if any.
-const TCliValueOption* FindValueOption(const std::string& arg) {
-  for (const TCliValueOption& option : ValueOptions())
-    if (arg == option.Option) return &option;
-  return nullptr;
-}
-
 const TCliCommand* FindCommand(const std::string& name) {
   for (const auto& command : kCommands)
     if (name == command.Name) return &command;
@@ -194,41 +188,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   TCliArgs parsed;
   try {
-    for (std::size_t i = 1; i < args.size(); ++i) {
-      const std::string& arg = args[i];
-      if (arg == "--help" || arg == "-h") {
-        CommandHelp(*command, out);
-        return ceOk;
-      }
-      TCliQuantity* quantity = arg == parsed.Flow.Option       ? &parsed.Flow
-                               : arg == parsed.Pressure.Option ? &parsed.Pressure
-                               : arg == parsed.Speed.Option    ? &parsed.Speed
-                                                               : nullptr;
-      if (arg == "--json" && command->TakesJson) {
-        parsed.Json = true;
-      } else if (arg == "--strict" && command->Run == RunCheck) {  // only check has warnings
-        parsed.Strict = true;
-      } else if (arg == "--all" && command->Run == RunSearch) {
-        parsed.All = true;
-      } else if (arg == "--csv" && command->Run == RunSearch) {
-        parsed.Csv = true;
-      } else if (quantity != nullptr && (command->Units & quantity->Use)) {
-        if (++i == args.size()) throw ECliUsage(arg + " needs a unit");
-        ChooseUnit(*quantity, args[i]);
-      } else if (quantity != nullptr) {
-        throw ECliUsage(arg + " does not apply to " + command->Name);
-      } else if (const TCliValueOption* option = FindValueOption(arg)) {
-        if (!(command->Options & option->Use)) throw ECliUsage(arg + " does not apply to " + command->Name);
-        if (++i == args.size()) throw ECliUsage(arg + " needs a value");
-        parsed.Values[arg] = args[i];
-      } else if (arg.starts_with("--")) {
-        throw ECliUsage("unknown option '" + arg + "'");
-      } else {
-        parsed.Positional.push_back(arg);
-      }
+    if (ParseCommandArguments(*command, {args.begin() + 1, args.end()}, parsed)) {
+      CommandHelp(*command, out);
+      return ceOk;
     }
-    if (parsed.Positional.size() < command->MinArgs || parsed.Positional.size() > command->MaxArgs)
-      throw ECliUsage("wrong number of arguments");
     TCliStreams streams{out, err, errIsTerminal};
     return command->Run(parsed, streams);
   } catch (const ECliUsage& e) {

@@ -69,6 +69,7 @@ TEST_F(SiteAir, SelectSolvesTheReferredPressureAndReportsAtSiteDensity) {
   EXPECT_EQ(JsonNumber(site.out, "air_density"), 1.0);
   EXPECT_EQ(JsonNumber(site.out, "catalogue_density"), 1.2);
   EXPECT_EQ(JsonNumber(referred.out, "air_density"), 1.2);
+  EXPECT_EQ(Run({"select", "BASE", "1.3", "600", "--json", "--density=1.0"}).out, site.out);
 
   const CliRun text = Run({"select", "BASE", "1.3", "600", "--density", "1.0"});
   EXPECT_NE(text.out.find("Static Pressure\t600\tPa\n"), std::string::npos) << text.out;
@@ -141,6 +142,7 @@ TEST_F(SiteAir, BadOptionValuesAreUsageErrors) {
       {{"select", "BASE", "1", "500", "--motor-margin", "-5"}, "Motor margin (%) must be a number of at least 0"},
       {{"select", "BASE", "1", "500", "--min-fei"}, "--min-fei needs a value"},
       {{"models", "--density", "1.1"}, "--density does not apply to models"},
+      {{"batch", "duty.csv", "--json"}, "--json does not apply to batch"},
   };
   for (const auto& c : cases) {
     const CliRun run = Run(c.args);
