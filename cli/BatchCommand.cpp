@@ -2,6 +2,7 @@
 // tag,flow,pressure), CSV out. Every input row gives one output row in the
 // same place: a row that fails carries its error in the status column,
 // comment lines pass through, blank rows stay blank.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -45,37 +46,20 @@ bool IsScheduleHeader(const std::vector<std::string>& fields) {
 std::string WithUnit(const char* name, const std::string& unit) { return std::string(name) + " (" + unit + ")"; }
 
 std::vector<std::string> OutputHeader(const TCliArgs& args) {
-  return {"tag",
-          WithUnit("flow", UnitLabel(args.Flow.Kind, args.Flow.UnitIndex)),
-          WithUnit("pressure", UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex)),
-          "model",
-          "speed (rpm)",
-          "power (kW)",
-          "efficiency (%)",
-          "sound (dB)",
-          "fei total",
-          "fei static",
-          "motor (kW)",
-          "speed fraction",
-          "bep flow ratio",
-          "warnings",
-          "status"};
+  std::vector<std::string> header = {"tag",
+                                     WithUnit("flow", UnitLabel(args.Flow.Kind, args.Flow.UnitIndex)),
+                                     WithUnit("pressure", UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex)),
+                                     "model",
+                                     "speed (rpm)",
+                                     "power (kW)",
+                                     "efficiency (%)",
+                                     "sound (dB)"};
+  for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
+  header.push_back("status");
+  return header;
 }
 
 // The output row of one duty row; false in ready when it is not Ready.
-// A figure that may be missing: empty then.
-std::string Optional(std::optional<double> value) { return value ? RoundTripNumber(*value) : ""; }
-
-void PutFigures(const std::optional<TSelectionFigures>& figures, std::vector<std::string>& row) {
-  if (!figures) return;
-  row[kFiguresColumn] = Optional(figures->FeiTotal);
-  row[kFiguresColumn + 1] = Optional(figures->FeiStatic);
-  row[kFiguresColumn + 2] = Optional(figures->MotorKw);
-  row[kFiguresColumn + 3] = Optional(figures->SpeedFraction);
-  row[kFiguresColumn + 4] = Optional(figures->BepFlowRatio);
-  row[kFiguresColumn + 5] = WarningCodes(figures);
-}
-
 std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelectionOptions& options,
                                  const TCsvRecord& record, bool& ready) {
   const std::vector<std::string> fields = UsedFields(record);
@@ -116,7 +100,8 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelecti
     row[6] = RoundTripNumber(p.DutyEfficiency);
     row[7] = RoundTripNumber(p.DutySoundPower);
   }
-  PutFigures(answer.Figures, row);
+  const std::vector<std::string> figures = FigureCsvFields(answer.Figures);
+  std::copy(figures.begin(), figures.end(), row.begin() + kFiguresColumn);
   ready = answer.Qualifies && answer.Status == fsReady;
   return fail(AnswerStatusText(answer));
 }

@@ -140,21 +140,24 @@ std::string CsvNumber(const TSearchResult& r, double value) {
   return r.Answer.Point.Computed ? RoundTripNumber(value) : "";
 }
 
-std::string CsvFigure(std::optional<double> value) { return value ? RoundTripNumber(*value) : ""; }
-
 void WriteSearchCsv(const std::vector<TSearchResult>& results, std::ostream& out) {
-  out << CsvRecord({"catalogue", "model", "deviation (m³/s)", "speed (rpm)", "power (kW)", "efficiency (%)",
-                    "sound (dB)", "fei total", "fei static", "motor (kW)", "speed fraction", "bep flow ratio",
-                    "warnings", "status"})
-      << '\n';
+  std::vector<std::string> header = {"catalogue",  "model",          "deviation (m³/s)", "speed (rpm)",
+                                     "power (kW)", "efficiency (%)", "sound (dB)"};
+  for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
+  header.push_back("status");
+  out << CsvRecord(header) << '\n';
   for (const auto& r : results) {
     const TDutyPoint& p = r.Answer.Point;
-    const TSelectionFigures f = r.Answer.Figures.value_or(TSelectionFigures{});
-    out << CsvRecord({r.Catalogue, r.Answer.Model, CsvNumber(r, r.Answer.Deviation), CsvNumber(r, p.DutySpeed),
-                      CsvNumber(r, p.DutyPower), CsvNumber(r, p.DutyEfficiency), CsvNumber(r, p.DutySoundPower),
-                      CsvFigure(f.FeiTotal), CsvFigure(f.FeiStatic), CsvFigure(f.MotorKw), CsvFigure(f.SpeedFraction),
-                      CsvFigure(f.BepFlowRatio), WarningCodes(r.Answer.Figures), Outcome(r)})
-        << '\n';
+    std::vector<std::string> row = {r.Catalogue,
+                                    r.Answer.Model,
+                                    CsvNumber(r, r.Answer.Deviation),
+                                    CsvNumber(r, p.DutySpeed),
+                                    CsvNumber(r, p.DutyPower),
+                                    CsvNumber(r, p.DutyEfficiency),
+                                    CsvNumber(r, p.DutySoundPower)};
+    for (auto& field : FigureCsvFields(r.Answer.Figures)) row.push_back(std::move(field));
+    row.push_back(Outcome(r));
+    out << CsvRecord(row) << '\n';
   }
 }
 

@@ -4,6 +4,23 @@
 
 namespace tarvex {
 
+namespace {
+
+std::string RoundTripFigure(std::optional<double> value) { return value ? RoundTripNumber(*value) : ""; }
+
+}  // namespace
+
+std::vector<std::string> FigureCsvHeader() {
+  return {"fei total", "fei static", "motor (kW)", "speed fraction", "bep flow ratio", "warnings"};
+}
+
+std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>& figures) {
+  if (!figures) return std::vector<std::string>(FigureCsvHeader().size());
+  return {RoundTripFigure(figures->FeiTotal),      RoundTripFigure(figures->FeiStatic),
+          RoundTripFigure(figures->MotorKw),       RoundTripFigure(figures->SpeedFraction),
+          RoundTripFigure(figures->BepFlowRatio), WarningCodes(figures)};
+}
+
 std::string FigureText(std::optional<double> value, const char* format, const char* none) {
   return value ? Format(format, *value) : none;
 }

@@ -25,6 +25,11 @@ std::vector<std::string> FigureLines(const TSelectionFigures& figures);
 // warnings when there are no figures.
 void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>& figures);
 
+// The CSV columns of the figures, and their fields (round-trip numbers,
+// empty where a figure is missing, the warning codes).
+std::vector<std::string> FigureCsvHeader();
+std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>& figures);
+
 // A figure in a printf format, or none when it is missing.
 std::string FigureText(std::optional<double> value, const char* format, const char* none = "-");
 
