@@ -119,6 +119,10 @@ TEST_F(SiteAir, FiguresAndWarningsInTextJsonAndCsv) {
   EXPECT_NEAR(JsonNumber(json.out, "bep_flow_ratio"), 1, 0.05);
   EXPECT_NEAR(JsonNumber(json.out, "speed_fraction"), JsonNumber(json.out, "speed") / 2100, 1e-12);
 
+  // A report that shows its status alone shows no figures; JSON still has them.
+  EXPECT_EQ(Run({"select", "BASE", "5", "600"}).out, "[Fixture]  BASE\nSpeed range error\n");
+  EXPECT_GT(JsonNumber(Run({"select", "BASE", "5", "600", "--json"}).out, "speed_fraction"), 0);
+
   const CliRun rank = Run({"rank", "1.2", "650"});
   EXPECT_NE(rank.out.find("efficiency-over-100"), std::string::npos) << rank.out;
   TempCatalogue schedule("tag,flow,pressure\nA,1.2,650\n", "duty.csv");
