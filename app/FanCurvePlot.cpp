@@ -50,6 +50,22 @@ void AddMarker(TChartPanel& chart, TColor color, TMarkerShape shape, double flow
   point->Movable = false;
 }
 
+// The name of the model the fan holds; empty when it holds none of the open
+// catalogue (none opened, a catalogue that cannot be read, a model not found),
+// so the name of a model of the catalogue open before is never shown.
+std::string PlotTitle(const TFan& fan) {
+  if (fan.ModelValid) return fan.ModelData.ModelName;
+  switch (ReportStatus(fan)) {
+    case fsNotLoaded:
+    case fsFileNotFound:
+    case fsFileReadError:
+    case fsModelNotFound:
+      return {};
+    default:
+      return fan.ModelData.ModelName;
+  }
+}
+
 }  // namespace
 
 void SetUpCurvePanel(TChartPanel& chart) {
@@ -99,7 +115,7 @@ void SetPlotRange(TChartPanel& chart, const TFan& fan, TPlotRange& range) {
 void PlotCurves(TChartPanel& chart, TFan& fan, const TDutyPoint& duty, double requestedFlow, double requestedPressure) {
   chart.ClearSeries();
   const TFanModel& model = fan.ModelData;
-  chart.Title = model.ModelName;
+  chart.Title = PlotTitle(fan);
   if (fan.ModelValid) {
     if (model.HasSpeeds) {
       for (const int speed : model.Speeds) AddScaledCurve(chart, fan, kFanCurveColor, speed);

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/ErrorDisplay.h"
@@ -26,6 +27,7 @@
 #include "chart/ChartPanel.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
+#include "common/TextEncoding.h"
 #include "platform/FileSearch.h"
 #include "platform/SettingsStore.h"
 #include "units/FieldText.h"
@@ -56,6 +58,12 @@ std::string CatalogueName(const std::string& path) {
                        Qt::CaseInsensitive) == 0)
     name.resize(name.size() - kCatalogueExtension.size());
   return name;
+}
+
+// A file name as the user reads it: a name that is not valid UTF-8 is read
+// as Windows-1252, as catalogue texts are.
+QString ReadableName(const std::string& bytes) {
+  return QString::fromStdString(IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes));
 }
 
 // A label keeps its design place but grows to show its whole text: a
@@ -193,13 +201,17 @@ void TFanForm::CreateControls() {
   FindBtn = new QPushButton(QStringLiteral("Find"), this);
   FindBtn->setObjectName(QStringLiteral("FindBtn"));
   FindBtn->setGeometry(173, 155, 44, 19);
+  // Enter moves on from the edits and never presses Find, so Find does not
+  // look like the window's default button.
+  FindBtn->setAutoDefault(false);
 
   Memo = new QPlainTextEdit(this);
   Memo->setObjectName(QStringLiteral("Memo"));
   Memo->setGeometry(143, 184, 179, 175);
   Memo->setReadOnly(true);
   Memo->setFocusPolicy(Qt::ClickFocus);
-  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The report's lines fit; a longer text (a folder's path) wraps.
+  Memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   // Two tab stops put the numbers and the units of the report in columns; the
   // units column ends at the memo's right edge, so the widest unit fits.
   const QFontMetrics metrics(Memo->font());
@@ -246,7 +258,9 @@ void TFanForm::ConnectHandlers() {
   connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
   connect(FileListBox, &QComboBox::activated, this, [this] { Handle([this] { FileListBoxClick(true); }); });
   connect(cbBrowse, &QCheckBox::clicked, this, [this] { Handle([this] { cbBrowseClick(); }); });
-  connect(FanListBox, &QListWidget::currentRowChanged, this, [this] { Handle([this] { FanListBoxClick(); }); });
+  // A mouse press makes a row current before it selects it: the model is
+  // loaded when the selection has changed, by a click or by a key.
+  connect(FanListBox, &QListWidget::itemSelectionChanged, this, [this] { Handle([this] { FanListBoxClick(); }); });
   connect(VolEdit, &TFmtEdit::OnExit, this, [this] { Handle([this] { VolEditExit(); }); });
   connect(PStaticEdit, &TFmtEdit::OnExit, this, [this] { Handle([this] { PStaticEditExit(); }); });
   connect(SpeedEdit, &TFmtEdit::OnExit, this, [this] { Handle([this] { SpeedEditExit(); }); });
@@ -297,7 +311,7 @@ void TFanForm::FormActivate() {
     FileListBox->setCurrentIndex(found);
   } else {
     FileListBox->setCurrentIndex(FileListBox->count() > 0 ? 0 : -1);
-    SetCatalogue(FileListBox->currentText().toStdString());
+    SetCatalogue(FileListBox->currentText().toStdString(), CatalogueFile());
   }
   FileListBoxClick(false);
   int model = -1;
@@ -320,19 +334,20 @@ void TFanForm::ListCatalogues() {
   ++listingCount_;
   std::vector<std::string> files;
   FindFiles(commonFilesFolder_, "*.tfn", files);
-  QStringList names;
-  for (const std::string& file : files) names << QString::fromStdString(CatalogueName(file));
   const QSignalBlocker blocker(FileListBox);
   FileListBox->clear();
-  FileListBox->addItems(names);
+  // Each entry keeps its file's path as found, so that a name that is not
+  // valid UTF-8 still opens.
+  for (const std::string& file : files)
+    FileListBox->addItem(ReadableName(CatalogueName(file)), QByteArray::fromStdString(file));
   FileListBox->setCurrentIndex(-1);
 }
 
-void TFanForm::SetCatalogue(const std::string& name) {
+std::string TFanForm::CatalogueFile() const { return FileListBox->currentData().toByteArray().toStdString(); }
+
+void TFanForm::SetCatalogue(const std::string& name, const std::string& path) {
   selectedCatalogue_ = CatalogueName(name);
-  const auto path = ResolveFileInFolder(commonFilesFolder_, selectedCatalogue_ + std::string(kCatalogueExtension));
-  // A name that is no file of the folder (or holds a folder) is a missing catalogue.
-  fan_.LoadCatalogue(path.value_or(std::string()));
+  fan_.LoadCatalogue(path);
 }
 
 void TFanForm::SetModel(const std::string& name) {
@@ -348,7 +363,7 @@ void TFanForm::SelectModelRow(int index) {
 
 void TFanForm::FileListBoxClick(bool fromBox) {
   if (FileListBox->currentIndex() < 0) return;
-  SetCatalogue(FileListBox->currentText().toStdString());
+  SetCatalogue(FileListBox->currentText().toStdString(), CatalogueFile());
   {
     const QSignalBlocker blocker(FanListBox);
     FanListBox->clear();
@@ -363,10 +378,17 @@ void TFanForm::FileListBoxClick(bool fromBox) {
 }
 
 void TFanForm::FanListBoxClick() {
-  const QListWidgetItem* item = FanListBox->currentItem();
-  if (item == nullptr || !item->isSelected()) return;
+  const QList<QListWidgetItem*> selected = FanListBox->selectedItems();
+  if (selected.isEmpty()) {
+    // A click beside the rows keeps the model that is shown selected.
+    if (QListWidgetItem* shown = FanListBox->currentItem()) {
+      const QSignalBlocker blocker(FanListBox);
+      shown->setSelected(true);
+    }
+    return;
+  }
   // The model is loaded once: a load shows its data faults only once.
-  SetModel(item->text().toStdString());
+  SetModel(selected.front()->text().toStdString());
   selectedModel_ = fan_.ModelData.ModelName;
   Recalculate();
 }
@@ -391,12 +413,17 @@ void TFanForm::Recalculate() {
 }
 
 void TFanForm::ShowResults() {
+  StatusBar->clearMessage();
   SetPlotRange(*CurvePanel, fan_, plotRange_);
   QStringList lines;
-  for (const std::string& line : ReportLines(fan_, duty_)) lines << QString::fromStdString(line);
+  if (FileListBox->count() == 0)
+    lines << QString::fromStdString("No catalogue (*.tfn) found in " + commonFilesFolder_);
+  else
+    for (const std::string& line : ReportLines(fan_, duty_)) lines << QString::fromStdString(line);
   Memo->setPlainText(lines.join(QLatin1Char('\n')));
   PlotCurves(*CurvePanel, fan_, duty_, EditValue(*VolEdit), EditValue(*PStaticEdit));
-  SetStatusPanel(3, QString::fromStdString(Format("R²=%0.4f", fan_.FitStats.R2)));
+  // A fit belongs to a model: without one, no R² of a model shown before.
+  SetStatusPanel(3, fan_.ModelValid ? QString::fromStdString(Format("R²=%0.4f", fan_.FitStats.R2)) : QString());
 }
 
 void TFanForm::CurvePanelMouseMove() {
@@ -426,8 +453,19 @@ void TFanForm::SpeedEditExit() {
   if (!SpeedEdit->isModified()) return;
   const double flow = EditValue(*VolEdit);
   const double speed = EditValue(*SpeedEdit);
-  if (const auto pressure = PressureAtSpeed(fan_, flow, speed)) PStaticEdit->SetValue(*pressure);
+  if (!IsRunningSpeed(speed)) return RefuseSpeed("The fan speed must be a number above 0.");
+  const auto pressure = PressureAtSpeed(fan_, flow, speed);
+  if (!pressure && fan_.ModelValid) return RefuseSpeed("The fan speed is too high to give a pressure.");
+  if (pressure) PStaticEdit->SetValue(*pressure);
   Recalculate();
+}
+
+// A typed speed that gives no pressure leaves the duty as it was: the speed
+// edit shows the operating speed again, and the status bar says why until
+// the next recalculation.
+void TFanForm::RefuseSpeed(const char* reason) {
+  if (duty_.Computed) SpeedEdit->SetValue(duty_.RootSpeed);
+  StatusBar->showMessage(QString::fromUtf8(reason));
 }
 
 void TFanForm::FindBtnClick() {

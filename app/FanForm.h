@@ -91,6 +91,7 @@ class TFanForm : public QDialog {
   void VolEditExit();
   void PStaticEditExit();
   void SpeedEditExit();
+  void RefuseSpeed(const char* reason);
   void FindBtnClick();
   void cbBrowseClick();
   void AcceptBtnClick();
@@ -102,7 +103,9 @@ class TFanForm : public QDialog {
   void LoadSettings();
   bool SaveSettings();
   void ListCatalogues();
-  void SetCatalogue(const std::string& name);
+  // The path of the catalogue chosen in FileListBox, as found on disk.
+  std::string CatalogueFile() const;
+  void SetCatalogue(const std::string& name, const std::string& path);
   void SetModel(const std::string& name);
   void Recalculate();
   void UpdateBrowseMode();

@@ -1,5 +1,7 @@
 #include "app/FormPlacement.h"
 
+#include <algorithm>
+
 #include "platform/SettingsStore.h"
 
 namespace tarvex {
@@ -23,8 +25,9 @@ TFormPlacement RestoreFormPlacement(const SettingsStore& store, std::string_view
   placement.Left = store.ReadInteger(section, "Left", current.Left);
   placement.Top = store.ReadInteger(section, "Top", current.Top);
   if (restoreSize) {
-    placement.Width = store.ReadInteger(section, "Width", current.Width);
-    placement.Height = store.ReadInteger(section, "Height", current.Height);
+    // A saved size larger than the screen's area comes back as that area.
+    placement.Width = std::min(store.ReadInteger(section, "Width", current.Width), screen.Width);
+    placement.Height = std::min(store.ReadInteger(section, "Height", current.Height), screen.Height);
   }
   if (restoreVisible) placement.Visible = store.ReadBool(section, "Visible", false);
   placement.Left = ClampEdge(placement.Left, screen.Left, screen.Width);

@@ -33,7 +33,7 @@ struct TScreenRect {
 // each absent value keeps the current one, and a state outside 0..2 too.
 // The left edge is kept on the screen: before its left side it goes to that
 // side, beyond its width − 100 it goes to width − 200; the top edge likewise
-// with the height. Width and height are not limited.
+// with the height. Width and height are limited to the screen's.
 TFormPlacement RestoreFormPlacement(const SettingsStore& store, std::string_view section,
                                     const TFormPlacement& current, const TScreenRect& screen,
                                     bool restoreVisible, bool restoreSize);

@@ -1,102 +1,145 @@
 // batch: one Find per row of a duty schedule (CSV with the header
-// tag,flow,pressure), CSV out. A malformed row is reported with its line
-// number and skipped; the rest still runs.
+// tag,flow,pressure), CSV out. Every input row gives one output row in the
+// same place: a row that fails carries its error in the status column,
+// comment lines pass through, blank rows stay blank.
 #include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "cli/CliCommand.h"
+#include "cli/Csv.h"
 #include "cli/DutyValidation.h"
 #include "cli/Json.h"
+#include "cli/ModelChoice.h"
+#include "cli/TerminalText.h"
+#include "common/NumberConvert.h"
 #include "common/StringUtil.h"
-#include "fan/OperatingPoint.h"
 
 namespace tarvex {
 
 namespace {
 
-// Splits one CSV line; fields may be wrapped in double quotes, with "" for a
-// quote inside. False when a quote is left open.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
-  fields.assign(1, "");
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
-      else if (c == '"') quoted = false;
-      else fields.back() += c;
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return !quoted;
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + '"';
-}
+constexpr std::size_t kColumns = 9;  // tag, flow, pressure, model, speed, power, efficiency, sound, status
 
 // Rows between progress lines on stderr; shorter schedules show none.
 constexpr std::size_t kProgressEvery = 100;
 
+// The fields of a record without the empty fields that end it (a spreadsheet
+// writes one for every empty column it exports).
+std::vector<std::string> UsedFields(const TCsvRecord& record) {
+  std::vector<std::string> fields = record.Fields;
+  while (!fields.empty() && TrimBlanks(fields.back()).empty()) fields.pop_back();
+  return fields;
+}
+
+bool IsScheduleHeader(const std::vector<std::string>& fields) {
+  return fields.size() == 3 && SameText(TrimBlanks(fields[0]), "tag") && SameText(TrimBlanks(fields[1]), "flow") &&
+         SameText(TrimBlanks(fields[2]), "pressure");
+}
+
+std::string WithUnit(const char* name, const std::string& unit) { return std::string(name) + " (" + unit + ")"; }
+
+std::vector<std::string> OutputHeader(const TCliArgs& args) {
+  return {"tag",
+          WithUnit("flow", UnitLabel(args.Flow.Kind, args.Flow.UnitIndex)),
+          WithUnit("pressure", UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex)),
+          "model",
+          "speed (rpm)",
+          "power (kW)",
+          "efficiency (%)",
+          "sound (dB)",
+          "status"};
+}
+
+// The output row of one duty row; false in ready when it is not Ready.
+std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TCsvRecord& record, bool& ready) {
+  const std::vector<std::string> fields = UsedFields(record);
+  std::vector<std::string> row(kColumns);
+  if (fields.empty()) return row;  // a blank row stays blank
+  ready = false;
+  row[0] = fields[0];
+  auto fail = [&row](const std::string& why) {
+    row[kColumns - 1] = why;
+    return row;
+  };
+  if (record.QuoteLeftOpen) return fail("a quote is left open");
+  if (fields.size() != 3)
+    return fail("expected the 3 fields tag,flow,pressure, found " + std::to_string(fields.size()));
+  // The duty is echoed as it was given, in the units of the header.
+  const auto typedFlow = TryStrToFloat(fields[1]), typedPressure = TryStrToFloat(fields[2]);
+  row[1] = typedFlow ? RoundTripNumber(*typedFlow) : fields[1];
+  row[2] = typedPressure ? RoundTripNumber(*typedPressure) : fields[2];
+  if (!typedFlow) return fail("flow '" + fields[1] + "' is not a number");
+  if (!typedPressure) return fail("pressure '" + fields[2] + "' is not a number");
+  const auto flow = TryQuantity(fields[1], args.Flow), pressure = TryQuantity(fields[2], args.Pressure);
+  if (!flow) return fail("flow '" + fields[1] + "' is out of range");
+  if (!pressure) return fail("pressure '" + fields[2] + "' is out of range");
+
+  TModelAnswer answer;
+  try {
+    answer = FindAnswer(fan, *flow, *pressure);
+  } catch (const EConvertError& error) {
+    return fail(ConvertFaultText(error));
+  }
+  if (answer.BeyondNumbers)
+    return fail(BeyondNumbersFault(DutyWords("flow", fields[1], "pressure", fields[2])));
+  row[3] = answer.Model;
+  if (answer.Point.Computed) {
+    const TDutyPoint& p = answer.Point;
+    row[4] = RoundTripNumber(p.DutySpeed);
+    row[5] = RoundTripNumber(p.DutyPower);
+    row[6] = RoundTripNumber(p.DutyEfficiency);
+    row[7] = RoundTripNumber(p.DutySoundPower);
+  }
+  ready = answer.Qualifies && answer.Status == fsReady;
+  return fail(AnswerStatusText(answer));
+}
+
 }  // namespace
 
 int RunBatch(const TCliArgs& args, TCliStreams& io) {
-  std::ifstream schedule(args.Positional[1]);
+  const std::string& schedulePath = args.Positional[1];
+  std::ifstream schedule(schedulePath, std::ios::binary);
   if (!schedule) {
-    io.Err << args.Positional[1] << ": cannot be read\n";
+    io.Err << EscapeControls(schedulePath) << ": cannot be read\n";
     return ceFault;
   }
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(schedule, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  const std::string text{std::istreambuf_iterator<char>(schedule), std::istreambuf_iterator<char>()};
+  const std::vector<TCsvRecord> records = ReadCsv(text);
+  for (const auto& record : records) {
+    if (record.Text.find('\0') != std::string::npos) {
+      io.Err << EscapeControls(schedulePath) << ": row " << record.Row
+             << " holds a NUL byte; a schedule is text (CSV, UTF-8)\n";
+      return ceUsage;
+    }
   }
-  std::vector<std::string> fields;
-  if (lines.empty() || !SplitCsvLine(lines[0], fields) || fields.size() != 3 || !SameText(TrimBlanks(fields[0]), "tag") ||
-      !SameText(TrimBlanks(fields[1]), "flow") || !SameText(TrimBlanks(fields[2]), "pressure")) {
-    io.Err << args.Positional[1] << ": the first line must be tag,flow,pressure\n";
+  std::size_t header = 0;
+  while (header < records.size() && (records[header].Comment || UsedFields(records[header]).empty())) ++header;
+  if (header == records.size() || !IsScheduleHeader(UsedFields(records[header]))) {
+    io.Err << EscapeControls(schedulePath) << ": the first row must be tag,flow,pressure\n";
     return ceUsage;
   }
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
 
-  io.Out << "tag,flow,pressure,model,speed,power,efficiency,sound,status\n";
+  if (text.starts_with(kUtf8Bom)) io.Out << kUtf8Bom;  // what the spreadsheet wrote, it reads back
   bool allReady = true;
-  const std::size_t rows = lines.size() - 1;
-  for (std::size_t row = 1; row <= rows; ++row) {
+  const std::size_t rows = records.size() - header - 1;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const TCsvRecord& record = records[i];
+    if (record.Comment) {
+      io.Out << record.Text << '\n';
+      continue;
+    }
+    if (i <= header) {
+      io.Out << CsvRecord(i == header ? OutputHeader(args) : std::vector<std::string>(kColumns)) << '\n';
+      continue;
+    }
+    const std::size_t row = i - header;
     if (rows >= kProgressEvery && row % kProgressEvery == 0) io.Err << "row " << row << " of " << rows << '\n';
-    if (TrimBlanks(lines[row]).empty()) continue;
-    std::optional<double> flow, pressure;
-    if (SplitCsvLine(lines[row], fields) && fields.size() == 3) {
-      flow = TryQuantity(fields[1], args.Flow);
-      pressure = TryQuantity(fields[2], args.Pressure);
-    }
-    if (!flow || !pressure) {
-      io.Err << "line " << row + 1 << ": not a row of tag,flow,pressure: " << lines[row] << '\n';
-      allReady = false;
-      continue;
-    }
-    const TFindResult found = FindDutyPoint(fan, *flow, *pressure);
-    if (const auto fault = DutyFault(fan, found.Point, DutyWords("flow", fields[1], "pressure", fields[2]))) {
-      io.Err << "line " << row + 1 << ": " << *fault << '\n';
-      allReady = false;
-      continue;
-    }
-    const int status = found.Index < 0 && ReportStatus(fan) == fsReady ? fsModelNotFound : ReportStatus(fan);
-    const TDutyPoint& p = found.Point;
-    io.Out << CsvField(fields[0]) << ',' << RoundTripNumber(*flow) << ',' << RoundTripNumber(*pressure) << ','
-           << CsvField(found.Index < 0 ? "" : fan.ModelData.ModelName) << ',' << RoundTripNumber(p.DutySpeed) << ','
-           << RoundTripNumber(p.DutyPower) << ',' << RoundTripNumber(p.DutyEfficiency) << ','
-           << RoundTripNumber(p.DutySoundPower) << ',' << CsvField(StatusText(status)) << '\n';
-    allReady = allReady && status == fsReady;
+    bool ready = true;
+    io.Out << CsvRecord(DutyRow(fan, args, record, ready)) << '\n';
+    allReady = allReady && ready;
   }
   return allReady ? ceOk : ceFault;
 }

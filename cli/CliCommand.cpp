@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/TerminalText.h"
 #include "common/NumberConvert.h"
 #include "fan/OperatingPoint.h"
 #include "units/UnitLookup.h"
@@ -58,10 +59,12 @@ void ChooseUnit(TCliQuantity& quantity, const std::string& text) {
 }
 
 bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err) {
-  fan.OnMessage = [&err, &fan](const std::string& text) { err << fan.ModelData.ModelName << ": " << text << '\n'; };
+  fan.OnMessage = [&err, &fan](const std::string& text) {
+    err << EscapeControls(fan.ModelData.ModelName) << ": " << text << '\n';
+  };
   fan.LoadCatalogue(path);
   if (fan.Status == fsReady) return true;
-  err << path << ": " << StatusText(fan.Status) << '\n';
+  err << EscapeControls(path) << ": " << StatusText(fan.Status) << '\n';
   return false;
 }
 

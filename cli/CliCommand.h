@@ -12,6 +12,9 @@
 
 namespace tarvex {
 
+// The unit options a command reads; the others are usage errors there.
+enum TCliUnits : unsigned { cuNone = 0, cuFlow = 1, cuPressure = 2, cuSpeed = 4 };
+
 // A quantity given on the command line: its kind, the index of the base unit
 // the engine works in, and the display unit the numbers are typed in.
 struct TCliQuantity {
@@ -19,15 +22,16 @@ struct TCliQuantity {
   int BaseIndex;
   int UnitIndex;
   const char* Option;  // the option that picks the unit
+  unsigned Use;        // the TCliUnits flag of commands that read it
 };
 
 struct TCliArgs {
   std::vector<std::string> Positional;
   bool Json = false;
   bool Strict = false;  // check: warnings fail it too
-  TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit"};
-  TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit"};
-  TCliQuantity Speed{utAngularSpeed, 0, 0, "--speed-unit"};
+  TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit", cuFlow};
+  TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit", cuPressure};
+  TCliQuantity Speed{utAngularSpeed, 0, 0, "--speed-unit", cuSpeed};
 };
 
 struct TCliStreams {
@@ -44,11 +48,9 @@ class ECliUsage : public std::runtime_error {
 enum TCliExit { ceOk = 0, ceFault = 1, ceUsage = 2 };
 
 // A number typed in the quantity's display unit, in its base unit; nothing
-// when the text is not a number in the catalogue's number syntax or is out of
-// range.
+// when the text is not a number in the catalogue's number syntax.
 std::optional<double> TryQuantity(const std::string& text, const TCliQuantity& quantity);
-// The same for a command-line argument; raises ECliUsage saying whether it is
-// no number or out of range.
+// The same for a command-line argument; raises ECliUsage when it is no number.
 double QuantityArgument(const std::string& text, const char* what, const TCliQuantity& quantity);
 
 // Sets the display unit of a quantity from a unit's label or identifier;
@@ -68,10 +70,11 @@ struct TCliCommand {
   const char* Name;
   const char* Usage;     // arguments after the command name
   const char* Summary;   // one line for the tool's help
+  const char* Output;    // what it writes: text columns, JSON keys (for its --help)
   std::size_t MinArgs;
   std::size_t MaxArgs;   // SIZE_MAX: any number
   bool TakesJson;
-  bool TakesUnits;       // --flow-unit, --pressure-unit, --speed-unit
+  unsigned Units;        // TCliUnits
   TCliHandler Run;
 };
 

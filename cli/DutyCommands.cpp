@@ -1,10 +1,14 @@
 // models, select, speed, browse and find: one catalogue, one operating point.
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <ostream>
 
 #include "cli/CliCommand.h"
 #include "cli/DutyValidation.h"
 #include "cli/Json.h"
+#include "cli/ModelChoice.h"
+#include "cli/TerminalText.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "fan/OperatingPoint.h"
@@ -14,46 +18,70 @@ namespace tarvex {
 namespace {
 
 struct TDutyOutput {
+  std::string Model;  // the model the report is about: the one asked for, or find's answer
   TDutyPoint Point;
   bool Browse = false;
-  std::optional<int> Index;  // find only
+  std::optional<TModelAnswer> Found;  // find only
 };
 
-void WriteDutyJson(const TFan& fan, const std::string& path, const TDutyOutput& duty, std::ostream& out) {
+// R² of the loaded model's own fit, NaN when it has none: the fan's FitStats
+// keep the last successful fit of any model, so the loaded model is fitted
+// afresh (the same fit its load made) to tell.
+double OwnR2(TFan& fan) {
+  if (!fan.ModelValid) return std::numeric_limits<double>::quiet_NaN();
+  fan.FitStats.R2 = std::numeric_limits<double>::quiet_NaN();
+  fan.FitCurve();
+  return fan.FitStatus == 0 ? fan.FitStats.R2 : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A figure of the point, NaN (null in JSON) when nothing was computed.
+double Figure(const TDutyPoint& point, double value) {
+  return point.Computed ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, std::ostream& out) {
   const TDutyPoint& p = duty.Point;
   const int status = ReportStatus(fan);
+  const double r2 = OwnR2(fan);
   TJsonWriter json;
   json.BeginObject()
       .Field("catalogue", path)
       .Field("maker", fan.Header.Maker)
-      .Field("model", fan.ModelData.ModelName)
+      .Field("model", duty.Model)
       .Field("status", status)
       .Field("status_text", StatusText(status))
-      .Field("speed", p.DutySpeed)
-      .Field("root_speed", duty.Browse ? std::nullopt : std::optional<double>(p.RootSpeed))
-      .Field("flow", p.DutyFlow)
-      .Field("nominal_flow", fan.ModelData.NominalFlow)
-      .Field("p_static", p.DutyPStatic)
-      .Field("p_dynamic", p.DutyPDynamic)
-      .Field("p_total", p.DutyPTotal)
-      .Field("power", p.DutyPower)
-      .Field("efficiency", p.DutyEfficiency)
-      .Field("sound", p.DutySoundPower)
-      .Field("r2", fan.FitStats.R2)
-      .Field("fit_status", static_cast<int>(fan.FitStatus))
-      .Array("coefficients", fan.Coeffs)
+      .Field("speed", Figure(p, p.DutySpeed))
+      .Field("root_speed", duty.Browse ? std::nullopt : std::optional<double>(Figure(p, p.RootSpeed)))
+      .Field("flow", Figure(p, p.DutyFlow))
+      .Field("nominal_flow", Figure(p, fan.ModelData.NominalFlow))
+      .Field("p_static", Figure(p, p.DutyPStatic))
+      .Field("p_dynamic", Figure(p, p.DutyPDynamic))
+      .Field("p_total", Figure(p, p.DutyPTotal))
+      .Field("power", Figure(p, p.DutyPower))
+      .Field("efficiency", Figure(p, p.DutyEfficiency))
+      .Field("sound", Figure(p, p.DutySoundPower))
+      .Field("r2", r2)
+      .Field("fit_status", fan.ModelValid ? std::optional<double>(fan.FitStatus) : std::nullopt)
+      .Array("coefficients", fan.ModelValid && fan.FitStatus == 0 ? fan.Coeffs : std::vector<double>())
       .Array("report", ReportLines(fan, p));
-  if (duty.Index) json.Field("index", *duty.Index);
+  if (duty.Found) {
+    json.Field("index", duty.Found->Qualifies ? std::optional<double>(duty.Found->Index) : std::nullopt)
+        .Field("qualified", duty.Found->Qualifies);
+  }
   out << json.EndObject().Text() << '\n';
 }
 
 void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) {
-  if (duty.Index) out << "Chosen model\t" << *duty.Index << '\t' << fan.ModelData.ModelName << '\n';
-  out << '[' << fan.Header.Maker << "]  " << fan.ModelData.ModelName << '\n';
+  if (duty.Found) {
+    if (duty.Found->Qualifies) out << "Chosen model\t" << duty.Found->Index << '\t' << EscapeControls(duty.Model);
+    else out << kNoModelQualifies;
+    out << '\n';
+  }
+  out << '[' << EscapeControls(fan.Header.Maker) << "]  " << EscapeControls(duty.Model) << '\n';
   for (const auto& line : ReportLines(fan, duty.Point)) out << line << '\n';
 }
 
-int Report(const TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::ostream& out) {
+int Report(TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::ostream& out) {
   if (args.Json) WriteDutyJson(fan, args.Positional[0], duty, out);
   else WriteDutyText(fan, duty, out);
   return ExitFor(fan);
@@ -86,10 +114,10 @@ int RunModels(const TCliArgs& args, TCliStreams& io) {
     io.Out << json.EndObject().Text() << '\n';
     return ceOk;
   }
-  io.Out << "Maker\t" << h.Maker << "\nRange\t" << h.Range << "\nDescription\t" << h.Description << "\nVersion\t"
-         << h.Version << "\nDensity\t" << RoundTripNumber(h.Density) << "\nKind\t" << KindNames[h.Kind] << "\nModels\t"
-         << fan.Models.size() << '\n';
-  for (const auto& model : fan.Models) io.Out << model << '\n';
+  io.Out << "Maker\t" << EscapeControls(h.Maker) << "\nRange\t" << EscapeControls(h.Range) << "\nDescription\t"
+         << EscapeControls(h.Description) << "\nVersion\t" << EscapeControls(h.Version) << "\nDensity\t"
+         << RoundTripNumber(h.Density) << "\nKind\t" << KindNames[h.Kind] << "\nModels\t" << fan.Models.size() << '\n';
+  for (const auto& model : fan.Models) io.Out << EscapeControls(model) << '\n';
   return ceOk;
 }
 
@@ -100,29 +128,34 @@ int RunSelect(const TCliArgs& args, TCliStreams& io) {
   if (!OpenModel(fan, args, io)) return ceFault;
   const TDutyPoint point = SolveDutyPoint(fan, flow, pressure);
   RequireComputableDuty(fan, point, DutyWords("FLOW", args.Positional[2], "PRESSURE", args.Positional[3]));
-  return Report(fan, args, {point, false, std::nullopt}, io.Out);
+  return Report(fan, args, {args.Positional[1], point, false, std::nullopt}, io.Out);
 }
 
 int RunSpeed(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[2], "FLOW", args.Flow);
   const double speed = QuantityArgument(args.Positional[3], "SPEED", args.Speed);
+  // The fan laws need a speed to scale by: 0 gives no pressure, a negative one
+  // an extrapolated curve.
+  if (!(speed > 0) || !std::isfinite(speed))
+    throw ECliUsage("SPEED must be a positive number, not '" + args.Positional[3] + "'");
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
   // The pressure passes through the pressure field's whole-pascal format, as
   // in the window, before the duty is solved.
   const auto pressure = PressureAtSpeed(fan, flow, speed);
-  const std::string duty = DutyWords("FLOW", args.Positional[2], "SPEED", args.Positional[3]);
-  if (!pressure && fan.ModelValid) throw ECliUsage("the duty " + duty + " gives a pressure beyond the range of numbers");
+  if (!pressure && fan.ModelValid)
+    throw ECliUsage("SPEED '" + args.Positional[3] +
+                    "' is too high: the pressure at it is beyond the range of numbers");
   const double shown = pressure ? StrToFloat(Format("%0.0f", *pressure)) : 0;
   const TDutyPoint point = SolveDutyPoint(fan, flow, shown);
-  RequireComputableDuty(fan, point, duty);
-  return Report(fan, args, {point, false, std::nullopt}, io.Out);
+  RequireComputableDuty(fan, point, DutyWords("FLOW", args.Positional[2], "SPEED", args.Positional[3]));
+  return Report(fan, args, {args.Positional[1], point, false, std::nullopt}, io.Out);
 }
 
 int RunBrowse(const TCliArgs& args, TCliStreams& io) {
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
-  return Report(fan, args, {BrowseDutyPoint(fan), true, std::nullopt}, io.Out);
+  return Report(fan, args, {args.Positional[1], BrowseDutyPoint(fan), true, std::nullopt}, io.Out);
 }
 
 int RunFind(const TCliArgs& args, TCliStreams& io) {
@@ -130,10 +163,10 @@ int RunFind(const TCliArgs& args, TCliStreams& io) {
   const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  const TFindResult found = FindDutyPoint(fan, flow, pressure);
-  RequireComputableDuty(fan, found.Point, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
-  const int exit = Report(fan, args, {found.Point, false, found.Index}, io.Out);
-  return found.Index < 0 ? ceFault : exit;
+  const TModelAnswer answer = FindAnswer(fan, flow, pressure);
+  RequireComputableAnswers({answer}, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
+  const int exit = Report(fan, args, {answer.Model, answer.Point, false, answer}, io.Out);
+  return answer.Qualifies ? exit : ceFault;
 }
 
 }  // namespace tarvex

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/TextEncoding.h"
+
 namespace tarvex {
 
 std::string RoundTripNumber(double value) {
@@ -53,7 +55,7 @@ TJsonWriter& TJsonWriter::Key(std::string_view key) {
 TJsonWriter& TJsonWriter::Value(std::string_view text) {
   Separate();
   text_ += '"';
-  for (char c : text) {
+  for (char c : ValidUtf8(text)) {
     switch (c) {
       case '"': text_ += "\\\""; break;
       case '\\': text_ += "\\\\"; break;
@@ -84,6 +86,12 @@ TJsonWriter& TJsonWriter::Value(double number) {
 TJsonWriter& TJsonWriter::Value(int number) {
   Separate();
   text_ += std::to_string(number);
+  return *this;
+}
+
+TJsonWriter& TJsonWriter::Value(bool flag) {
+  Separate();
+  text_ += flag ? "true" : "false";
   return *this;
 }
 

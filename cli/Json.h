@@ -1,6 +1,7 @@
 #pragma once
-// A small JSON writer: objects, arrays, strings, numbers with round-trip
-// precision (NaN and infinity as null), booleans and null.
+// A small JSON writer: objects, arrays, strings (always valid UTF-8: a broken
+// sequence becomes U+FFFD), numbers with round-trip precision (NaN and
+// infinity as null), booleans and null.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class TJsonWriter {
   TJsonWriter& Value(const char* text) { return Value(std::string_view(text)); }
   TJsonWriter& Value(double number);
   TJsonWriter& Value(int number);
+  TJsonWriter& Value(bool flag);
   TJsonWriter& Value(std::optional<double> number);
   TJsonWriter& Null();
   template <class T>

@@ -1,24 +1,56 @@
-// rank: every model of a catalogue solved for one duty, in the order of the
-// deviation that Find minimises; the models that Find would not accept follow.
-#include <algorithm>
+// rank: every model of a catalogue solved for one duty, in the model search's
+// order, so that the first row is what find chooses; the models that the
+// search does not accept follow in file order.
+#include <limits>
 #include <ostream>
 
 #include "cli/CliCommand.h"
 #include "cli/DutyValidation.h"
 #include "cli/Json.h"
+#include "cli/ModelChoice.h"
+#include "cli/TerminalText.h"
 #include "common/Format.h"
-#include "fan/OperatingPoint.h"
 
 namespace tarvex {
 
 namespace {
 
-struct TRankRow {
-  std::string Model;
-  TDutyPoint Point;
-  double Deviation = 0;
-  int Status = 0;
-};
+// A figure of the answer, NaN (null in JSON, blank in the table) when nothing was computed.
+double Figure(const TModelAnswer& answer, double value) {
+  return answer.Point.Computed ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+void WriteRankJson(const std::vector<TModelAnswer>& answers, std::ostream& out) {
+  TJsonWriter json;
+  json.BeginArray();
+  for (const auto& a : answers) {
+    const TDutyPoint& p = a.Point;
+    json.BeginObject()
+        .Field("model", a.Model)
+        .Field("deviation", Figure(a, a.Deviation))
+        .Field("speed", Figure(a, p.DutySpeed))
+        .Field("power", Figure(a, p.DutyPower))
+        .Field("efficiency", Figure(a, p.DutyEfficiency))
+        .Field("sound", Figure(a, p.DutySoundPower))
+        .Field("status", a.Status)
+        .Field("status_text", ModelStatusText(a))
+        .Field("qualified", a.Qualifies)
+        .EndObject();
+  }
+  out << json.EndArray().Text() << '\n';
+}
+
+void WriteRankText(const std::vector<TModelAnswer>& answers, std::ostream& out) {
+  out << Format("%-16s %10s %8s %8s %6s %7s  %s\n", "Model", "Deviation", "Speed", "Power", "Eff", "Sound", "Status");
+  for (const auto& a : answers) {
+    const TDutyPoint& p = a.Point;
+    const std::string figures = p.Computed ? Format("%10.4f %8.0f %8.2f %6.0f %7.1f", a.Deviation, p.DutySpeed,
+                                                    p.DutyPower, p.DutyEfficiency, p.DutySoundPower)
+                                           : Format("%10s %8s %8s %6s %7s", "", "", "", "", "");
+    out << Format("%-16s %s  %s\n", EscapeControls(a.Model), figures, EscapeControls(ModelStatusText(a)));
+  }
+  if (answers.empty() || !answers.front().Qualifies) out << kNoModelQualifies << '\n';
+}
 
 }  // namespace
 
@@ -27,48 +59,12 @@ int RunRank(const TCliArgs& args, TCliStreams& io) {
   const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  const std::string duty = DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]);
-  std::vector<TRankRow> rows;
-  for (const auto& model : fan.Models) {
-    fan.SelectModel(model);
-    TRankRow row{model, SolveDutyPoint(fan, flow, pressure)};
-    RequireComputableDuty(fan, row.Point, duty);
-    row.Status = ReportStatus(fan);
-    row.Deviation = fan.ModelValid ? TFan::NominalFlowDeviation(fan.ModelData, row.Point.DutySpeed, row.Point.DutyFlow)
-                                   : 0;
-    rows.push_back(row);
-  }
-  std::stable_sort(rows.begin(), rows.end(), [](const TRankRow& a, const TRankRow& b) {
-    if ((a.Status == fsReady) != (b.Status == fsReady)) return a.Status == fsReady;
-    return a.Deviation < b.Deviation;
-  });
-
-  if (args.Json) {
-    TJsonWriter json;
-    json.BeginArray();
-    for (const auto& row : rows) {
-      json.BeginObject()
-          .Field("model", row.Model)
-          .Field("deviation", row.Deviation)
-          .Field("speed", row.Point.DutySpeed)
-          .Field("power", row.Point.DutyPower)
-          .Field("efficiency", row.Point.DutyEfficiency)
-          .Field("sound", row.Point.DutySoundPower)
-          .Field("status", row.Status)
-          .Field("status_text", StatusText(row.Status))
-          .EndObject();
-    }
-    io.Out << json.EndArray().Text() << '\n';
-  } else {
-    io.Out << Format("%-16s %10s %8s %8s %6s %7s  %s\n", "Model", "Deviation", "Speed", "Power", "Eff", "Sound",
-                     "Status");
-    for (const auto& row : rows) {
-      io.Out << Format("%-16s %10.4f %8.0f %8.2f %6.0f %7.1f  %s\n", row.Model, row.Deviation, row.Point.DutySpeed,
-                       row.Point.DutyPower, row.Point.DutyEfficiency, row.Point.DutySoundPower,
-                       StatusText(row.Status));
-    }
-  }
-  return rows.empty() || rows.front().Status != fsReady ? ceFault : ceOk;
+  const std::vector<TModelAnswer> answers = RankAnswers(fan, flow, pressure);
+  RequireComputableAnswers(answers, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
+  if (args.Json) WriteRankJson(answers, io.Out);
+  else WriteRankText(answers, io.Out);
+  const bool ready = !answers.empty() && answers.front().Qualifies && answers.front().Status == fsReady;
+  return ready ? ceOk : ceFault;
 }
 
 }  // namespace tarvex

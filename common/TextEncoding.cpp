@@ -84,6 +84,13 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::string ValidUtf8(std::string_view text) {
+  if (IsValidUtf8(text)) return std::string(text);
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) AppendUtf8(out, NextUtf8(text, pos).value_or(kReplacement));
+  return out;
+}
+
 std::string Utf16LeToUtf8(std::string_view bytes) {
   std::string out;
   const std::size_t units = bytes.size() / 2;

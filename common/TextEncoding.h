@@ -8,6 +8,8 @@
 namespace tarvex {
 
 bool IsValidUtf8(std::string_view text);
+// The text with every broken UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
 
 // UTF-16 little-endian bytes (no BOM) to UTF-8. An odd last byte is dropped.
 std::string Utf16LeToUtf8(std::string_view bytes);

@@ -6,7 +6,7 @@
 // searches the catalogue for the best model.
 //
 // Errors are Status codes (see StatusTexts); a catalogue number that cannot be
-// read raises EConvertError from SelectModel.
+// read raises EModelConvertError (an EConvertError) from SelectModel.
 //
 // The operating-point operations share a placed-flow state (RefFlow, SegIndex,
 // SegFrac): place a flow first (SetOperatingFlow, StaticPressureAt or
@@ -22,8 +22,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/NumberConvert.h"
 #include "fan/FanTypes.h"
 #include "fan/PolyFit.h"
 
@@ -31,6 +33,16 @@ namespace tarvex {
 
 class TCatalogue;
 class TProfileFile;
+
+// A number of a model section that cannot be read: the conversion error's
+// message, with the model and the key that hold the number.
+class EModelConvertError : public EConvertError {
+ public:
+  EModelConvertError(const EConvertError& error, std::string model, std::string key)
+      : EConvertError(error), Model(std::move(model)), Key(std::move(key)) {}
+  std::string Model;
+  std::string Key;
+};
 
 class TFan {
  public:

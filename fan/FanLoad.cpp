@@ -66,6 +66,17 @@ void FillPointValues(const TProfileFile& file, const std::string& section, const
   for (std::size_t j = 0; j < n && !items.empty(); ++j) values[j] = StrToFloat(items[std::min(j, items.size() - 1)]);
 }
 
+// Runs the reading of one list key of a model; a number in it that cannot be
+// read raises the conversion error with the model and the key.
+template <class Read>
+void ReadListKey(const std::string& model, const char* key, Read read) {
+  try {
+    read();
+  } catch (const EConvertError& error) {
+    throw EModelConvertError(error, model, key);
+  }
+}
+
 }  // namespace
 
 void TFan::ShowMessage(const std::string& text) const {
@@ -75,6 +86,8 @@ void TFan::ShowMessage(const std::string& text) const {
 void TFan::LoadCatalogue(const std::string& path) {
   FileName = path;
   Models.clear();
+  // The model of the catalogue open before is not computed with any more.
+  ModelValid = false;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     Status = fsFileNotFound;
@@ -168,7 +181,7 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   model.HasSpeeds = false;
   model.Speeds.clear();
   if (speeds) {
-    SplitIntegers(*speeds, ',', model.Speeds);
+    ReadListKey(name, "Speed", [&] { SplitIntegers(*speeds, ',', model.Speeds); });
     model.HasSpeeds = !model.Speeds.empty();
   }
 
@@ -185,7 +198,9 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   model.Ps.resize(n);
   model.Pw.resize(n);
   model.Lw.resize(n);
-  for (std::size_t i = 0; i < n; ++i) model.Qa[i] = StrToFloat(flows[i]);
+  ReadListKey(name, "Qa", [&] {
+    for (std::size_t i = 0; i < n; ++i) model.Qa[i] = StrToFloat(flows[i]);
+  });
   if (model.NominalFlow < model.Qa[0] || model.NominalFlow > model.Qa[n - 1])
     model.NominalFlow = model.Qa[(2 * n) / 3 - 1];
 
@@ -194,7 +209,9 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   // and is refused like a missing one.
   const bool hasTotal = file.KeyExists(name, "Pt");
   std::vector<double> pressures;
-  if (hasTotal || file.KeyExists(name, "Ps")) SplitDoubles(*file.Read(name, hasTotal ? "Pt" : "Ps"), ',', pressures);
+  const char* pressureKey = hasTotal ? "Pt" : "Ps";
+  if (hasTotal || file.KeyExists(name, "Ps"))
+    ReadListKey(name, pressureKey, [&] { SplitDoubles(*file.Read(name, pressureKey), ',', pressures); });
   if (pressures.size() < n) {
     Status = fsDataError;
     ShowMessage("Pressure not specified...");
@@ -211,8 +228,8 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
     pointsFinite = pointsFinite && std::isfinite(total) && std::isfinite(model.Qa[j] * total);
   }
 
-  FillPointValues(file, name, "Pw", n, model.Pw);
-  FillPointValues(file, name, "Lw", n, model.Lw);
+  ReadListKey(name, "Pw", [&] { FillPointValues(file, name, "Pw", n, model.Pw); });
+  ReadListKey(name, "Lw", [&] { FillPointValues(file, name, "Lw", n, model.Lw); });
   FitCurve();
   // Data at the edge of the range of numbers (a dynamic pressure or air power
   // that overflows, a fit of such data) would carry NaN or infinity into every

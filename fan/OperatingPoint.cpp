@@ -66,6 +66,8 @@ bool DutyBeyondNumbers(const TFan& fan, const TDutyPoint& point) {
   return BrowseDutyPoint(nominal).Computed;
 }
 
+bool IsRunningSpeed(double speed) { return std::isfinite(speed) && speed > 0; }
+
 std::optional<double> PressureAtSpeed(TFan& fan, double flow, double speed) {
   if (!fan.ModelValid) return std::nullopt;
   const double pressure = fan.StaticPressureAt(flow, speed);

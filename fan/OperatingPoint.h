@@ -44,6 +44,9 @@ TDutyPoint BrowseDutyPoint(TFan& fan);
 // Otherwise the catalogue's values are.
 bool DutyBeyondNumbers(const TFan& fan, const TDutyPoint& point);
 
+// A speed that a fan can be asked to run at: a positive, finite number of rpm.
+bool IsRunningSpeed(double speed);
+
 // What leaving the speed field puts in the pressure field: the static pressure
 // at the flow and the typed speed; nothing when the model is not valid or the
 // pressure is beyond the range of numbers.

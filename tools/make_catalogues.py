@@ -14,9 +14,11 @@ pressure, with the outlet area the program uses.  Sound power follows the
 specific sound level: Lw = Kw + 10*log10(Q) + 20*log10(pt) + 20*(x - 1)**2,
 so it rises with flow and pressure and off the best-efficiency point.
 
-The output is the same on every run.  AirMovers.tfn is written by hand and is
-not touched.  With --verify the script checks every catalogue in catalogues/
-instead of writing.
+Every characteristic keeps the shaft power rising with flow over the data
+points, as the power of a real fan does up to its free-delivery end.
+
+The output is the same on every run.  With --verify the script checks every
+catalogue in catalogues/ instead of writing.
 """
 
 import argparse
@@ -56,19 +58,18 @@ class Catalogue:
 
 
 KINDS = {
-    "BCC": Characteristic(0.20, 1.00, 1.30, 2.5, 0.82, 1.0, (0.5, 1.4), 28),
+    "BCC": Characteristic(0.20, 1.00, 1.20, 2.5, 0.82, 1.0, (0.5, 1.4), 28),
     "FCC": Characteristic(0.45, 2.20, 1.25, 2.0, 0.66, 1.0, (0.5, 1.5), 32),
-    "Axial": Characteristic(0.25, 0.45, 1.60, 1.8, 0.80, 1.5, (0.6, 1.3), 33),
+    "Axial": Characteristic(0.25, 0.45, 1.40, 1.2, 0.80, 0.7, (0.6, 1.3), 33),
     "Radial": Characteristic(0.10, 1.00, 1.20, 2.0, 0.68, 0.8, (0.4, 1.4), 34),
-    "Mixed": Characteristic(0.25, 0.60, 1.40, 2.2, 0.78, 1.2, (0.5, 1.35), 30),
+    "Mixed": Characteristic(0.25, 0.60, 1.25, 2.2, 0.78, 1.0, (0.5, 1.35), 30),
 }
 
 CATALOGUES = (
     Catalogue("Aldermoor.tfn", "Aldermoor Fans", "ACB",
               "Backward-curved centrifugal fans in scroll housings, belt drive",
               "BCC", (1.0, 0.8), True, "Pt",
-              ((250, 2000), (280, 2000), (315, 1800), (355, 1800), (400, 1450),
-               (450, 1450), (500, 1450), (560, 1450), (630, 960), (710, 960),
+              ((450, 1450), (500, 1450), (560, 1450), (630, 960), (710, 960),
                (800, 960), (900, 960), (1000, 960))),
     Catalogue("Keldor.tfn", "Keldor Aerotech", "KAX",
               "Vane-axial duct fans, round casing, direct drive with speed control",
@@ -177,6 +178,7 @@ class Model:
     nominal: float
     qa: list
     ps: list
+    pw: list          # kW
     efficiency: list  # percent
 
 
@@ -203,7 +205,7 @@ def read_model(name, section, density):
     pw = numbers("pw")
     pw = (pw + pw[-1:] * len(qa))[:len(qa)]
     efficiency = [0.1 * q * p / w for q, p, w in zip(qa, pt, pw)]
-    return Model(name, ref, low, high, nominal, qa, ps, efficiency)
+    return Model(name, ref, low, high, nominal, qa, ps, pw, efficiency)
 
 
 def read_catalogue(path):
@@ -222,6 +224,8 @@ def faults(model):
         found.append("static pressure not positive and falling")
     if not 40 <= min(model.efficiency) <= max(model.efficiency) <= 85:
         found.append("efficiency outside 40-85 %")
+    if any(b <= a for a, b in zip(model.pw, model.pw[1:])):
+        found.append("shaft power not rising with flow")
     best = model.qa[model.efficiency.index(max(model.efficiency))]
     if not model.qa[0] <= model.nominal <= model.qa[-1] or abs(best - model.nominal) > max(steps):
         found.append("peak efficiency away from the nominal flow")
@@ -249,7 +253,6 @@ def duty_speed(model, flow, pressure):
 
 
 def verify(flow, pressure):
-    generated = {cat.file for cat in CATALOGUES}
     paths = sorted(CATALOGUE_DIR.glob("*.tfn"), key=lambda p: p.name.lower())
     problems = 0
     for path in paths:
@@ -259,17 +262,17 @@ def verify(flow, pressure):
         print(f"{path.name}: {len(models)} models, efficiency {min(efficiency):.1f}-{max(efficiency):.1f} %, "
               f"static pressure {min(static):.0f}-{max(static):.0f} Pa, "
               f"flow {min(m.qa[0] for m in models):g}-{max(m.qa[-1] for m in models):g} m3/s")
-        for model in models if path.name in generated else []:
+        for model in models:
             for fault in faults(model):
                 print(f"  {model.name}: {fault}")
                 problems += 1
+    # A first run opens the first catalogue on its first model with this duty.
     print(f"Duty {flow:g} m3/s at {pressure:g} Pa on {paths[0].name}:")
-    solved = 0
+    speeds = []
     for model in read_catalogue(paths[0]):
-        speed = duty_speed(model, flow, pressure)
-        solved += speed is not None
-        print(f"  {model.name}: " + (f"{speed:.0f} rpm" if speed else "not within the speed band"))
-    return problems == 0 and solved > 0
+        speeds.append(duty_speed(model, flow, pressure))
+        print(f"  {model.name}: " + (f"{speeds[-1]:.0f} rpm" if speeds[-1] else "not within the speed band"))
+    return problems == 0 and speeds[0] is not None
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include <QClipboard>
@@ -39,6 +42,52 @@ namespace {
 double Value(const TFmtEdit* edit) { return FieldValueToReal(edit->GetValue()); }
 
 QStringList MemoLines(const TFanForm& form) { return form.Memo->toPlainText().split(QLatin1Char('\n')); }
+
+// A click in the middle of a control.
+void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+// Types text into an edit as a user does: a click puts the cursor in it,
+// Ctrl+A selects what it holds, the keys replace it, and Enter leaves it (the
+// window moves the focus on).
+void TypeInto(TFmtEdit* edit, const QString& text) {
+  Click(edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Pastes text into an edit: a paste is not filtered as typed keys are.
+void PasteInto(TFmtEdit* edit, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  Click(edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A click on a row of the model list.
+void ClickModel(const TFanForm& form, int row) {
+  QListWidget* list = form.FanListBox;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Chooses a catalogue as a user does: a click opens the box's list, a click
+// on the entry picks it.
+void ChooseCatalogue(const TFanForm& form, int index) {
+  QComboBox* box = form.FileListBox;
+  Click(box);
+  QAbstractItemView* view = box->view();
+  if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the catalogue list did not open");
+  // A release soon after the press that opened the list is not taken as a pick.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QRect entry = view->visualRect(view->model()->index(index, 0));
+  QTest::mouseMove(view->viewport(), entry.center());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+}
+
+// A click on the box of the Browse mode check box.
+void ClickBrowse(const TFanForm& form) {
+  QTest::mouseClick(form.cbBrowse, Qt::LeftButton, {}, QPoint(8, form.cbBrowse->height() / 2));
+}
 
 }  // namespace
 
@@ -81,6 +130,13 @@ class FanFormTest : public QObject {
   void oddCatalogueNamesAreListedAndLoaded();
   void readOnlySettingsFolderKeepsTheFileAndSaysSavingFailed();
   void settingsFolderThatCannotBeMadeGivesTheDefaultsAndSaysSavingFailed();
+  void clickOnAModelLoadsIt();
+  void typedSpeedThatGivesNoPressureKeepsThePressure_data();
+  void typedSpeedThatGivesNoPressureKeepsThePressure();
+  void findIsNotTheDefaultButton();
+  void catalogueWithoutModelsClearsTheChartTitle();
+  void catalogueThatCannotBeOpenedClearsWhatWasShown();
+  void hugeSavedSizeIsLimitedToTheScreen();
 
  private:
   std::unique_ptr<TFanForm> Open(const QString& folder);
@@ -99,8 +155,8 @@ void FanFormTest::initTestCase() {
   QVERIFY(home_.isValid() && catalogues_.isValid());
   qputenv("HOME", home_.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
-  for (const char* name : {"Keldor.tfn", "AirMovers.tfn"})
-    QVERIFY(QFile::copy(QStringLiteral(TARVEX_CATALOGUES "/") + name, catalogues_.path() + "/" + name));
+  QVERIFY(QFile::copy(QStringLiteral(TARVEX_CATALOGUES "/Keldor.tfn"), catalogues_.path() + "/Keldor.tfn"));
+  QVERIFY(QFile::copy(QStringLiteral(TARVEX_FIXTURES "/AirMovers.tfn"), catalogues_.path() + "/AirMovers.tfn"));
   // Message boxes are read and closed, as a user would.
   connect(&closer_, &QTimer::timeout, this, [this] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -132,7 +188,8 @@ void FanFormTest::firstRunSolvesTheDefaultDuty() {
   QCOMPARE(Value(form->PStaticEdit), 480.0);
   QCOMPARE(MemoLines(*form).size(), 9);
   QVERIFY(MemoLines(*form).at(3).startsWith("Static Pressure\t"));
-  QVERIFY(!form->Memo->horizontalScrollBar()->isVisible());  // the report fits its memo
+  for (QTextBlock line = form->Memo->document()->firstBlock(); line.isValid(); line = line.next())
+    QCOMPARE(line.layout()->lineCount(), 1);  // each line of the report fits the memo
   QVERIFY(form->StatusPanelText(0).startsWith("["));
   QVERIFY(form->StatusPanelText(3).startsWith("R²="));
 }
@@ -141,11 +198,11 @@ void FanFormTest::closeAndOpenRestoresTheChoices() {
   std::string catalogue, model;
   {
     const auto form = Open();
-    form->FileListBox->setCurrentIndex(1);
-    emit form->FileListBox->activated(1);
-    form->FanListBox->setCurrentRow(form->FanListBox->count() - 1);
-    form->VolEdit->SetValue(2.0);
-    form->PStaticEdit->SetValue(300.0);
+    ChooseCatalogue(*form, 1);
+    ClickModel(*form, form->FanListBox->count() - 1);
+    TypeInto(form->VolEdit, "2");
+    TypeInto(form->PStaticEdit, "300");
+    QCOMPARE(form->SelectedModel(), form->FanListBox->item(form->FanListBox->count() - 1)->text().toStdString());
     catalogue = form->SelectedCatalogue();
     model = form->SelectedModel();
     QVERIFY(form->close());
@@ -173,8 +230,7 @@ void FanFormTest::choosingACatalogueRunsFind() {
   TFan fan;
   fan.LoadCatalogue(CataloguePath(chosen));
   const TFindResult expected = FindDutyPoint(fan, 1.0, 480.0);
-  form->FileListBox->setCurrentIndex(1);
-  emit form->FileListBox->activated(1);
+  ChooseCatalogue(*form, 1);
   QCOMPARE(form->SelectedCatalogue(), chosen.toStdString());
   QCOMPARE(form->FanListBox->currentRow(), expected.Index);
   QCOMPARE(form->SelectedModel(), fan.ModelData.ModelName);
@@ -183,7 +239,8 @@ void FanFormTest::choosingACatalogueRunsFind() {
 
 void FanFormTest::browseModeShowsTheNominalValuesAndGreysTheEdits() {
   const auto form = Open();
-  form->cbBrowse->click();
+  ClickBrowse(*form);
+  QVERIFY(form->cbBrowse->isChecked());
   const TFanModel& model = form->Fan().ModelData;
   QCOMPARE(Value(form->VolEdit), std::round(model.NominalFlow * 1000) / 1000);
   QCOMPARE(Value(form->SpeedEdit), double(model.RefSpeed));
@@ -195,8 +252,9 @@ void FanFormTest::browseModeShowsTheNominalValuesAndGreysTheEdits() {
 
 void FanFormTest::browseModeOffMakesTheEditsEditable() {
   const auto form = Open();
-  form->cbBrowse->click();
-  form->cbBrowse->click();
+  ClickBrowse(*form);
+  ClickBrowse(*form);
+  QVERIFY(!form->cbBrowse->isChecked());
   for (QWidget* control : std::initializer_list<QWidget*>{form->VolEdit, form->PStaticEdit, form->SpeedEdit,
                                                           form->FindBtn})
     QVERIFY(control->isEnabled());
@@ -214,10 +272,7 @@ void FanFormTest::typingASpeedSetsThePressure() {
   fan.LoadCatalogue(CataloguePath(form->FileListBox->currentText()));
   fan.SelectModel(form->SelectedModel());
   const double expected = std::round(*PressureAtSpeed(fan, 1.0, 1500.0));
-  form->SpeedEdit->setFocus(Qt::TabFocusReason);
-  form->SpeedEdit->selectAll();
-  QTest::keyClicks(form->SpeedEdit, "1500");
-  form->VolEdit->setFocus(Qt::TabFocusReason);
+  TypeInto(form->SpeedEdit, "1500");
   QCOMPARE(Value(form->PStaticEdit), expected);
   QCOMPARE(MemoLines(*form).size(), 9);
 }
@@ -257,8 +312,8 @@ void FanFormTest::keysMoveTheFocus() {
 
 void FanFormTest::cancelSavesTheSettings() {
   const auto form = Open();
-  form->VolEdit->SetValue(3.0);
-  form->ToolButton2->click();
+  TypeInto(form->VolEdit, "3");
+  Click(form->ToolButton2);
   QVERIFY(!form->isVisible());
   QCOMPARE(form->result(), int(QDialog::Rejected));
   QCOMPARE(SettingsStore(GetSettingsKey()).ReadFloat("Settings", "Volume", 0), 3.0);
@@ -266,7 +321,7 @@ void FanFormTest::cancelSavesTheSettings() {
 
 void FanFormTest::modalAcceptReturnsAccepted() {
   TFanForm form((catalogues_.path() + "/").toStdString());
-  QTimer::singleShot(0, &form, [&form] { form.AcceptBtn->click(); });
+  QTimer::singleShot(0, &form, [&form] { Click(form.AcceptBtn); });
   QCOMPARE(form.exec(), int(QDialog::Accepted));
   QVERIFY(SettingsStore(GetSettingsKey()).ValueExists("Settings", "FanName"));
 }
@@ -276,10 +331,14 @@ void FanFormTest::emptyCatalogueFolderKeepsTheWindowUsable() {
   const auto form = Open(empty.path() + "/");
   QCOMPARE(form->FileListBox->count(), 0);
   QCOMPARE(form->FanListBox->count(), 0);
-  QCOMPARE(MemoLines(*form), QStringList{"Fan model not found"});
-  form->FindBtn->click();
-  form->cbBrowse->click();
-  form->cbBrowse->click();
+  const QStringList searched{QString::fromStdString("No catalogue (*.tfn) found in " + empty.path().toStdString() + "/")};
+  QCOMPARE(MemoLines(*form), searched);
+  QCOMPARE(form->CurvePanel->Title, std::string());
+  Click(form->FindBtn);
+  QCOMPARE(MemoLines(*form), searched);
+  ClickBrowse(*form);
+  ClickBrowse(*form);
+  QCOMPARE(MemoLines(*form), searched);
   QVERIFY(form->isVisible());
   QVERIFY(messages_.isEmpty());
   QVERIFY(form->close());
@@ -287,22 +346,23 @@ void FanFormTest::emptyCatalogueFolderKeepsTheWindowUsable() {
 
 void FanFormTest::textThatIsNoNumberKeepsTheWindowOpen() {
   const auto form = Open();
-  form->VolEdit->setText("abc");
+  PasteInto(form->VolEdit, "abc");
+  QCOMPARE(form->VolEdit->text(), QStringLiteral("abc"));
   QVERIFY(!form->close());
   QVERIFY(form->isVisible());
   QCOMPARE(messages_.size(), 1);
   QVERIFY(messages_.front().contains("'abc'"));
-  form->VolEdit->SetValue(1.5);
+  TypeInto(form->VolEdit, "1.5");
   QVERIFY(form->close());
 }
 
 void FanFormTest::messageBoxDoesNotRunTheActivationAgain() {
   const auto form = Open();
-  form->VolEdit->setText("abc");
+  PasteInto(form->VolEdit, "abc");
   form->close();
   QCOMPARE(messages_.size(), 1);
   QCOMPARE(form->ListingCount(), 1);
-  form->VolEdit->SetValue(1.0);
+  TypeInto(form->VolEdit, "1");
 }
 
 void FanFormTest::savedDisplayUnitsAreRestored() {
@@ -374,8 +434,8 @@ void FanFormTest::mouseOverTheChartShowsFlowAndPressure() {
 void FanFormTest::rightClickCopiesTheChart() {
   const auto form = Open();
   QGuiApplication::clipboard()->clear();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(100, 100), form->CurvePanel->mapToGlobal(QPoint(100, 100)));
-  QApplication::sendEvent(form->CurvePanel, &request);
+  // Through the window, as the window system delivers it: the press also asks for a context menu.
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, form->CurvePanel->mapTo(form.get(), QPoint(100, 100)));
   const QImage copied = QGuiApplication::clipboard()->image();
   QCOMPARE(copied.size(), QSize(form->CurvePanel->DrawWidth, form->CurvePanel->DrawHeight));
 }
@@ -427,7 +487,7 @@ void FanFormTest::unitsPopupChangesOnlyTheDisplay() {
     QTest::keyClick(popup->ListBox1, Qt::Key_Return);
   });
   poll.start(1);
-  form->FmtEditLabel1->Click();
+  Click(form->FmtEditLabel1);
   QCOMPARE(form->VolEdit->UnitsValue(), 1);
   QCOMPARE(form->VolEdit->text(), QStringLiteral("60.00"));
   QCOMPARE(Value(form->VolEdit), 1.0);
@@ -445,10 +505,11 @@ void FanFormTest::catalogueWhoseEveryModelFailsKeepsTheWindowUsable() {
   QCOMPARE(form->FanListBox->count(), 2);
   QCOMPARE(MemoLines(*form), QStringList{"Volume range error"});
   QVERIFY(messages_.contains("Not enough data points..."));
-  form->FanListBox->setCurrentRow(1);
+  messages_.clear();
+  ClickModel(*form, 1);
   QCOMPARE(MemoLines(*form), QStringList{"Data error"});
-  QVERIFY(messages_.contains("Pressure not specified..."));
-  form->FindBtn->click();
+  QCOMPARE(messages_, QStringList{"Pressure not specified..."});  // the clicked model is loaded once
+  Click(form->FindBtn);
   QCOMPARE(form->FanListBox->currentRow(), -1);  // no model qualifies
   QCOMPARE(form->CurvePanel->Lines.size(), std::size_t{0});
   QVERIFY(form->isVisible());
@@ -495,17 +556,18 @@ void FanFormTest::settingOfTheWrongTypeIsReportedAndTheWindowOpens() {
 }
 
 void FanFormTest::oddCatalogueNamesAreListedAndLoaded() {
-  QTemporaryDir folder;
-  QVERIFY(QDir(folder.path()).mkdir("Folder.tfn"));  // a folder is no catalogue
-  for (const char* name : {"Acme.old.tfn", "My Fans.tfn", "K\u00e4lte.TFN"})
-    QVERIFY(QFile::copy(catalogues_.path() + "/AirMovers.tfn", folder.path() + "/" + QString::fromUtf8(name)));
-  const auto form = Open(folder.path() + "/");
+  const test::TempFolder folder;  // removes a name that is not valid UTF-8 too
+  std::filesystem::create_directory(folder / "Folder.tfn");  // a folder is no catalogue
+  // "Gr\xfc": a name written on a system that does not use UTF-8, "Grün" in Windows-1252.
+  for (const char* name : {"Acme.old.tfn", "My Fans.tfn", "K\u00e4lte.TFN", "Gr\xfcn.tfn"})
+    std::filesystem::copy_file(CataloguePath("AirMovers"), folder / name);
+  const auto form = Open(QString::fromStdString(folder.Path()));
   QStringList names;
   for (int i = 0; i < form->FileListBox->count(); ++i) names << form->FileListBox->itemText(i);
-  QCOMPARE(names, (QStringList{"Acme.old", QString::fromUtf8("K\u00e4lte"), "My Fans"}));
+  QCOMPARE(names, (QStringList{"Acme.old", QString::fromUtf8("Gr\u00fcn"), QString::fromUtf8("K\u00e4lte"), "My Fans"}));
   for (int i = 0; i < names.size(); ++i) {
-    form->FileListBox->setCurrentIndex(i);
-    emit form->FileListBox->activated(i);
+    ChooseCatalogue(*form, i);
+    QCOMPARE(form->FileListBox->currentIndex(), i);
     QCOMPARE(form->Fan().Status, fsReady);
     QCOMPARE(form->FanListBox->count(), 2);
   }
@@ -516,7 +578,7 @@ void FanFormTest::readOnlySettingsFolderKeepsTheFileAndSaysSavingFailed() {
   const test::ScopedEnv configEnv("XDG_CONFIG_HOME", config.Path());
   {
     const auto form = Open();
-    form->VolEdit->SetValue(2.0);
+    TypeInto(form->VolEdit, "2");
     QVERIFY(form->close());
   }
   const std::string file = SettingsFileName();
@@ -525,7 +587,7 @@ void FanFormTest::readOnlySettingsFolderKeepsTheFileAndSaysSavingFailed() {
     const test::ReadOnlyFolder readOnly(config / "Brennix");
     const auto form = Open();
     QCOMPARE(Value(form->VolEdit), 2.0);
-    form->VolEdit->SetValue(3.0);
+    TypeInto(form->VolEdit, "3");
     QVERIFY(form->close());
     QVERIFY(!form->isVisible());
   }
@@ -545,6 +607,122 @@ void FanFormTest::settingsFolderThatCannotBeMadeGivesTheDefaultsAndSaysSavingFai
   QVERIFY(!form->isVisible());
   QCOMPARE(messages_, QStringList{QString::fromStdString("Cannot write the file " + folder / "file/Brennix/registry.reg.lock" +
                                                         ": Not a directory.")});
+}
+
+void FanFormTest::clickOnAModelLoadsIt() {
+  std::string first, second;
+  {
+    const auto form = Open();
+    first = form->FanListBox->item(0)->text().toStdString();
+    second = form->FanListBox->item(1)->text().toStdString();
+    ClickModel(*form, 1);
+    QCOMPARE(form->FanListBox->currentRow(), 1);
+    QCOMPARE(form->SelectedModel(), second);
+    QCOMPARE(form->CurvePanel->Title, second);
+    QVERIFY(form->StatusPanelText(0).endsWith(QString::fromStdString("]  " + second)));
+    TFan fan;
+    fan.LoadCatalogue(CataloguePath(form->FileListBox->currentText()));
+    fan.SelectModel(second);
+    QStringList expected;
+    for (const std::string& line : ReportLines(fan, SolveDutyPoint(fan, 1.0, 480.0)))
+      expected << QString::fromStdString(line);
+    QCOMPARE(MemoLines(*form), expected);
+    QTest::keyClick(form->FanListBox, Qt::Key_Up);  // keys still move the selection and load
+    QCOMPARE(form->SelectedModel(), first);
+    QCOMPARE(form->CurvePanel->Title, first);
+    ClickModel(*form, 1);
+    QListWidget* list = form->FanListBox;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 5));
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});  // a click beside the rows changes nothing
+    QCOMPARE(form->SelectedModel(), second);
+    QVERIFY(form->close());
+  }
+  QCOMPARE(SettingsStore(GetSettingsKey()).ReadString("Settings", "FanName", ""), second);
+}
+
+void FanFormTest::typedSpeedThatGivesNoPressureKeepsThePressure_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("zero") << "0" << "The fan speed must be a number above 0.";
+  QTest::newRow("negative") << "-1450" << "The fan speed must be a number above 0.";
+  QTest::newRow("so large the pressure overflows") << QString(200, QLatin1Char('9'))
+                                                   << "The fan speed is too high to give a pressure.";
+}
+
+void FanFormTest::typedSpeedThatGivesNoPressureKeepsThePressure() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  const auto form = Open();
+  const QString pressure = form->PStaticEdit->text(), speed = form->SpeedEdit->text();
+  const QString report = form->Memo->toPlainText();
+  TypeInto(form->SpeedEdit, typed);
+  QCOMPARE(form->PStaticEdit->text(), pressure);
+  QCOMPARE(form->SpeedEdit->text(), speed);
+  QCOMPARE(form->Memo->toPlainText(), report);
+  QCOMPARE(form->StatusBar->currentMessage(), message);
+  // Later recalculations run as before, and the message goes with the first.
+  TypeInto(form->VolEdit, "1.1");
+  TypeInto(form->PStaticEdit, "500");
+  QCOMPARE(MemoLines(*form).size(), 9);
+  QCOMPARE(form->StatusBar->currentMessage(), QString());
+  QVERIFY(messages_.isEmpty());
+}
+
+void FanFormTest::findIsNotTheDefaultButton() {
+  const auto form = Open();
+  QVERIFY(!form->FindBtn->isDefault());
+  Click(form->SpeedEdit);
+  QTest::keyClick(form->SpeedEdit, Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), form->FindBtn);
+  QVERIFY(!form->FindBtn->isDefault());
+}
+
+namespace {
+// The window's view of a catalogue that holds nothing of the one shown before.
+void VerifyNothingOfThePreviousCatalogue(const TFanForm& form, const QString& report) {
+  QCOMPARE(form.FanListBox->count(), 0);
+  QCOMPARE(MemoLines(form), QStringList{report});
+  QCOMPARE(form.CurvePanel->Title, std::string());
+  QCOMPARE(form.CurvePanel->Lines.size(), std::size_t{0});
+  QCOMPARE(form.StatusPanelText(0), QStringLiteral("Invalid fan file..."));
+  QCOMPARE(form.StatusPanelText(3), QString());
+}
+}  // namespace
+
+void FanFormTest::catalogueWithoutModelsClearsTheChartTitle() {
+  QTemporaryDir folder;
+  QVERIFY(QFile::copy(catalogues_.path() + "/AirMovers.tfn", folder.path() + "/AirMovers.tfn"));
+  QFile empty(folder.path() + "/Empty.tfn");
+  QVERIFY(empty.open(QIODevice::WriteOnly));
+  empty.write("[Catalog]\nMaker=Nobody\n");
+  empty.close();
+  const auto form = Open(folder.path() + "/");
+  QCOMPARE(form->CurvePanel->Title, form->SelectedModel());
+  ChooseCatalogue(*form, 1);
+  QCOMPARE(form->SelectedCatalogue(), std::string("Empty"));
+  VerifyNothingOfThePreviousCatalogue(*form, "Fan model not found");
+}
+
+void FanFormTest::catalogueThatCannotBeOpenedClearsWhatWasShown() {
+  QTemporaryDir folder;
+  for (const char* name : {"/AirMovers.tfn", "/Removed.tfn"})
+    QVERIFY(QFile::copy(catalogues_.path() + "/AirMovers.tfn", folder.path() + name));
+  const auto form = Open(folder.path() + "/");
+  QCOMPARE(MemoLines(*form).size(), 9);
+  QVERIFY(QFile::remove(folder.path() + "/Removed.tfn"));  // removed while the window is open
+  ChooseCatalogue(*form, 1);
+  VerifyNothingOfThePreviousCatalogue(*form, "File not found");
+  QVERIFY(messages_.isEmpty());
+}
+
+void FanFormTest::hugeSavedSizeIsLimitedToTheScreen() {
+  SettingsStore store(GetSettingsKey());
+  store.WriteInteger("FanForm", "Width", 0x7fffffff);
+  store.WriteInteger("FanForm", "Height", 0x7fffffff);
+  const auto form = Open();
+  const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+  QVERIFY(form->width() <= area.width() && form->height() <= area.height());
+  QCOMPARE(MemoLines(*form).size(), 9);
 }
 
 QTEST_MAIN(FanFormTest)

@@ -102,3 +102,20 @@ TEST_F(FormPlacementTest, PlacementSavedAsStringsIsReadAndTextThatIsNoNumberIsIg
   EXPECT_EQ(placement.Left, 0);
   EXPECT_EQ(placement.Top, 212);
 }
+
+TEST_F(FormPlacementTest, HugeSavedSizeIsLimitedToTheScreenArea) {
+  struct Case { int width, height, expectedWidth, expectedHeight; };
+  const Case cases[] = {
+      {2147483647, 2147483647, 1872, 1053},  // a window never painted, its memory growing without end
+      {1872, 1053, 1872, 1053},              // the whole area stays
+      {2000, 700, 1872, 700},
+  };
+  for (const auto& c : cases) {
+    SettingsStore store = Store();
+    store.WriteInteger(kSection, "Width", c.width);
+    store.WriteInteger(kSection, "Height", c.height);
+    const TFormPlacement placement = Restore(false, true, {48, 27, 1872, 1053});
+    EXPECT_EQ(placement.Width, c.expectedWidth) << c.width;
+    EXPECT_EQ(placement.Height, c.expectedHeight) << c.height;
+  }
+}

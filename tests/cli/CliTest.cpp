@@ -2,26 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <fstream>
+#include <iterator>
 
+#include "tests/cli/CliRun.h"
 #include "tests/fan/TempCatalogue.h"
 
 using namespace tarvex;
 using tarvex::test::kExampleCatalogue;
 using tarvex::test::TempCatalogue;
+using tarvex::test::RunTool;
+using tarvex::test::CliRun;
 
 namespace {
-
-struct CliRun {
-  int exit;
-  std::string out, err;
-};
-
-CliRun RunTool(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int exit = RunCli(args, out, err);
-  return {exit, out.str(), err.str()};
-}
 
 class Cli : public ::testing::Test {
  protected:
@@ -96,7 +89,7 @@ TEST_F(Cli, ConversionErrorIsOneLineAndExitOne) {
   TempCatalogue bad("[Catalog]\n[M]\nQa=1,x\nPs=1,2\n");
   const CliRun run = RunTool({"select", bad.Path(), "M", "1", "100"});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.err, "tarvex-cli select: 'x' is not a valid floating point value\n");
+  EXPECT_EQ(run.err, "tarvex-cli select: [M] Qa: 'x' is not a valid floating point value\n");
 }
 
 TEST_F(Cli, CheckListsEveryFault) {
@@ -113,16 +106,6 @@ TEST_F(Cli, RankPutsFindsChoiceFirst) {
   const CliRun run = RunTool({"rank", path(), "1.6", "780"});
   const auto header = run.out.find('\n');
   EXPECT_EQ(run.out.substr(header + 1, 6), "BX-400") << run.out;
-}
-
-TEST_F(Cli, BatchSkipsMalformedRowsAndRunsTheRest) {
-  TempCatalogue schedule("tag,flow,pressure\nAHU-1,1.0,480\nbad row\n\"AHU,2\",1.6,780\nAHU-3,x,1\n", "duties.csv");
-  const CliRun run = RunTool({"batch", path(), schedule.Path()});
-  EXPECT_EQ(run.exit, 1);
-  EXPECT_NE(run.out.find("\nAHU-1,1,480,BX-315,1450,"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\n\"AHU,2\",1.6,780,BX-400,"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("line 3:"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("line 5:"), std::string::npos) << run.err;
 }
 
 TEST_F(Cli, UnitOptionsConvertTheGivenNumbersToBaseUnits) {
@@ -220,7 +203,7 @@ TEST_F(Cli, DutyBeyondTheRangeOfNumbersIsAUsageError) {
       {{"rank", path(), "1e308", "1"}, "the duty FLOW '1e308' PRESSURE '1' gives figures beyond"},
       {{"rank", "--json", path(), "-1e308", "1"}, "the duty FLOW '-1e308' PRESSURE '1' gives figures beyond"},
       {{"find", path(), "1e308", "1"}, "the duty FLOW '1e308' PRESSURE '1' gives figures beyond"},
-      {{"speed", path(), "BX-315", "1", "1e300"}, "the duty FLOW '1' SPEED '1e300' gives a pressure beyond"},
+      {{"speed", path(), "BX-315", "1", "1e300"}, "SPEED '1e300' is too high: the pressure at it is beyond"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunTool(c.args);
@@ -230,14 +213,16 @@ TEST_F(Cli, DutyBeyondTheRangeOfNumbersIsAUsageError) {
   }
 }
 
-TEST_F(Cli, BatchRowBeyondTheRangeOfNumbersIsReportedAndSkipped) {
+TEST_F(Cli, BatchRowBeyondTheRangeOfNumbersFailsInItsStatus) {
   TempCatalogue schedule("tag,flow,pressure\nAHU-1,1.0,480\nAHU-2,1e308,1\n", "duties.csv");
   const CliRun run = RunTool({"batch", path(), schedule.Path()});
   EXPECT_EQ(run.exit, 1);
   EXPECT_NE(run.out.find("\nAHU-1,1,480,BX-315,1450,"), std::string::npos) << run.out;
-  EXPECT_EQ(run.out.find("AHU-2"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("line 3: the duty flow '1e308' pressure '1' gives figures beyond"), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.out.find("\nAHU-2,1e+308,1,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("the duty flow '1e308' pressure '1' gives figures beyond the range of numbers\n"),
+            std::string::npos)
+      << run.out;
+  for (const char* bad : {"nan", "inf"}) EXPECT_EQ(run.out.find(bad), std::string::npos) << run.out;
 }
 
 // Data that overflow are the catalogue's fault: "Data error", exit 1, not a usage error.
@@ -251,4 +236,76 @@ TEST(CliData, CatalogueBeyondTheRangeOfNumbersIsADataError) {
     EXPECT_NE(run.out.find("Data error"), std::string::npos) << args[0] << "\n" << run.out;
     for (const char* bad : {"nan", "NAN", "inf", "INF"}) EXPECT_EQ(run.out.find(bad), std::string::npos) << run.out;
   }
+}
+
+TEST_F(Cli, SpeedThatIsNotAPositiveNumberIsAUsageError) {
+  struct Case {
+    const char* speed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"0", "SPEED must be a positive number, not '0'"},
+      {"-1450", "SPEED must be a positive number, not '-1450'"},
+      {"-0", "SPEED must be a positive number, not '-0'"},
+      {"1e200", "SPEED '1e200' is too high: the pressure at it is beyond the range of numbers"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunTool({"speed", path(), "BX-315", "0.8", c.speed});
+    EXPECT_EQ(run.exit, 2) << c.speed << "\n" << run.out;
+    EXPECT_NE(run.err.find(c.text), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << c.speed;
+  }
+}
+
+TEST_F(Cli, UnitOptionsThatACommandIgnoresAreUsageErrors) {
+  const std::vector<std::string> cases[] = {
+      {"find", path(), "1", "480", "--speed-unit", "rpm"},
+      {"rank", path(), "1", "480", "--speed-unit", "rpm"},
+      {"batch", path(), "schedule.csv", "--speed-unit", "rpm"},
+      {"select", path(), "BX-315", "1", "480", "--speed-unit", "rpm"},
+      {"speed", path(), "BX-315", "0.8", "1000", "--pressure-unit", "kPa"},
+      {"browse", path(), "BX-315", "--flow-unit", "l/s"},
+  };
+  for (const auto& args : cases) {
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.exit, 2) << args[0] << " " << args[args.size() - 2];
+    EXPECT_NE(run.err.find(args[args.size() - 2] + " does not apply to " + args[0]), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(Cli, HelpNamesEveryCommandAndWhatEachWrites) {
+  const CliRun tool = RunTool({"--help"});
+  for (const char* command : {"models", "select", "speed", "browse", "find", "rank", "check", "batch", "units"})
+    EXPECT_NE(tool.out.find(std::string("\n  ") + command + ' '), std::string::npos) << command;
+  struct Case {
+    const char* command;
+    std::vector<const char*> texts;  // output columns, JSON keys, header lines
+  };
+  const Case cases[] = {
+      {"models", {"Maker, Range, Description", "JSON keys: maker, range, description, version, density, kind, models"}},
+      {"select", {"nine lines", "JSON keys: catalogue, maker, model, status, status_text, speed, root_speed", "r2"}},
+      {"find", {"Chosen model", "No model qualifies for the duty", "index", "qualified"}},
+      {"rank", {"Model, Deviation (m³/s), Speed (rpm), Power (kW), Eff (%), Sound (dB), Status", "qualified"}},
+      {"batch",
+       {"\n  tag,flow,pressure\n",
+        "\n  tag,flow (UNIT),pressure (UNIT),model,speed (rpm),power (kW),efficiency (%),sound (dB),status\n"}},
+      {"units", {"JSON: an array of objects with the keys kind, ordinal, name, units"}},
+      {"check", {"CATALOGUE [SECTION]: fault", "--strict"}},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunTool({c.command, "--help"});
+    EXPECT_EQ(run.exit, 0);
+    for (const char* text : c.texts) EXPECT_NE(run.out.find(text), std::string::npos) << c.command << ": " << text;
+  }
+  EXPECT_EQ(RunTool({"speed", "--help"}).out.find("--pressure-unit"), std::string::npos);
+}
+
+TEST(CliReadme, ListsEveryCommand) {
+  std::ifstream file(std::string(TARVEX_SOURCE_DIR) + "/README.md");
+  const std::string readme{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const auto section = readme.find("## tarvex-cli");
+  ASSERT_NE(section, std::string::npos);
+  const std::string text = readme.substr(section, readme.find("\n## ", section + 1) - section);
+  for (const char* command : {"models", "select", "speed", "browse", "find", "rank", "check", "batch", "units"})
+    EXPECT_NE(text.find(std::string("tarvex-cli ") + command + ' '), std::string::npos) << command;
 }

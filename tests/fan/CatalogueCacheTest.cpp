@@ -157,6 +157,8 @@ struct Probe {
     std::string outcome;
     try {
       outcome = step();
+    } catch (const EModelConvertError& error) {
+      outcome = std::string("EModelConvertError ") + error.what() + ' ' + error.Model + ' ' + error.Key;
     } catch (const EConvertError& error) {
       outcome = std::string("EConvertError ") + error.what();
     }

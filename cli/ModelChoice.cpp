@@ -1,0 +1,75 @@
+#include "cli/ModelChoice.h"
+
+#include <algorithm>
+
+namespace tarvex {
+
+namespace {
+
+// The deviation that the model search starts from: a model counts only below it.
+constexpr double kSearchStartDeviation = 1.7E308;
+
+// Judges the loaded model as the search does (DutyDeviation, then the fan's
+// Status), then solves the duty on it for the report. A load that did not end
+// Ready (a rejected Model list) keeps its status: the solve would clear it.
+TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure) {
+  const int loadStatus = fan.Status;
+  TModelAnswer answer;
+  answer.Model = model;
+  answer.Index = index;
+  if (fan.ModelValid) {
+    fan.Flow = flow;
+    fan.PStatic = pressure;
+    answer.Deviation = fan.DutyDeviation();
+    answer.Qualifies = fan.Status == fsReady && answer.Deviation < kSearchStartDeviation;
+  }
+  answer.Point = SolveDutyPoint(fan, flow, pressure);
+  answer.Status = loadStatus != fsReady ? loadStatus : ReportStatus(fan);
+  fan.Status = answer.Status;
+  answer.BeyondNumbers = DutyBeyondNumbers(fan, answer.Point);
+  return answer;
+}
+
+}  // namespace
+
+TModelAnswer FindAnswer(TFan& fan, double flow, double pressure) {
+  fan.FindModel(flow, pressure);
+  if (fan.BestIndex < 0 || static_cast<std::size_t>(fan.BestIndex) >= fan.Models.size())
+    return {"", -1, false, 0, {}, fan.Status, "", false};  // a catalogue without models
+  // FindModel leaves the model at BestIndex loaded, with the status of that load.
+  return AnswerOfLoadedModel(fan, fan.Models[fan.BestIndex], fan.BestIndex, flow, pressure);
+}
+
+std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure) {
+  std::vector<TModelAnswer> answers;
+  for (std::size_t i = 0; i < fan.Models.size(); ++i) {
+    const std::string& model = fan.Models[i];
+    try {
+      fan.SelectModel(model);
+      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure));
+    } catch (const EConvertError& error) {
+      answers.push_back({model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error), false});
+    }
+  }
+  const auto rest =
+      std::stable_partition(answers.begin(), answers.end(), [](const TModelAnswer& a) { return a.Qualifies; });
+  std::stable_sort(answers.begin(), rest,
+                   [](const TModelAnswer& a, const TModelAnswer& b) { return a.Deviation < b.Deviation; });
+  return answers;
+}
+
+std::string ModelStatusText(const TModelAnswer& answer) {
+  return answer.Fault.empty() ? std::string(StatusText(answer.Status)) : answer.Fault;
+}
+
+std::string AnswerStatusText(const TModelAnswer& answer) {
+  const std::string status = ModelStatusText(answer);
+  return answer.Qualifies ? status : std::string(kNoModelQualifies) + ": " + status;
+}
+
+std::string ConvertFaultText(const EConvertError& error) {
+  const auto* located = dynamic_cast<const EModelConvertError*>(&error);
+  return located ? "[" + located->Model + "] " + located->Key + ": " + error.what() : error.what();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,51 @@
+#pragma once
+// How the models of a catalogue answer a duty, by one rule for find, rank and
+// batch: the engine's model search (FindModel) chooses, and every model is
+// judged and solved the way that search judges and solves it, so rank's first
+// row is find's choice and batch's row is find's answer.
+#include <string>
+#include <vector>
+
+#include "fan/Fan.h"
+#include "fan/OperatingPoint.h"
+
+namespace tarvex {
+
+// One model's answer to a duty.
+struct TModelAnswer {
+  std::string Model;       // empty when the catalogue has no model
+  int Index = -1;          // position in the catalogue's Models; −1 when there is none
+  bool Qualifies = false;  // the search accepts it: its load completes and its speed solve ends Ready
+  double Deviation = 0;    // what the search minimises (when Point.Computed)
+  TDutyPoint Point;        // the duty solved on it
+  int Status = fsReady;    // what its report shows; a rejected Model list stays "Data error"
+  std::string Fault;       // a number of it that cannot be read, with the key; empty otherwise
+  bool BeyondNumbers = false;  // the duty's figures go beyond the range of numbers on this sound model
+};
+
+// The answer of find and batch: the model FindModel leaves loaded, with the
+// fan's Status set to the answer's status. Qualifies is false when no model of
+// the catalogue qualifies. A number that cannot be read anywhere in the
+// catalogue ends the search with EModelConvertError.
+TModelAnswer FindAnswer(TFan& fan, double flow, double pressure);
+
+// Every model's answer, in the search's order: the models it accepts by
+// deviation, the first in file order among equals (FindAnswer's choice comes
+// first), then the others in file order. A model with a number that cannot be
+// read is an answer with its Fault; the others still run.
+std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure);
+
+// The status of one model's answer: its fault, or its status text.
+std::string ModelStatusText(const TModelAnswer& answer);
+
+// The status of find's answer: the model's, said to be no qualifying model's
+// when none qualifies.
+std::string AnswerStatusText(const TModelAnswer& answer);
+
+// "[BX-315] Qa: 'x' is not a valid floating point value": the model and the
+// key first when the error names them.
+std::string ConvertFaultText(const EConvertError& error);
+
+inline constexpr const char* kNoModelQualifies = "No model qualifies for the duty";
+
+}  // namespace tarvex

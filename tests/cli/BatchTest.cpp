@@ -1,0 +1,94 @@
+// batch: every input row gives one output row in its place, CSV both ways.
+#include <gtest/gtest.h>
+
+#include "cli/Csv.h"
+#include "tests/cli/CliRun.h"
+#include "tests/fan/TempCatalogue.h"
+
+using namespace tarvex;
+using tarvex::test::CliRun;
+using tarvex::test::RunTool;
+using tarvex::test::TempCatalogue;
+
+namespace {
+
+class Batch : public ::testing::Test {
+ protected:
+  TempCatalogue catalogue{tarvex::test::kExampleCatalogue};
+
+  CliRun Run(const std::string& schedule, std::vector<std::string> options = {}) {
+    TempCatalogue file(schedule, "schedule.csv");
+    options.insert(options.begin(), "batch");
+    options.push_back(catalogue.Path());
+    options.push_back(file.Path());
+    return RunTool(options);
+  }
+};
+
+// The first fields of an output record (tag to model) and its status.
+std::string Head(const TCsvRecord& record) {
+  return CsvRecord({record.Fields.begin(), record.Fields.begin() + 4}) + " | " + record.Fields.back();
+}
+
+}  // namespace
+
+TEST_F(Batch, EveryInputRowGetsOneOutputRowInItsPlace) {
+  const std::string schedule =
+      "\xEF\xBB\xBFtag,flow,pressure,\r\n"  // what a spreadsheet writes for CSV UTF-8, with an empty column
+      "# north wing\r\n"
+      "AHU-1,1.0,480,\r\n"
+      "bad row\r\n"
+      "\r\n"
+      "\"AHU,2\",1.6,780\r\n"
+      "\"AHU-3 \"\"north\"\"\",x,1\r\n"
+      "\"AHU-4\nroof\",1.6,780\r\n"
+      "AHU-5 \"south\",1.6,780\r\n"
+      ",,,\r\n"
+      "AHU-6,1.6,780,note\r\n";
+  const CliRun run = Run(schedule);
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.out.substr(0, 3), "\xEF\xBB\xBF");
+  const auto input = ReadCsv(schedule), output = ReadCsv(run.out);
+  ASSERT_EQ(output.size(), input.size()) << run.out;
+  const std::vector<std::string> expected = {
+      "tag,flow (m³/s),pressure (Pa),model | status",
+      "",  // the comment
+      "AHU-1,1,480,BX-315 | Ready",
+      "bad row,,, | expected the 3 fields tag,flow,pressure, found 1",
+      ",,, | ",
+      "\"AHU,2\",1.6,780,BX-400 | Ready",
+      "\"AHU-3 \"\"north\"\"\",x,1, | flow 'x' is not a number",
+      "\"AHU-4\nroof\",1.6,780,BX-400 | Ready",
+      "\"AHU-5 \"\"south\"\"\",1.6,780,BX-400 | Ready",
+      ",,, | ",
+      "AHU-6,,, | expected the 3 fields tag,flow,pressure, found 4",
+  };
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    if (input[i].Comment) {
+      EXPECT_EQ(output[i].Text, input[i].Text);
+      continue;
+    }
+    ASSERT_EQ(output[i].Fields.size(), 9u) << output[i].Text;
+    EXPECT_EQ(Head(output[i]), expected[i]) << i;
+  }
+  EXPECT_NE(run.out.find("\n\"AHU-3 \"\"north\"\"\",x,1,"), std::string::npos) << run.out;  // quotes doubled again
+}
+
+TEST_F(Batch, TheDutyIsEchoedInTheUnitsGiven) {
+  const CliRun base = Run("tag,flow,pressure\nAHU-1,1,480\n");
+  const CliRun litres = Run("tag,flow,pressure\nAHU-1,1000,0.48\n", {"--flow-unit", "l/s", "--pressure-unit", "kPa"});
+  EXPECT_EQ(litres.exit, 0) << litres.err;
+  EXPECT_EQ(litres.out.substr(0, litres.out.find('\n')),
+            "tag,flow (l/s),pressure (kPa),model,speed (rpm),power (kW),efficiency (%),sound (dB),status");
+  const auto figures = [](const std::string& out) { return out.substr(out.find(",BX-315,")); };
+  EXPECT_EQ(litres.out.substr(litres.out.find('\n') + 1, 16), "AHU-1,1000,0.48,");
+  EXPECT_EQ(figures(litres.out), figures(base.out));
+}
+
+TEST_F(Batch, NulByteIsRefusedWithItsRow) {
+  constexpr char kSchedule[] = "tag,flow,pressure\nAHU-1,1,480\nAHU\0-2,1,480\n";
+  const CliRun run = Run(std::string(kSchedule, sizeof kSchedule - 1));
+  EXPECT_EQ(run.exit, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("schedule.csv: row 3 holds a NUL byte"), std::string::npos) << run.err;
+}
