@@ -140,6 +140,7 @@ std::optional<std::size_t> TCatalogue::SectionOf(std::string_view name) const {
 
 const TModelLoad* TCatalogue::ModelLoad(std::size_t section) const {
   TSlot& slot = slots_[section];
+  if (!slot.Loaded.exchange(true)) return nullptr;
   std::call_once(slot.Once, [&] {
     // The load of a fan that has loaded nothing before, read at the header's
     // density; a fit that leaves R2 alone leaves it not a number.

@@ -5,6 +5,7 @@
 // again. One catalogue is shared by every fan object that opens the same file,
 // on any thread; it never changes once built, apart from filling in each model
 // at its first load.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -53,14 +54,17 @@ class TCatalogue {
   // The section of Models()[index].
   std::size_t SectionOfModel(std::size_t index) const { return modelSections_[index]; }
 
-  // The model of a section as a load at the header's density leaves it, read
-  // at the first call; nullptr when its load stops at a fault (missing section,
-  // bad area, too few points, no pressure, a number that cannot be read), so
-  // that every load reads it from the file again, with its message or error.
+  // The model of a section as a load at the header's density leaves it, kept
+  // from the second call on: a model loaded once (as by one search in a
+  // process that ends after it) costs no copy. nullptr at the first call, and
+  // always when its load stops at a fault (missing section, bad area, too few
+  // points, no pressure, a number that cannot be read), so that such a load
+  // reads the model from the file, with its message or error.
   const TModelLoad* ModelLoad(std::size_t section) const;
 
  private:
   struct TSlot {
+    std::atomic<bool> Loaded{false};
     std::once_flag Once;
     std::unique_ptr<const TModelLoad> Load;
   };

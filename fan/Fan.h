@@ -13,8 +13,9 @@
 // SolveSpeed), then ask for pressure, power and sound.
 //
 // The catalogue is read through TCatalogue, which keeps an unchanged file
-// parsed and each of its models as its first load left it; a load copies that
-// model, with the same data, status and fit as a load from the file. A model
+// parsed and, once a model has been loaded, that model as a load leaves it;
+// further loads copy it, with the same data, status and fit as a load from
+// the file. A model
 // whose load stops at a fault is read from the file at every load, so its
 // message shows or its conversion error is raised each time.
 #include <cstdint>
