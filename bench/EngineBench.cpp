@@ -73,7 +73,8 @@ void BM_FindModel(benchmark::State& state) {
 BENCHMARK(BM_FindModel)->Arg(10)->Arg(100)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Find over 100 catalogues of 50 models each, every one opened before: what a
-// search of a whole collection of catalogues costs once they are kept.
+// search of a whole collection of catalogues costs once they are kept
+// (argument 1), or with every model read from its file at each load (0).
 void BM_SearchWarm(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "tarvex-bench-search";
   std::filesystem::create_directories(folder);
@@ -83,8 +84,10 @@ void BM_SearchWarm(benchmark::State& state) {
     std::ofstream(paths.back()) << CatalogueText(50);
   }
   TFan fan;
+  fan.CacheModels = state.range(0) != 0;
   for (const auto& path : paths) {
     fan.LoadCatalogue(path);
+    fan.FindModel(1.0, 480);
     fan.FindModel(1.0, 480);
   }
   for (auto _ : state) {
@@ -95,7 +98,7 @@ void BM_SearchWarm(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SearchWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
