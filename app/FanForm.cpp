@@ -535,9 +535,11 @@ void TFanForm::LoadSettings() {
 bool TFanForm::SaveSettings() {
   try {
     SettingsStore store(GetSettingsKey());
-    SaveFormPlacement(store, kFormSection, Placement());
-    const TSettingsLink link(*this);
-    SaveFanFormSettings(store, link);
+    store.WriteTogether([&] {
+      SaveFormPlacement(store, kFormSection, Placement());
+      const TSettingsLink link(*this);
+      SaveFanFormSettings(store, link);
+    });
   } catch (const EConvertError& error) {
     // A duty that is not a number keeps the window open until it is mended.
     ShowException(this, error);

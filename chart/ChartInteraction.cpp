@@ -91,8 +91,9 @@ void TChartPanel::mouseMoveEvent(QMouseEvent* event) {
     if (!InPlotArea(at.x(), at.y())) return;
     bool allow = true;
     if (OnAllowPointMove) OnAllowPointMove(*this, ShiftOf(*event), at.x(), at.y(), allow);
-    if (allow) MoveDraggedPoint();
-    else Dragging = false;
+    // The handler may have cleared the series, which ends the drag.
+    if (!allow) Dragging = false;
+    else if (Dragging) MoveDraggedPoint();
   } else {
     setCursor(HitTest(at.x(), at.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }

@@ -18,6 +18,7 @@ TChartPanel::TChartPanel(QWidget* parent) : QWidget(parent) {
   Surface.CopyMode = cmSrcInvert;
   Surface.PenMode = pmNotXor;
   FontLabels = FontXYPos = ScaleXFont = ScaleYFont = Surface.Font;
+  Surface.Font.Color = clWindowText;
   LabelBitmap.Font = FontLabels;
   SetLabelBitmapResting();
   ReadoutBitmap.BrushColor = Color;
@@ -26,6 +27,14 @@ TChartPanel::TChartPanel(QWidget* parent) : QWidget(parent) {
 }
 
 TChartPanel::~TChartPanel() = default;
+
+// The chart's own texts (scales, captions, title, read-out) are drawn on the
+// control colour, so they take the theme's text colour that goes with it,
+// whatever colour their font names.
+void TChartPanel::SetTextFont(TCanvas& canvas, const TFont& font) {
+  canvas.Font = font;
+  canvas.Font.Color = clWindowText;
+}
 
 // Labels are drawn on a black background in the grid colour between uses.
 void TChartPanel::SetLabelBitmapResting() {
@@ -66,7 +75,7 @@ void TChartPanel::Rebuild() {
   DrawBackground();
   LabelBitmap.Font = FontLabels;
   SetLabelBitmapResting();
-  ReadoutBitmap.Font = FontXYPos;
+  SetTextFont(ReadoutBitmap, FontXYPos);
   for (auto& point : FreePoints) DrawPoint(*point);
   LastLabelRect = {0, 0, -100, -100};
   for (auto& line : Lines) DrawLine(*line);

@@ -154,6 +154,7 @@ class TChartPanel : public QWidget {
   bool LogY() const { return scaleType_ == stXlnY || scaleType_ == stlnXlnY; }
   void UpdateDrawSize();
   void SetLabelBitmapResting();
+  static void SetTextFont(TCanvas& canvas, const TFont& font);
   void DrawBackground();
   int BeginScaleText(const TFont& font);
   void DrawXScale();

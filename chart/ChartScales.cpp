@@ -2,6 +2,7 @@
 // both scales, the axis lines and the title.
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,13 +15,14 @@ namespace tarvex {
 
 namespace {
 struct TTick {
-  double Value;
+  std::string Label;
   int Pixel;
-  bool Minor;
+  bool Crowdable;  // its label is left out where it would overlap a label drawn before
 };
 
-// Pixel extents of the labels drawn on one scale; a minor label that would
-// overlap one of them is left out.
+// Pixel extents of the labels drawn on one scale; a logarithmic scale leaves
+// out a label that would overlap one of them. Its majors come first, so they
+// win over minors.
 class TLabelExtents {
  public:
   bool Overlaps(int low, int high) const {
@@ -42,8 +44,8 @@ bool Drawable(double min, double max, double scaledMin, double scaledMax) {
 std::vector<TTick> LogScaleTicks(double lo, double hi, const std::function<int(double)>& pixelOf) {
   const TLogTicks log = LogTicks(lo, hi);
   std::vector<TTick> ticks;
-  for (const double v : log.MajorTicks) ticks.push_back({v, pixelOf(v), false});
-  for (const double v : log.MinorTicks) ticks.push_back({v, pixelOf(v), true});
+  for (const auto* list : {&log.MajorTicks, &log.MinorTicks})
+    for (const double v : *list) ticks.push_back({LogTickLabel(v), pixelOf(v), true});
   return ticks;
 }
 }  // namespace
@@ -52,7 +54,7 @@ std::vector<TTick> LogScaleTicks(double lo, double hi, const std::function<int(d
 // half the text height, the distance of labels from their ticks.
 int TChartPanel::BeginScaleText(const TFont& font) {
   Surface.BrushColor = Color;
-  Surface.Font = font;
+  SetTextFont(Surface, font);
   return Surface.TextHeight("X") / 2;
 }
 
@@ -66,23 +68,22 @@ void TChartPanel::DrawXScale() {
   } else {
     const TLinearTicks linear = LinearTicks(ScaledXMin, ScaledXMax, ScaleXTicks(), PlotWidth);
     for (int i = 0; i <= linear.Count; ++i)
-      ticks.push_back({FromScaleX(ScaledXMin + i * linear.Step), PlotRect.Left + RoundToInt(i * linear.PixelsPerStep), false});
+      ticks.push_back({LinearTickLabel(FromScaleX(ScaledXMin + i * linear.Step), linear.Step),
+                       PlotRect.Left + RoundToInt(i * linear.PixelsPerStep), false});
   }
 
   TLabelExtents drawn;
   for (const TTick& tick : ticks) {
     Surface.PenColor = GridLineColor;
     Surface.Line(tick.Pixel, PlotRect.Bottom, tick.Pixel, PlotRect.Top);
-    const std::string label = TickLabel(tick.Value);
-    const int left = tick.Pixel - Surface.TextWidth(label) / 2;
-    const int right = left + Surface.TextWidth(label);
-    if (tick.Minor && drawn.Overlaps(left, right)) continue;
-    Surface.TextOut(left, PlotRect.Bottom + h, label);
+    const int left = tick.Pixel - Surface.TextWidth(tick.Label) / 2;
+    const int right = left + Surface.TextWidth(tick.Label);
+    if (tick.Crowdable && drawn.Overlaps(left, right)) continue;
+    Surface.TextOut(left, PlotRect.Bottom + h, tick.Label);
     drawn.Add(left - 1, right + 1);
   }
 
-  const int captionTop = DrawHeight - 2 * h - 3 - (BevelOuter != bvNone ? 3 : 0);
-  Surface.TextOut((DrawWidth - Surface.TextWidth(ScaleXLabel)) / 2, captionTop, ScaleXLabel);
+  Surface.TextOut((DrawWidth - Surface.TextWidth(ScaleXLabel)) / 2, DrawHeight - 2 * h - 3, ScaleXLabel);
 }
 
 int TChartPanel::YLabelLeft(int labelWidth) const {
@@ -106,7 +107,7 @@ void TChartPanel::DrawYScale() {
     const TLinearTicks linear = LinearTicks(ScaledYMin, ScaledYMax, ScaleYTicks(), PlotHeight);
     const double rest = PlotHeight - linear.Count * linear.PixelsPerStep;
     for (int i = 0; i <= linear.Count; ++i)
-      ticks.push_back({FromScaleY(ScaledYMin + i * linear.Step),
+      ticks.push_back({LinearTickLabel(FromScaleY(ScaledYMin + i * linear.Step), linear.Step),
                        PlotRect.Top + RoundToInt((linear.Count - i) * linear.PixelsPerStep + rest), false});
   }
 
@@ -114,9 +115,8 @@ void TChartPanel::DrawYScale() {
   for (const TTick& tick : ticks) {
     Surface.PenColor = GridLineColor;
     Surface.Line(PlotRect.Left, tick.Pixel, PlotRect.Right, tick.Pixel);
-    if (tick.Minor && drawn.Overlaps(tick.Pixel - h, tick.Pixel + h)) continue;
-    const std::string label = TickLabel(tick.Value);
-    Surface.TextOut(YLabelLeft(Surface.TextWidth(label)), tick.Pixel - h, label);
+    if (tick.Crowdable && drawn.Overlaps(tick.Pixel - h, tick.Pixel + h)) continue;
+    Surface.TextOut(YLabelLeft(Surface.TextWidth(tick.Label)), tick.Pixel - h, tick.Label);
     drawn.Add(tick.Pixel - h - 1, tick.Pixel + h + 1);
   }
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "common/Format.h"
@@ -30,8 +35,44 @@ constexpr std::array<double, 11> kPowersOfTen{0.001, 0.01, 0.1, 1, 10, 100, 1000
 // A scale never gets more ticks than this, however many are asked for.
 constexpr int kMaxTicks = 10000;
 
-// Log ticks closer to the end than this still count as inside the range.
-constexpr double kLogTolerance = -0.001;
+// How far below a value v a log tick may lie and still count as reaching
+// it: a thousandth, and a thousandth of v below 1, so that small ranges
+// keep their ticks inside.
+double LogTolerance(double v) { return -0.001 * std::min(1.0, std::fabs(v)); }
+
+// A label reads as its tick when it lies within this fraction of the step of
+// a linear scale, or of the tick's value on a logarithmic scale.
+constexpr double kLabelTolerance = 0.01;
+
+// More digits than a double holds change nothing.
+constexpr int kMaxLabelDigits = 17;
+
+bool Reads(const std::string& text, double v, double resolution) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first != last && *first == ' ') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last && std::fabs(value - v) <= resolution;
+}
+
+// The format of the value's size, with more decimals where that is not
+// enough, and exponent notation with more digits for values so small that
+// decimals cannot show them.
+std::string TickLabel(double v, double resolution) {
+  const std::string format = AutoFormat(9999, "%4.2g", v);
+  const std::size_t dot = format.find('.');
+  const std::tuple<std::string, int, char> kinds[] = {
+      {format.substr(0, dot + 1), std::stoi(format.substr(dot + 1)), format.back()}, {"%4.", 2, 'g'}};
+  std::string text;
+  for (const auto& [head, firstDigits, kind] : kinds) {
+    for (int digits = firstDigits; digits <= kMaxLabelDigits; ++digits) {
+      text = Format(head + std::to_string(digits) + kind, v);
+      if (Reads(text, v, resolution)) return TrimNumber(text);
+    }
+  }
+  return TrimNumber(text);
+}
 }  // namespace
 
 double NiceStep(double raw) {
@@ -51,7 +92,7 @@ TLinearTicks LinearTicks(double scaledMin, double scaledMax, int wantedTicks, in
 
 TLogTick NextLogTick(double& decade, double v) {
   for (const double power : kPowersOfTen) {
-    if (decade < power && v - power >= kLogTolerance) {
+    if (decade < power && v - power >= LogTolerance(power)) {
       decade = power;
       return {power, true};
     }
@@ -68,11 +109,11 @@ TLogTicks LogTicks(double lo, double hi) {
   ticks.MajorTicks.push_back(lo);
   double v = lo;
   double decade = lo;
-  while (v > 0 && hi - v >= kLogTolerance) {
+  while (v > 0 && hi - v >= LogTolerance(hi)) {
     const double previous = v;
     const TLogTick next = NextLogTick(decade, 2 * v);
     v = next.Value;
-    if (hi - v < kLogTolerance) break;
+    if (hi - v < LogTolerance(hi)) break;
     if (next.PowerOfTen) {
       ticks.MajorTicks.push_back(v);
     } else {
@@ -101,6 +142,8 @@ std::string TrimNumber(std::string_view s) {
   return mantissa + "E" + std::string(exponent);
 }
 
-std::string TickLabel(double v) { return TrimNumber(Format(AutoFormat(9999, "%4.2g", v), v)); }
+std::string LinearTickLabel(double v, double step) { return TickLabel(v, std::fabs(step) * kLabelTolerance); }
+
+std::string LogTickLabel(double v) { return TickLabel(v, std::fabs(v) * kLabelTolerance); }
 
 }  // namespace tarvex

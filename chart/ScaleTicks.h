@@ -25,13 +25,15 @@ struct TLogTick {
   bool PowerOfTen = false;
 };
 // The first power of ten (10^-3 .. 10^7) above decade that v reaches (within
-// 0.001); it becomes the new decade. Otherwise v itself, not a power of ten.
+// a thousandth, and within a thousandth of the power below 1); it becomes the
+// new decade. Otherwise v itself, not a power of ten.
 TLogTick NextLogTick(double& decade, double v);
 
 bool ValueInList(const std::vector<double>& list, double v);
 
-// Ticks of a logarithmic scale from lo to hi (data values): the labelled
-// majors (ends and powers of ten) and the minors (doublings and halfway values).
+// Ticks of a logarithmic scale from lo to hi (data values): the majors (ends
+// and powers of ten) and the minors (doublings and halfway values), all
+// within the range.
 struct TLogTicks {
   std::vector<double> MajorTicks;
   std::vector<double> MinorTicks;
@@ -42,7 +44,10 @@ TLogTicks LogTicks(double lo, double hi);
 // 3.000 -> 3, 1.2E004 -> 1.2E4.
 std::string TrimNumber(std::string_view s);
 
-// The label of a tick at value v.
-std::string TickLabel(double v);
+// The label of a tick at v on a linear scale with the given step, and on a
+// logarithmic scale. The label takes the format that suits the size of v,
+// with as many more digits as it needs to read as v.
+std::string LinearTickLabel(double v, double step);
+std::string LogTickLabel(double v);
 
 }  // namespace tarvex

@@ -93,11 +93,15 @@ int RunCheck(const TCliArgs& args, TCliStreams& io) {
     TFan fan;
     fan.LoadCatalogue(path);
     if (fan.Status != fsReady) {
-      out.Fault(path, StatusText(fan.Status));
+      out.Fault(path, CatalogueFault(fan));
+      continue;
+    }
+    const auto file = TProfileFile::Open(path);
+    if (file->Encoding() == TTextEncoding::teNotText) {
+      out.Fault(path, "not text in an encoding the reader knows (UTF-8, UTF-16 or Windows-1252)");
       continue;
     }
     if (fan.Models.empty()) out.Fault(path, "no models");
-    const auto file = TProfileFile::Open(path);
     for (const auto& found : CatalogueWarnings(*file)) out.Warning(path + " [" + found.Section + "]", found.Text);
     // A model whose name repeats an earlier section (letter case aside) would
     // load that section again; the catalogue warnings already name it.

@@ -6,6 +6,7 @@
 #include "cli/TerminalText.h"
 #include "common/NumberConvert.h"
 #include "fan/OperatingPoint.h"
+#include "platform/FileSystem.h"
 #include "units/UnitLookup.h"
 
 namespace tarvex {
@@ -68,8 +69,14 @@ bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err) {
   SendMessagesTo(fan, err);
   fan.LoadCatalogue(path);
   if (fan.Status == fsReady) return true;
-  err << EscapeControls(path) << ": " << StatusText(fan.Status) << '\n';
+  err << EscapeControls(path) << ": " << CatalogueFault(fan) << '\n';
   return false;
+}
+
+std::string CatalogueFault(const TFan& fan) {
+  const std::string reason = FileUnreadableReason(fan.FileName);
+  const std::string status = StatusText(fan.Status);
+  return reason.empty() ? status : status + " (" + reason + ")";
 }
 
 int ExitFor(const TFan& fan) { return ReportStatus(fan) == fsReady ? ceOk : ceFault; }

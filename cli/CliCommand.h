@@ -64,6 +64,10 @@ void SendMessagesTo(TFan& fan, std::ostream& err);
 // Loads the catalogue into fan with its messages going to err, one line each.
 // False (with the status text on err) when it cannot be opened.
 bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err);
+// The status text of a catalogue that did not load, with the reason why its
+// file cannot be read where the system gives one ("File not found (not a
+// regular file)").
+std::string CatalogueFault(const TFan& fan);
 
 // The exit status for the fan's report status.
 int ExitFor(const TFan& fan);

@@ -31,7 +31,7 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
   TRoot root([this](double speed) { return DutyResidual(speed); });
   root.SetLimits(100, 1e-6);
   double speed = root.SolveFalsePosition(model.RefSpeed * flow / model.NominalFlow,
-                                         0.1 * (model.MaxSpeed - model.MinSpeed));
+                                         0.1 * (static_cast<double>(model.MaxSpeed) - model.MinSpeed));
   if (speed < 0 || root.State != rsConverged) speed = root.SolveSecant(model.RefSpeed);
   if (speed < 0 || root.State != rsConverged) speed = root.SolveBracket(0.9 * model.MinSpeed, 1.1 * model.MaxSpeed);
   rootSpeed = speed;

@@ -17,17 +17,23 @@ void FuzzSettingsOnce(const std::uint8_t* data, std::size_t size);
 void FuzzNumberTextOnce(const std::uint8_t* data, std::size_t size);
 // The bytes as a format string and its arguments.
 void FuzzFormatOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as scale kinds, ranges and a series of points, drawn on a small chart.
+void FuzzChartOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as a settings file from which the main window loads its placement and values.
+void FuzzSettingsLoadOnce(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
   const char* Name;  // the libFuzzer program and its corpus folders
   void (*Once)(const std::uint8_t* data, std::size_t size);
 };
 
-inline constexpr std::array<FuzzTarget, 4> kFuzzTargets{{
+inline constexpr std::array<FuzzTarget, 6> kFuzzTargets{{
     {"fuzz_catalogue", FuzzCatalogueOnce},
     {"fuzz_settings", FuzzSettingsOnce},
     {"fuzz_number_text", FuzzNumberTextOnce},
     {"fuzz_format", FuzzFormatOnce},
+    {"fuzz_chart", FuzzChartOnce},
+    {"fuzz_settings_load", FuzzSettingsLoadOnce},
 }};
 
 }  // namespace tarvex

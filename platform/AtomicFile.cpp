@@ -51,38 +51,85 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// The temporary files of path are named path + this + six letters or digits.
+constexpr std::string_view kTemporaryInfix = ".~tarvex-saving-";
+constexpr std::size_t kTemporaryRandomLength = 6;
+constexpr int kMaxLinks = 40;
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryRandomLength) return false;
+  const std::string_view random = name.substr(prefix.size());
+  return std::all_of(random.begin(), random.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// True when no process holds the file at path locked; the file is then left
+// locked by nobody. Only regular files qualify.
+bool IsUnlockedRegularFile(const std::string& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  struct stat info {};
+  return fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0;
+}
+
 void SyncFolder(const std::string& folder) {
   FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
+FileContent Failed(FileReadStatus status) { return {status, {}, {}}; }
+
 }  // namespace
 
 FileContent ReadSmallFile(const std::string& path, std::size_t maxSize) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) return {errno == ENOENT ? FileReadStatus::frMissing : FileReadStatus::frUnreadable, {}};
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) return Failed(errno == ENOENT ? FileReadStatus::frMissing : FileReadStatus::frUnreadable);
   struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {FileReadStatus::frUnreadable, {}};
-  if (static_cast<std::size_t>(info.st_size) > maxSize) return {FileReadStatus::frTooLarge, {}};
-  FileContent content{FileReadStatus::frOk, {}};
+  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return Failed(FileReadStatus::frUnreadable);
+  if (static_cast<std::size_t>(info.st_size) > maxSize) return Failed(FileReadStatus::frTooLarge);
+  FileContent content{FileReadStatus::frOk, {}, IdentityOf(info)};
+  content.bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::vector<char> buffer(64 * 1024);
   for (;;) {
     const ssize_t n = ::read(fd.Get(), buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {FileReadStatus::frUnreadable, {}};
+    if (n < 0) return Failed(FileReadStatus::frUnreadable);
     if (n == 0) break;
     content.bytes.append(buffer.data(), static_cast<std::size_t>(n));
-    if (content.bytes.size() > maxSize) return {FileReadStatus::frTooLarge, {}};
+    if (content.bytes.size() > maxSize) return Failed(FileReadStatus::frTooLarge);
   }
   return content;
 }
 
+std::string WriteTarget(const std::string& path) {
+  std::string target = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(target, error);
+    if (error || status.type() != std::filesystem::file_type::symlink) return target;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) RaiseWriteError(target, error.value());
+    target = next.is_absolute() ? next.string() : std::string(ExtractFilePath(target)) + next.string();
+  }
+  RaiseWriteError(path, ELOOP);
+}
+
+void RequireRegularFileOrNone(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) RaiseWriteError(path, errno);
+    return;
+  }
+  if (!S_ISREG(info.st_mode))
+    throw EFileWriteError(Format("Cannot write the file %s: it is not a regular file; it is left as it is.", path));
+}
+
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string folder(ExtractFilePath(path));
-  std::string temporary = path + ".XXXXXX";
+  std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporaryRandomLength, 'X');
   FileDescriptor fd(::mkstemp(temporary.data()));
   if (fd.Get() < 0) RaiseWriteError(path, errno);
-  const bool written = ::fchmod(fd.Get(), 0600) == 0 && WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
+  const bool written = ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && ::fchmod(fd.Get(), 0600) == 0 &&
+                       WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
   const int writeError = errno;
   if (!written || ::close(fd.Release()) != 0) {
     ::unlink(temporary.c_str());
@@ -97,15 +144,11 @@ void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 void RemoveLeftoverTemporaries(const std::string& path) {
-  // The names ReplaceFileAtomically makes: path, a dot and six letters or digits.
-  const std::string prefix = std::string(ExtractFileName(path)) + ".";
+  const std::string prefix = std::string(ExtractFileName(path)) + std::string(kTemporaryInfix);
   std::error_code error;
   for (std::filesystem::directory_iterator it(std::string(ExtractFilePath(path)), error), end; !error && it != end;
        it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const std::string_view suffix = std::string_view(name).substr(std::min(prefix.size(), name.size()));
-    if (name.starts_with(prefix) && suffix.size() == 6 &&
-        std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    if (IsTemporaryName(it->path().filename().string(), prefix) && IsUnlockedRegularFile(it->path().string()))
       ::unlink(it->path().c_str());
   }
 }

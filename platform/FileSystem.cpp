@@ -1,7 +1,15 @@
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "common/StringUtil.h"
 
 namespace tarvex {
 
@@ -49,6 +57,23 @@ bool ForceDirectories(const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   return DirectoryExists(folder);
+}
+
+FileIdentity IdentityOf(const struct stat& info) {
+  constexpr std::int64_t kNs = 1'000'000'000;
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size), info.st_mtim.tv_sec * kNs + info.st_mtim.tv_nsec,
+          info.st_ctim.tv_sec * kNs + info.st_ctim.tv_nsec};
+}
+
+std::string FileUnreadableReason(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? std::string() : LowerCase(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return LowerCase(std::strerror(errno));
+  ::close(fd);
+  return {};
 }
 
 std::optional<std::string> ExecutablePath() {

@@ -2,13 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "common/StringUtil.h"
-#include "platform/TextDecode.h"
+#include "platform/AtomicFile.h"
 
 namespace tarvex {
 
@@ -34,8 +33,7 @@ void ForEachLine(std::string_view text, LineFn lineFn) {
 }
 
 struct CacheEntry {
-  off_t Size;
-  timespec Modified;
+  FileIdentity Identity;
   std::shared_ptr<const TProfileFile> File;
 };
 
@@ -46,7 +44,9 @@ constexpr std::size_t kCacheLimit = 16;
 
 TProfileFile TProfileFile::Parse(std::string_view bytes) {
   TProfileFile file;
-  const std::string text = DecodeTextFile(bytes);
+  TDecodedText decoded = DecodeText(bytes);
+  file.Encoding_ = decoded.Encoding;
+  const std::string text = std::move(decoded.Text);
   TProfileSection* current = nullptr;
   ForEachLine(text, [&](std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
@@ -73,19 +73,15 @@ std::shared_ptr<const TProfileFile> TProfileFile::Open(const std::string& path) 
   {
     std::lock_guard lock(mutex);
     auto found = cache.find(path);
-    if (found != cache.end() && found->second.Size == info.st_size &&
-        found->second.Modified.tv_sec == info.st_mtim.tv_sec && found->second.Modified.tv_nsec == info.st_mtim.tv_nsec)
-      return found->second.File;
+    if (found != cache.end() && found->second.Identity == IdentityOf(info)) return found->second.File;
   }
-  std::ifstream stream(path, std::ios::binary);
-  std::ostringstream bytes;
-  if (stream) bytes << stream.rdbuf();
-  // Copying no byte sets failbit on the copy, which is a read error only when the file holds bytes.
-  if (!stream || (info.st_size > 0 && !bytes)) throw EProfileReadError("Cannot read file " + path);
-  auto file = std::make_shared<const TProfileFile>(Parse(bytes.str()));
+  const FileContent content = ReadSmallFile(path, std::numeric_limits<std::size_t>::max());
+  if (content.status == FileReadStatus::frMissing) return std::make_shared<TProfileFile>();
+  if (content.status != FileReadStatus::frOk) throw EProfileReadError("Cannot read file " + path);
+  auto file = std::make_shared<const TProfileFile>(Parse(content.bytes));
   std::lock_guard lock(mutex);
   if (cache.size() >= kCacheLimit) cache.clear();
-  cache[path] = CacheEntry{info.st_size, info.st_mtim, file};
+  cache[path] = CacheEntry{content.identity, file};
   return file;
 }
 

@@ -9,8 +9,10 @@
 // it, the first entry of that key. Lines may end in CR LF, LF or CR. Values and
 // section lists are returned whole.
 //
-// A parsed file is kept and shared while its size and modification time stay
-// unchanged, so repeated reads of one catalogue parse it once.
+// A parsed file is kept and shared while it stays the same file (device and
+// inode) with the same size, modification and change time, so repeated reads
+// of one catalogue parse it once, and a file rewritten in place is read again
+// even when its size and modification time are set back.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +20,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/TextDecode.h"
 
 namespace tarvex {
 
@@ -55,12 +59,15 @@ class TProfileFile {
   // Every section with every entry as written, in file order: what a catalogue
   // check needs to find sections and keys that a read never reaches.
   const std::vector<TProfileSection>& Sections() const { return Sections_; }
+  // The text encoding the file was read in.
+  TTextEncoding Encoding() const { return Encoding_; }
 
  private:
   const TProfileSection* FindSection(std::string_view section) const;
   std::vector<TProfileSection> Sections_;
   // Upper-cased section name to the index of its first section.
   std::unordered_map<std::string, std::size_t> FirstSection_;
+  TTextEncoding Encoding_ = TTextEncoding::teUtf8;
 };
 
 }  // namespace tarvex

@@ -1,7 +1,5 @@
 #include "platform/RegistryDocument.h"
 
-#include <algorithm>
-
 #include "common/ByteOrder.h"
 #include "common/StringUtil.h"
 
@@ -9,13 +7,30 @@ namespace tarvex {
 
 namespace {
 
-// The first item whose text member equals name without regard to case.
-template <class Items, class Member>
-auto FindNamed(Items& items, std::string_view name, Member member) {
-  return std::find_if(items.begin(), items.end(), [&](const auto& item) { return SameText(item.*member, name); });
+// The item of that name (without regard to case) through its index, or null.
+template <class Item>
+const Item* FindIndexed(const std::vector<Item>& items, const NameIndex& index, std::string_view name) {
+  const auto found = index.find(name);
+  return found == index.end() ? nullptr : &items[found->second];
+}
+
+// The place of name in index; added as the next place when it is missing.
+std::pair<std::size_t, bool> PlaceOf(NameIndex& index, std::string_view name) {
+  if (const auto found = index.find(name); found != index.end()) return {found->second, false};
+  const std::size_t place = index.size();
+  index.emplace(std::string(name), place);
+  return {place, true};
 }
 
 }  // namespace
+
+std::size_t CaseBlindHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037u;  // FNV-1a
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(UpperCaseChar(c))) * 1099511628211u;
+  return hash;
+}
+
+bool CaseBlindEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
 
 RegValue RegValue::String(std::string_view name, std::string_view text) {
   return {std::string(name), rdString, std::string(text)};
@@ -33,31 +48,33 @@ RegValue RegValue::Binary(std::string_view name, std::string_view bytes) {
 
 std::uint32_t RegValue::DwordValue() const { return ReadLe32(data, 0); }
 
-const RegValue* RegKey::Find(std::string_view name) const {
-  const auto it = FindNamed(values, name, &RegValue::name);
-  return it == values.end() ? nullptr : &*it;
-}
+const RegValue* RegKey::Find(std::string_view name) const { return FindIndexed(values_, index_, name); }
 
 void RegKey::Set(RegValue value) {
-  const auto it = FindNamed(values, value.name, &RegValue::name);
-  if (it == values.end()) {
-    values.push_back(std::move(value));
-  } else {
-    value.name = it->name;
-    *it = std::move(value);
+  const auto [place, added] = PlaceOf(index_, value.name);
+  if (added) {
+    values_.push_back(std::move(value));
+    return;
   }
+  RegValue& old = values_[place];
+  value.name = std::move(old.name);
+  old = std::move(value);
 }
 
-const RegKey* RegistryDocument::Find(std::string_view path) const {
-  const auto it = FindNamed(keys, path, &RegKey::path);
-  return it == keys.end() ? nullptr : &*it;
+void RegKey::Keep(std::string_view line, bool afterEveryValue) {
+  // A line never goes before one kept earlier, even where the key's section
+  // comes again in the file after lines kept after every value.
+  const bool afterThoseBefore = !keptLines_.empty() && keptLines_.back().position == RegKeptLine::kAfterEveryValue;
+  const std::size_t position = afterEveryValue || afterThoseBefore ? RegKeptLine::kAfterEveryValue : values_.size();
+  keptLines_.push_back({position, std::string(line)});
 }
+
+const RegKey* RegistryDocument::Find(std::string_view path) const { return FindIndexed(keys_, index_, path); }
 
 RegKey& RegistryDocument::Open(std::string_view path) {
-  const auto it = FindNamed(keys, path, &RegKey::path);
-  if (it != keys.end()) return *it;
-  keys.push_back({std::string(path), {}});
-  return keys.back();
+  const auto [place, added] = PlaceOf(index_, path);
+  if (added) keys_.emplace_back(std::string(path));
+  return keys_[place];
 }
 
 }  // namespace tarvex

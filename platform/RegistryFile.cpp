@@ -18,8 +18,10 @@ constexpr std::string_view kOldHeader = "REGEDIT4";
 constexpr std::string_view kNewLine = "\r\n";
 
 std::string DecodeFileText(std::string_view bytes, bool& complete) {
-  if (bytes.starts_with("\xFF\xFE") && bytes.size() % 2 != 0) complete = false;  // a UTF-16 unit cut in half
-  return DecodeTextFile(bytes);
+  TDecodedText decoded = DecodeText(bytes);
+  const bool utf16 = decoded.Encoding == TTextEncoding::teUtf16Le || decoded.Encoding == TTextEncoding::teUtf16Be;
+  if (utf16 && bytes.size() % 2 != 0) complete = false;  // a UTF-16 unit cut in half
+  return std::move(decoded.Text);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -118,36 +120,47 @@ std::optional<RegValue> ParseData(std::string name, std::string_view data) {
   return TypedValue(std::move(name), type, std::move(*bytes));
 }
 
+// A line that goes on the hex data of the line before it: not blank, and
+// not the start of a value, a key or a comment.
+bool IsContinuation(std::string_view line) {
+  line = TrimBlanks(line);
+  return !line.empty() && line.find_first_of("\"@[;") != 0;
+}
+
 class Parser {
  public:
   explicit Parser(std::string_view bytes) : text_(DecodeFileText(bytes, result_.complete)) {}
 
   RegistryParse Run() {
-    const std::vector<std::string_view> lines = SplitLines(text_);
+    lines_ = SplitLines(text_);
     bool headerSeen = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string_view line = TrimBlanks(lines[i]);
-      if (line.empty() || line.starts_with(';')) continue;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      const std::string_view line = TrimBlanks(lines_[i]);
+      if (line.empty()) continue;
+      if (line.starts_with(';')) {
+        Keep(i, i);
+        continue;
+      }
       if (!headerSeen) {
         headerSeen = true;
         if (line == kHeader || line == kOldHeader) continue;
         result_.complete = false;
       }
       if (line.starts_with('[')) {
-        KeyLine(line);
+        KeyLine(line, i);
+      } else if (inUnreadKey_) {
+        Keep(i, i);
       } else {
-        ValueLine(line, lines, i);
+        ValueLine(line, i);
       }
     }
     return std::move(result_);
   }
 
  private:
-  void KeyLine(std::string_view line) {
-    if (!line.ends_with(']') || line.size() < 3) {
-      Fault();
-      return;
-    }
+  void KeyLine(std::string_view line, std::size_t i) {
+    inUnreadKey_ = !line.ends_with(']') || line.size() < 3;
+    if (inUnreadKey_) return Keep(i, i);  // its values are kept with it, not given to the key before
     const std::string_view path = line.substr(1, line.size() - 2);
     inDeletedKey_ = path.starts_with('-');
     key_ = inDeletedKey_ ? nullptr : &result_.document.Open(path);
@@ -155,43 +168,53 @@ class Parser {
 
   // A value line; hex data may go on over the following lines, each but the
   // last ending in a backslash.
-  void ValueLine(std::string_view line, const std::vector<std::string_view>& lines, std::size_t& i) {
+  void ValueLine(std::string_view line, std::size_t& i) {
+    const std::size_t first = i;
     std::string name;
     if (line.starts_with('@')) {
       line.remove_prefix(1);
     } else if (line.starts_with('"')) {
       line.remove_prefix(1);
       auto quoted = ParseQuoted(line);
-      if (!quoted) return Fault();
+      if (!quoted) return Keep(first, i);
       name = std::move(*quoted);
     } else {
-      return Fault();
+      return Keep(first, i);
     }
     line = TrimBlanks(line);
-    if (!line.starts_with('=')) return Fault();
+    if (!line.starts_with('=')) return Keep(first, i);
     std::string data(TrimBlanks(line.substr(1)));
     if (StartsWithText(data, "hex")) {
-      while (data.ends_with('\\') && i + 1 < lines.size()) {
+      while (data.ends_with('\\') && i + 1 < lines_.size() && IsContinuation(lines_[i + 1])) {
         data.pop_back();
-        data += TrimBlanks(lines[++i]);
+        data += TrimBlanks(lines_[++i]);
       }
     }
-    if (data == "-") return;  // a deletion
-    if (!key_) {              // a value of a deleted key, or one before any key
-      if (!inDeletedKey_) Fault();
-      return;
-    }
+    if (data == "-" || inDeletedKey_) return;  // a deletion, or a value of a deleted key
     auto value = ParseData(std::move(name), data);
-    if (!value) return Fault();
+    if (!value || !key_) return Keep(first, i);
     key_->Set(std::move(*value));
   }
 
-  void Fault() { result_.complete = false; }
+  // Keeps lines first..last as they were: in the current key, before any key
+  // at the top of the document; lines of a deleted key go with it.
+  void Keep(std::size_t first, std::size_t last) {
+    if (inDeletedKey_) return;
+    for (std::size_t n = first; n <= last; ++n) {
+      if (key_) {
+        key_->Keep(lines_[n], inUnreadKey_);
+      } else {
+        result_.document.KeepLeadingLine(lines_[n]);
+      }
+    }
+  }
 
   RegistryParse result_;
   std::string text_;
+  std::vector<std::string_view> lines_;
   RegKey* key_ = nullptr;
   bool inDeletedKey_ = false;
+  bool inUnreadKey_ = false;
 };
 
 // Text that fits between quotes on one line of a UTF-8 file.
@@ -239,13 +262,23 @@ std::string FormatData(const RegValue& value) {
 RegistryParse ParseRegistryFile(std::string_view bytes) { return Parser(bytes).Run(); }
 
 std::string FormatRegistryFile(const RegistryDocument& document) {
-  std::string out = std::string(kHeader) + std::string(kNewLine);
-  for (const auto& key : document.keys) {
-    out += std::string(kNewLine) + "[" + key.path + "]" + std::string(kNewLine);
-    for (const auto& value : key.values) {
-      out += (value.name.empty() ? std::string("@") : Quoted(value.name)) + "=" + FormatData(value) +
-             std::string(kNewLine);
+  std::string out;
+  const auto line = [&out](std::string_view text) { out.append(text).append(kNewLine); };
+  line(kHeader);
+  for (const auto& text : document.LeadingLines()) line(text);
+  for (const auto& key : document.Keys()) {
+    out.append(kNewLine).append("[").append(key.Path()).append("]").append(kNewLine);
+    auto kept = key.KeptLines().begin();
+    const auto keepUpTo = [&](std::size_t position) {
+      for (; kept != key.KeptLines().end() && kept->position <= position; ++kept) line(kept->text);
+    };
+    for (std::size_t i = 0; i < key.Values().size(); ++i) {
+      keepUpTo(i);
+      const RegValue& value = key.Values()[i];
+      out.append(value.name.empty() ? std::string("@") : Quoted(value.name)).append("=");
+      line(FormatData(value));
     }
+    keepUpTo(RegKeptLine::kAfterEveryValue);
   }
   return out;
 }

@@ -11,13 +11,15 @@ namespace tarvex {
 
 struct RegistryParse {
   RegistryDocument document;
-  bool complete = true;  // false when some part of the file was not understood and left out
+  bool complete = true;  // false when the file is no export (no header line) or its UTF-16 is cut short
 };
 
-// Reads the bytes of an export file: UTF-8 (with or without BOM), UTF-16LE
-// with BOM, or an 8-bit Windows-1252 file. Never fails: what cannot be read is
-// left out and reported through complete. Deletions ("[-key]", "name"=-) are
-// ignored, since the file describes the whole store.
+// Reads the bytes of an export file: UTF-8 (with or without BOM), UTF-16 of
+// either byte order, or an 8-bit Windows-1252 file. Never fails: a line that
+// cannot be read (with the lines of a key whose name cannot be read) is kept
+// as it was in the document. Hex data goes on over the following lines only
+// while they are not blank and start no value, key or comment. Deletions
+// ("[-key]", "name"=-) are ignored, since the file describes the whole store.
 RegistryParse ParseRegistryFile(std::string_view bytes);
 
 // The document as UTF-8 export text with CR LF line ends. Text that cannot be

@@ -59,6 +59,42 @@ double RealOfBytes(std::string_view bytes) { return std::bit_cast<double>(ReadLi
 
 }  // namespace
 
+// One save: the writers' lock held, the file read again at the start and
+// replaced at Commit. The file saved is the target of a link at the
+// settings path, so the lock and the temporary files are beside it.
+class SettingsStore::SaveSession {
+ public:
+  explicit SaveSession(const std::string& fileName)
+      : target_(PrepareTarget(fileName)), lock_(target_ + ".lock") {
+    RemoveLeftoverTemporaries(target_);
+    RequireRegularFileOrNone(target_);
+    LoadedStore store = LoadStore(target_);
+    if (!store.intact) KeepDamagedFile(target_);
+    document_ = std::move(store.document);
+  }
+
+  RegistryDocument& Document() { return document_; }
+  // Refuses to write a file larger than a store will read, so that no save
+  // makes the next start lose the settings.
+  void Commit() {
+    const std::string bytes = FormatRegistryFile(document_);
+    if (bytes.size() > kMaxFileSize)
+      throw ESettingsStoreError(Format("The settings cannot be saved: the file %s would be larger than %d MB.",
+                                       target_, static_cast<int>(kMaxFileSize >> 20)));
+    ReplaceFileAtomically(target_, bytes);
+  }
+
+ private:
+  static std::string PrepareTarget(const std::string& fileName) {
+    ForceDirectories(std::string(ExtractFilePath(fileName)));
+    return WriteTarget(fileName);
+  }
+
+  std::string target_;
+  ScopedFileLock lock_;
+  RegistryDocument document_;
+};
+
 std::string SettingsFileName() {
   const auto config = ConfigFolder();
   return config ? *config + "Brennix/registry.reg" : std::string();
@@ -66,17 +102,25 @@ std::string SettingsFileName() {
 
 SettingsStore::SettingsStore(std::string_view storePath, std::string fileName)
     : keyPath_(std::string(kRoot) + std::string(storePath)),
-      fileName_(std::move(fileName)),
-      document_(LoadStore(fileName_).document) {
+      fileName_(std::move(fileName)) {
   while (keyPath_.ends_with('\\')) keyPath_.pop_back();
 }
+
+SettingsStore::~SettingsStore() = default;
+SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 
 std::string SettingsStore::KeyPath(std::string_view section) const {
   return section.empty() ? keyPath_ : keyPath_ + "\\" + std::string(section);
 }
 
+const RegistryDocument& SettingsStore::Current() const {
+  if (session_) return session_->Document();
+  if (!document_) document_ = LoadStore(fileName_).document;
+  return *document_;
+}
+
 const RegValue* SettingsStore::Find(std::string_view section, std::string_view name) const {
-  const RegKey* key = document_.Find(KeyPath(section));
+  const RegKey* key = Current().Find(KeyPath(section));
   return key ? key->Find(name) : nullptr;
 }
 
@@ -84,7 +128,7 @@ void SettingsStore::RaiseInvalidType(std::string_view name) {
   throw ESettingsStoreError(Format("Invalid data type for '%s'", name));
 }
 
-bool SettingsStore::SectionExists(std::string_view section) const { return document_.Find(KeyPath(section)); }
+bool SettingsStore::SectionExists(std::string_view section) const { return Current().Find(KeyPath(section)); }
 
 bool SettingsStore::ValueExists(std::string_view section, std::string_view name) const {
   return Find(section, name) != nullptr;
@@ -117,22 +161,41 @@ double SettingsStore::ReadFloat(std::string_view section, std::string_view name,
   return RealOfBytes(value->data);
 }
 
-template <class MakeValue>
-void SettingsStore::Update(std::string_view section, std::string_view name, MakeValue make) {
+void SettingsStore::WriteTogether(const std::function<void()>& writes) {
+  if (session_) return writes();
   if (fileName_.empty()) throw ESettingsStoreError("The settings cannot be saved: the user has no home folder.");
+  struct EndSession {
+    std::unique_ptr<SaveSession>& session;
+    ~EndSession() { session.reset(); }
+  };
   try {
-    ForceDirectories(std::string(ExtractFilePath(fileName_)));
-    const ScopedFileLock lock(fileName_ + ".lock");
-    RemoveLeftoverTemporaries(fileName_);
-    LoadedStore store = LoadStore(fileName_);
-    if (!store.intact) KeepDamagedFile(fileName_);
-    RegKey& key = store.document.Open(KeyPath(section));
-    key.Set(make(key.Find(name)));
-    ReplaceFileAtomically(fileName_, FormatRegistryFile(store.document));
-    document_ = std::move(store.document);
+    session_ = std::make_unique<SaveSession>(fileName_);
+    const EndSession end{session_};
+    const auto commit = [this] {
+      session_->Commit();
+      document_ = std::move(session_->Document());
+    };
+    try {
+      writes();
+    } catch (...) {
+      try {
+        commit();
+      } catch (const std::exception&) {
+      }
+      throw;
+    }
+    commit();
   } catch (const EFileWriteError& error) {
     throw ESettingsStoreError(error.what());
   }
+}
+
+template <class MakeValue>
+void SettingsStore::Update(std::string_view section, std::string_view name, MakeValue make) {
+  WriteTogether([&] {
+    RegKey& key = session_->Document().Open(KeyPath(section));
+    key.Set(make(key.Find(name)));
+  });
 }
 
 void SettingsStore::WriteString(std::string_view section, std::string_view name, std::string_view value) {

@@ -12,10 +12,17 @@
 //
 // Every write is saved at once: under an advisory lock the file is read
 // again, the value changed and the file replaced atomically, so the values
-// of other keys and of other running copies are kept. A file that was not
-// wholly understood is kept beside it (registry.reg.damaged, .damaged.1, ...)
-// before it is first replaced.
+// of other keys and of other running copies are kept. WriteTogether saves
+// the writes of a whole batch with one read and one replacement. A file that
+// was not wholly understood is kept beside it (registry.reg.damaged,
+// .damaged.1, ...) before it is first replaced; lines of it that the reader
+// cannot use are kept in their key. A settings file that is a symbolic link
+// is written through the link: its target is replaced, in the target's
+// folder. A settings path that holds something other than a regular file (a
+// folder, a FIFO) reads as empty and is refused at a save, and left alone.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,6 +49,8 @@ class SettingsStore {
   static constexpr std::size_t kMaxFileSize = 8 * 1024 * 1024;
 
   explicit SettingsStore(std::string_view storePath, std::string fileName = SettingsFileName());
+  ~SettingsStore();
+  SettingsStore(SettingsStore&&) noexcept;
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view name) const;
@@ -56,18 +65,29 @@ class SettingsStore {
   void WriteBool(std::string_view section, std::string_view name, bool value);
   void WriteFloat(std::string_view section, std::string_view name, double value);
 
+  // Runs writes, which the store saves together when writes returns: the
+  // file is read again and replaced once. When writes raises, the values
+  // written before are saved all the same and the error goes on to the
+  // caller (a failed save is then not reported over it).
+  void WriteTogether(const std::function<void()>& writes);
+
  private:
+  class SaveSession;
   std::string KeyPath(std::string_view section) const;
+  // The values as saved, with those of an open save. The file is read when
+  // a value is first asked for, so a store opened only to save reads it once.
+  const RegistryDocument& Current() const;
   const RegValue* Find(std::string_view section, std::string_view name) const;
   [[noreturn]] static void RaiseInvalidType(std::string_view name);
-  // Reads the file again under the lock, sets the value (made by make from
-  // the value of that name now in the file, if any) and saves.
+  // Sets the value (made by make from the value of that name now in the
+  // file, if any) in the open save, or in a save of its own.
   template <class MakeValue>
   void Update(std::string_view section, std::string_view name, MakeValue make);
 
   std::string keyPath_;
   std::string fileName_;
-  RegistryDocument document_;
+  mutable std::optional<RegistryDocument> document_;  // read at the first read, replaced at every save
+  std::unique_ptr<SaveSession> session_;  // while WriteTogether runs
 };
 
 }  // namespace tarvex

@@ -4,10 +4,17 @@
 # UndefinedBehaviorSanitizer and leak detection. Prints each target's
 # executions; fails on any crash, sanitizer report, timeout or leak, and
 # names the input that caused it (add it to fuzz/regressions/<target>/).
+#
+# Inputs may grow to the size a user could hand the program (64 KB for
+# catalogues and settings files), and one input may take at most one second:
+# an input of that size that takes longer has found a path slower than linear.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(fuzz_catalogue fuzz_settings fuzz_number_text fuzz_format)
+targets=(fuzz_catalogue fuzz_settings fuzz_settings_load fuzz_number_text fuzz_format fuzz_chart)
+declare -A max_len=([fuzz_catalogue]=65536 [fuzz_settings]=65536 [fuzz_settings_load]=65536
+                    [fuzz_number_text]=1024 [fuzz_format]=1024 [fuzz_chart]=4096)
+timeout=1
 bash tools/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEX_FUZZ=ON
 cmake --build build-fuzz --target "${targets[@]}"
@@ -19,9 +26,14 @@ for target in "${targets[@]}"; do
   rm -rf "$run"
   mkdir -p "$run/corpus" "$run/artifacts"
   cp fuzz/corpus/"$target"/* "$run/corpus/"
+  options=(-max_len="${max_len[$target]}" -timeout="$timeout")
+  # Files of 64 KB are tried from the start, not only after a slow growth.
+  [[ ${max_len[$target]} -ge 65536 ]] && options+=(-len_control=0)
+  dict="fuzz/dictionaries/$target.dict"
+  [[ -f $dict ]] && options+=(-dict="$dict")
   log="$run/fuzz.log"
   result=passed
-  if ! "build-fuzz/fuzz/$target" "$run/corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "build-fuzz/fuzz/$target" "$run/corpus" "${options[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 \
        -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$run/artifacts/" >"$log" 2>&1; then
     result=FAILED
     failed=1

@@ -66,6 +66,19 @@ class ChartMouseTest : public QObject {
     QTest::mouseRelease(panel_.get(), Qt::LeftButton, {}, PixelOf(2, 2));
   }
 
+  void clearingTheSeriesWhileAskedToMoveEndsTheDrag() {
+    panel_->OnAllowPointMove = [](TChartPanel& sender, TShiftState, int, int, bool&) { sender.ClearSeries(); };
+    QTest::mousePress(panel_.get(), Qt::LeftButton, {}, PixelOf(5, 5));
+    QVERIFY(panel_->Dragging);
+    QTest::mouseMove(panel_.get(), PixelOf(7, 7));
+    QVERIFY(!panel_->Dragging);
+    QVERIFY(panel_->FreePoints.empty());
+    QCOMPARE(panel_->PickedPoint, nullptr);
+    QTest::mouseMove(panel_.get(), PixelOf(8, 8));
+    QTest::mouseRelease(panel_.get(), Qt::LeftButton, {}, PixelOf(8, 8));
+    QVERIFY(!panel_->Dragging);
+  }
+
   void movingOutsideThePlotDuringADragChangesNothing() {
     int moves = 0;
     panel_->OnMouseMove = [&](TChartPanel&, TShiftState, int, int) { ++moves; };

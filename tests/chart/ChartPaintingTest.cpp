@@ -176,6 +176,76 @@ class ChartPaintingTest : public QObject {
     QVERIFY(!GridColumn(panel, panel.DataToPixel(5.0, 0).x(), midRow));
   }
 
+  void xCaptionOfALoweredPanelIsNotLifted() {
+    TChartPanel panel;
+    panel.resize(300, 250);
+    panel.ShowYScale = false;
+    panel.ScaleXLabel = "Airflow [m³/s]";
+    QCOMPARE(panel.BevelOuter, bvLowered);
+    panel.SetRange(0, 10, 0, 10);
+    panel.Rebuild();
+    TCanvas expected(panel.DrawWidth, panel.DrawHeight);
+    expected.BrushColor = panel.Color;
+    expected.FillRect({0, 0, panel.DrawWidth, panel.DrawHeight});
+    expected.Font = panel.ScaleXFont;
+    const int h = expected.TextHeight("X") / 2;
+    const int top = panel.DrawHeight - 2 * h - 3;
+    expected.TextOut((panel.DrawWidth - expected.TextWidth(panel.ScaleXLabel)) / 2, top, panel.ScaleXLabel);
+    const QRect band(0, top - 4, panel.DrawWidth, panel.DrawHeight - top + 4);
+    QCOMPARE(panel.Surface.Image().copy(band), expected.Image().copy(band));
+  }
+
+  void textsTakeTheThemeTextColour() {
+    const QPalette original = QGuiApplication::palette();
+    QPalette dark = original;
+    for (const auto role : {QPalette::Base, QPalette::Window}) dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    for (const auto role : {QPalette::Text, QPalette::WindowText}) dark.setColor(role, QColor(0xE0, 0xE0, 0xE0));
+    QGuiApplication::setPalette(dark);
+    TChartPanel panel;
+    panel.resize(300, 250);
+    panel.ScaleXFont = panel.ScaleYFont = TFont{"Tahoma", 8, clBlack};
+    panel.Title = "Fan curves";
+    panel.ScaleXLabel = "Airflow";
+    panel.ScaleYLabel = "Pressure";
+    panel.ShowXYPos = true;
+    panel.SetRange(0, 10, 0, 10);
+    panel.Rebuild();
+    panel.CursorX = panel.CursorY = 5;
+    panel.UpdateXYPos();
+    QGuiApplication::setPalette(original);
+    const TColor text = 0xE0E0E0;
+    const QRect areas[] = {QRect(0, 0, panel.DrawWidth, panel.PlotRect.Top),             // title
+                           QRect(0, panel.PlotRect.Top, panel.PlotRect.Left, panel.PlotHeight),  // Y scale
+                           QRect(0, panel.PlotRect.Bottom + 1, panel.DrawWidth, panel.DrawHeight - panel.PlotRect.Bottom - 1)};
+    for (const QRect& area : areas) {
+      int lit = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+          QVERIFY(panel.Surface.Pixel(x, y) != clBlack);
+          if (panel.Surface.Pixel(x, y) == text) ++lit;
+        }
+      QVERIFY(lit > 0);
+    }
+  }
+
+  void logLabelsAreNeverWrittenOverEachOther() {
+    TChartPanel panel;
+    panel.resize(300, 250);
+    panel.ShowYScale = false;
+    panel.SetScaleType(stlnXY);
+    panel.SetRange(0.00095, 0.1, 0, 10);  // the power of ten 0.001 lies two pixels from the minimum
+    panel.Rebuild();
+    TCanvas alone;
+    alone.Font = panel.ScaleXFont;
+    const std::string label = "0.00095";
+    alone.SetSize(alone.TextWidth(label), alone.TextHeight(label));
+    alone.BrushColor = panel.Color;
+    alone.TextOut(0, 0, label);
+    const QRect box(panel.PlotRect.Left - alone.Width() / 2, panel.PlotRect.Bottom + alone.TextHeight("X") / 2,
+                    alone.Width(), alone.Height());
+    QCOMPARE(panel.Surface.Image().copy(box), alone.Image());
+  }
+
   void hiddenOrInvertedScaleDrawsNoGrid() {
     TChartPanel panel;
     panel.resize(300, 250);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace tarvex;
@@ -68,7 +70,66 @@ TEST(ScaleTicks, TrimNumberDropsOnlyRedundantZeros) {
 }
 
 TEST(ScaleTicks, TickLabelsFollowTheSizeOfTheirValue) {
-  struct Case { double v; const char* label; };
-  const Case cases[] = {{0, "0"}, {2, "2"}, {8, "8"}, {10, "10"}, {0.25, "0.25"}, {12000, "1.2E4"}, {1000, "1000"}};
-  for (const auto& c : cases) EXPECT_EQ(TickLabel(c.v), c.label) << c.v;
+  struct Case { double v; double step; const char* label; };
+  const Case cases[] = {{0, 2, "0"},         {2, 2, "2"},         {8, 2, "8"},         {10, 2, "10"},
+                        {0.25, 0.05, "0.25"}, {12000, 1000, "1.2E4"}, {1000, 200, "1000"}, {0.5, 0.1, "0.5"}};
+  for (const auto& c : cases) EXPECT_EQ(LinearTickLabel(c.v, c.step), c.label) << c.v;
+  EXPECT_EQ(LogTickLabel(1.5), "1.5");
+  EXPECT_EQ(LogTickLabel(600), "600");
+}
+
+// Every tick value of a scale with its label read back as a number.
+struct TReadTick {
+  double Value;
+  double Read;
+};
+
+std::vector<TReadTick> ReadLinearLabels(double min, double max) {
+  const TLinearTicks ticks = LinearTicks(min, max, 6, 300);
+  std::vector<TReadTick> read;
+  for (int i = 0; i <= ticks.Count; ++i) {
+    const double v = min + i * ticks.Step;
+    read.push_back({v, std::stod(LinearTickLabel(v, ticks.Step))});
+  }
+  return read;
+}
+
+TEST(ScaleTicks, LinearLabelMisstatingItsTickGetsTheDecimalsItsStepNeeds) {
+  // The main window's flow axis: 0.25 m³/s steps of the range, 0.5 m³/s between ticks.
+  const TLinearTicks ticks = LinearTicks(0.25, 2.5, 6, 300);
+  ASSERT_EQ(ticks.Step, 0.5);
+  std::vector<std::string> labels;
+  for (int i = 0; i <= ticks.Count; ++i) labels.push_back(LinearTickLabel(0.25 + i * ticks.Step, ticks.Step));
+  EXPECT_EQ(labels, (std::vector<std::string>{"0.25", "0.75", "1.25", "1.75", "2.25"}));
+  EXPECT_EQ(LinearTickLabel(10500, 500), "1.05E4");
+  EXPECT_EQ(LinearTickLabel(100.5, 0.5), "100.5");
+
+  const double ranges[][2] = {{0.25, 2.5}, {0.1, 0.75}, {-0.3, 0.7}, {100.5, 103}, {10000, 12500}, {0.00012, 0.0009},
+                              {75, 400}, {0.1, 0.7}};
+  for (const auto& range : ranges) {
+    const double step = LinearTicks(range[0], range[1], 6, 300).Step;
+    for (const TReadTick& tick : ReadLinearLabels(range[0], range[1]))
+      EXPECT_NEAR(tick.Read, tick.Value, step * 0.01) << range[0] << ".." << range[1];
+  }
+}
+
+TEST(ScaleTicks, LogTicksOfSmallRangesStayInsideAndReachEveryDecade) {
+  const TLogTicks narrow = LogTicks(0.0001, 0.0005);
+  EXPECT_EQ(narrow.MajorTicks, (std::vector<double>{0.0001, 0.0005}));
+
+  const double ranges[][2] = {{0.0001, 0.0005}, {1e-6, 1e-3}, {0.00095, 0.1}, {0.002, 0.05}, {1e-9, 2e-9}, {1, 1000}};
+  for (const auto& range : ranges) {
+    const TLogTicks ticks = LogTicks(range[0], range[1]);
+    std::vector<double> all = ticks.MajorTicks;
+    all.insert(all.end(), ticks.MinorTicks.begin(), ticks.MinorTicks.end());
+    for (const double v : all) {
+      EXPECT_GE(v, range[0]) << range[0] << ".." << range[1];
+      EXPECT_LE(v, range[1]) << range[0] << ".." << range[1];
+      EXPECT_NEAR(std::stod(LogTickLabel(v)), v, v * 0.01) << v;
+    }
+    for (double decade = range[0]; decade * 10 <= range[1]; decade *= 10)
+      EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](double v) { return decade <= v && v < decade * 10; }))
+          << "no tick from " << decade << " in " << range[0] << ".." << range[1];
+  }
+  EXPECT_EQ(LogTickLabel(1e-6), "0.000001");
 }

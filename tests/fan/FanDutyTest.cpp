@@ -93,6 +93,21 @@ TEST_F(FanDuty, RootAboveEveryListedSpeedTakesTheLast) {
   EXPECT_NEAR(root, 1500, 1e-3);
 }
 
+TEST_F(FanDuty, SpeedBandOfTheWholeIntegerRangeDoesNotOverflow) {
+  TempCatalogue wide(std::string(kExampleCatalogue) + "\n[Wide]\nModel=315,1450,-2147483648,2147483647,300,250,0.95\n"
+                     "Qa=0.4,0.6,0.8,1.0,1.2,1.4\nPt=820,800,760,690,590,450\nPw=1\nLw=80\n");
+  fan.LoadCatalogue(wide.Path());
+  fan.SelectModel("Wide");
+  ASSERT_TRUE(fan.ModelValid);
+  ASSERT_EQ(fan.ModelData.MinSpeed, -2147483647 - 1);
+  auto [flow, pressure] = DutyOnCurve(0.9, 1200);
+  double root = 0;
+  const double speed = fan.SolveSpeed(flow, pressure, root);
+  EXPECT_EQ(fan.Status, fsReady);
+  EXPECT_NEAR(root, 1200, 1e-3);
+  EXPECT_NEAR(speed, 1200, 1e-3);
+}
+
 TEST_F(FanDuty, SpeedFarBelowTheBandIsClamped) {
   Load("BX-400");  // 1400 rpm fixed: band 1260..1540
   struct Case { double speed; int status; double returned; };

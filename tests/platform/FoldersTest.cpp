@@ -10,19 +10,27 @@ using tarvex::test::ScopedEnv;
 using tarvex::test::TempFolder;
 using tarvex::test::WriteFile;
 
-TEST(FindMakerRoot, MarksAreFoundInAnyCaseAndThePrefixIsKeptAsWritten) {
+TEST(FindMakerRoot, MarksAreFoundInAnyCaseAndKeptAsWritten) {
   struct Case { const char* exeFolder; const char* makerRoot; };
   const Case cases[] = {
       {"/opt/Brennix/Tarvex/", "/opt/Brennix/"},
-      {"/home/ann/tools/brennix/Tarvex/", "/home/ann/tools/Brennix/"},
+      {"/home/ann/tools/brennix/Tarvex/", "/home/ann/tools/brennix/"},
+      {"/home/ann/BRENNIX/Tarvex/", "/home/ann/BRENNIX/"},
       {"/srv/kvt/tools/", "/srv/kvt/"},
-      {"/srv/KVT/tools/", "/srv/kvt/"},
+      {"/srv/KVT/tools/", "/srv/KVT/"},
       {"/data/kvt/Brennix/bin/", "/data/kvt/Brennix/"},    // both marks: BRENNIX wins
       {"/data/MyBrennixTools/bin/", "/data/MyBrennix/"},  // a plain substring search
       {"/usr/local/bin/", "/opt/Brennix/"},
       {"/home/ann/Tarvex/", "/opt/Brennix/"},
   };
   for (const auto& c : cases) EXPECT_EQ(FindMakerRoot(c.exeFolder, "/opt/"), c.makerRoot) << c.exeFolder;
+}
+
+TEST(FindMakerRoot, AnInstallFolderSpelledInLowerCaseFindsItsCatalogues) {
+  const TempFolder install;
+  WriteFile(install / "brennix/Common Files/Acme.tfn", "[Catalog]\n");
+  const std::string commonFiles = FindMakerRoot(install / "brennix/Tarvex/", "/opt/") + "Common Files/";
+  EXPECT_TRUE(FileExists(commonFiles + "Acme.tfn")) << commonFiles;
 }
 
 TEST(PathHelpers, JoinAndSplit) {

@@ -71,14 +71,14 @@ TEST(RegistryFile, EveryTypeSurvivesAWriteAndARead) {
   EXPECT_EQ(text.find("\"Lines\"=\"one"), std::string::npos) << "a line break must not split the value";
   const RegistryParse parse = ParseRegistryFile(text);
   EXPECT_TRUE(parse.complete);
-  ASSERT_EQ(parse.document.keys.size(), 2u);
-  const RegKey& read = parse.document.keys[0];
-  const RegKey& written = document.keys[0];
-  ASSERT_EQ(read.values.size(), written.values.size());
-  for (std::size_t i = 0; i < written.values.size(); ++i) {
-    EXPECT_EQ(read.values[i].name, written.values[i].name);
-    EXPECT_EQ(read.values[i].type, written.values[i].type) << written.values[i].name;
-    EXPECT_EQ(read.values[i].data, written.values[i].data) << written.values[i].name;
+  ASSERT_EQ(parse.document.Keys().size(), 2u);
+  const RegKey& read = parse.document.Keys()[0];
+  const RegKey& written = document.Keys()[0];
+  ASSERT_EQ(read.Values().size(), written.Values().size());
+  for (std::size_t i = 0; i < written.Values().size(); ++i) {
+    EXPECT_EQ(read.Values()[i].name, written.Values()[i].name);
+    EXPECT_EQ(read.Values()[i].type, written.Values()[i].type) << written.Values()[i].name;
+    EXPECT_EQ(read.Values()[i].data, written.Values()[i].data) << written.Values()[i].name;
   }
 }
 
@@ -108,22 +108,50 @@ TEST(RegistryFile, ReadsAnOldEightBitExport) {
   EXPECT_EQ(ValueOf(parse, "HKEY_CURRENT_USER\\Software\\Brennix", "addr1").data, "Müller");
 }
 
-TEST(RegistryFile, UnreadableLinesAreLeftOutAndReportedWhileTheRestIsKept) {
+TEST(RegistryFile, UnreadableLinesSurviveASaveAsTheyWereInTheirKey) {
   const char* badLines[] = {
       "\"Open\"=\"no closing quote",   "\"Hex\"=hex:0g",     "\"Hex\"=hex:1,,2", "\"Hex\"=hex:123",
       "\"Dword\"=dword:123456789",     "\"Dword\"=dword:",   "\"Type\"=hex(zz):00", "\"Junk\"=\"a\" b",
-      "no value line",                 "[unclosed key",      "\"Name\" \"x\"",   "\"Odd\"=hex(1):41",
+      "no value line",                 "  stray text  ",   "\"Name\" \"x\"",   "\"Odd\"=hex(1):41",
+      "; a comment",                   "\"Wrapped\"=hex:0g,\\\r\n  00",
   };
   for (const char* bad : badLines) {
     const std::string file = std::string("Windows Registry Editor Version 5.00\n[") + kKey + "]\n\"Before\"=\"1\"\n" +
-                             bad + "\n\"After\"=dword:00000002\n";
+                             bad + "\n\"After\"=dword:00000002\n[HKEY_CURRENT_USER\\Next]\n@=\"n\"\n";
     const RegistryParse parse = ParseRegistryFile(file);
-    const RegKey* key = parse.document.Find(kKey);
-    ASSERT_NE(key, nullptr) << bad;
-    EXPECT_NE(key->Find("Before"), nullptr) << bad;
-    EXPECT_NE(key->Find("After"), nullptr) << bad;
-    EXPECT_FALSE(parse.complete) << bad;
+    EXPECT_TRUE(parse.complete) << bad;
+    RegistryDocument document = parse.document;
+    document.Open(kKey).Set(RegValue::String("Added", "x"));
+    const std::string saved = FormatRegistryFile(document);
+    EXPECT_NE(saved.find("\"Before\"=\"1\"\r\n" + std::string(bad) + "\r\n\"After\"=dword:00000002\r\n"),
+              std::string::npos)
+        << bad << "\n" << saved;
+    const RegistryParse again = ParseRegistryFile(saved);
+    EXPECT_EQ(again.document, document) << bad;
+    ASSERT_NE(again.document.Find(kKey), nullptr);
+    EXPECT_NE(again.document.Find(kKey)->Find("Added"), nullptr) << bad;
   }
+}
+
+TEST(RegistryFile, AKeyLineThatCannotBeReadKeepsItsValuesWithIt) {
+  const std::string file = std::string("Windows Registry Editor Version 5.00\n[") + kKey +
+                           "]\n\"a\"=\"1\"\n[unclosed key\n\"b\"=\"2\"\nstray\n";
+  const RegistryParse parse = ParseRegistryFile(file);
+  const RegKey* key = parse.document.Find(kKey);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->Find("b"), nullptr) << "a value of the unread key is not given to the key before it";
+  RegistryDocument document = parse.document;
+  document.Open(kKey).Set(RegValue::String("c", "3"));  // written before the unread key, so it stays in its own
+  const std::string saved = FormatRegistryFile(document);
+  EXPECT_NE(saved.find("\"c\"=\"3\"\r\n[unclosed key\r\n\"b\"=\"2\"\r\nstray\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(ParseRegistryFile(saved).document, document);
+}
+
+TEST(RegistryFile, StrayTextBeforeTheFirstKeyIsKept) {
+  const RegistryParse parse =
+      ParseRegistryFile("Windows Registry Editor Version 5.00\n; saved by hand\n\"Early\"=\"x\"\n[HKEY_CURRENT_USER\\K]\n");
+  EXPECT_EQ(parse.document.LeadingLines(), (std::vector<std::string>{"; saved by hand", "\"Early\"=\"x\""}));
+  EXPECT_EQ(ParseRegistryFile(FormatRegistryFile(parse.document)).document, parse.document);
 }
 
 TEST(RegistryFile, DeletionsAndCommentsAreNotFaults) {
@@ -131,9 +159,9 @@ TEST(RegistryFile, DeletionsAndCommentsAreNotFaults) {
                            "]\n\"Gone\"=\"x\"\n[" + kKey + "]\n\"Old\"=-\n@=\"v\"\n";
   const RegistryParse parse = ParseRegistryFile(file);
   EXPECT_TRUE(parse.complete);
-  ASSERT_EQ(parse.document.keys.size(), 1u);
-  ASSERT_EQ(parse.document.keys[0].values.size(), 1u);
-  EXPECT_EQ(parse.document.keys[0].values[0].data, "v");
+  ASSERT_EQ(parse.document.Keys().size(), 1u);
+  ASSERT_EQ(parse.document.Keys()[0].Values().size(), 1u);
+  EXPECT_EQ(parse.document.Keys()[0].Values()[0].data, "v");
 }
 
 TEST(RegistryFile, FilesThatAreNotExportsAreIncompleteButNeverFail) {
@@ -142,9 +170,6 @@ TEST(RegistryFile, FilesThatAreNotExportsAreIncompleteButNeverFail) {
       "just text",
       std::string("\xFE\xFF\0W\0i\0n", 8),
       std::string("\xFF\xFE[\0", 4) + "\x01",
-      "Windows Registry Editor Version 5.00\n\"ValueBeforeAnyKey\"=\"x\"\n",
-      "Windows Registry Editor Version 5.00\n[]\n",
-      "Windows Registry Editor Version 5.00\n[k]\n\"h\"=hex:01,\\",
   };
   for (const auto& input : inputs) {
     const RegistryParse parse = ParseRegistryFile(input);
@@ -160,4 +185,13 @@ TEST(RegistryFile, FilesThatAreNotExportsAreIncompleteButNeverFail) {
     }
     (void)ParseRegistryFile(bytes);
   }
+}
+
+TEST(RegistryFile, KeptLinesOfAKeyWhoseSectionComesAgainAfterAnUnreadKeyLineStayInOrder) {
+  const std::string file = std::string("Windows Registry Editor Version 5.00\n[") + kKey + "]\n[unread\n[" + kKey +
+                           "]\nstray\n\"v\"=\"1\"\n";
+  const RegistryParse parse = ParseRegistryFile(file);
+  const std::string saved = FormatRegistryFile(parse.document);
+  EXPECT_NE(saved.find("[unread\r\nstray\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(ParseRegistryFile(saved).document, parse.document) << saved;
 }

@@ -1,0 +1,85 @@
+// Reading catalogue (profile) files: text encodings and the parsed-file cache.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "common/TextEncoding.h"
+#include "platform/ProfileFile.h"
+#include "platform/TextDecode.h"
+#include "tests/support/TempFolder.h"
+
+using namespace tarvex;
+using tarvex::test::ReadFile;
+using tarvex::test::TempFolder;
+using tarvex::test::WriteFile;
+
+namespace {
+
+constexpr std::string_view kCatalogue = "[Catalog]\r\nMaker=Kühl & Söhne\r\n[BX-315]\r\nQa=1,2\r\n";
+
+std::string SwapBytePairs(std::string bytes) {
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+  return bytes;
+}
+
+}  // namespace
+
+TEST(TextDecode, Utf16InEitherOrderWithOrWithoutAMarkIsRead) {
+  const std::string le = Utf8ToUtf16Le(kCatalogue), be = SwapBytePairs(le);
+  struct Case {
+    std::string bytes;
+    TTextEncoding encoding;
+  };
+  const Case cases[] = {
+      {"\xFF\xFE" + le, TTextEncoding::teUtf16Le}, {le, TTextEncoding::teUtf16Le},
+      {"\xFE\xFF" + be, TTextEncoding::teUtf16Be}, {be, TTextEncoding::teUtf16Be},
+      {std::string(kCatalogue), TTextEncoding::teUtf8},
+  };
+  for (const auto& c : cases) {
+    const TDecodedText decoded = DecodeText(c.bytes);
+    EXPECT_EQ(decoded.Encoding, c.encoding) << c.bytes;
+    EXPECT_EQ(decoded.Text, kCatalogue);
+    const TProfileFile file = TProfileFile::Parse(c.bytes);
+    EXPECT_EQ(file.ReadString("Catalog", "Maker", ""), "Kühl & Söhne");
+    EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{"Catalog", "BX-315"}));
+  }
+}
+
+TEST(TextDecode, EightBitTextAndStrayZeroBytesAreNotTakenForUtf16) {
+  struct Case {
+    std::string bytes;
+    TTextEncoding encoding;
+  };
+  const Case cases[] = {
+      {"Maker=M\xfcller\r\n", TTextEncoding::teWindows1252},
+      {std::string("[Catalog]\r\n\0\0\0\0\0\0\r\nMaker=A\0B\r\n", 26), TTextEncoding::teNotText},
+      {std::string("\x01\x02\x03\xff\x00\x7f", 6), TTextEncoding::teNotText},
+      {"tabs\tand\fpage\x1a", TTextEncoding::teUtf8},
+      {"", TTextEncoding::teUtf8},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeText(c.bytes).Encoding, c.encoding) << c.bytes;
+  EXPECT_EQ(DecodeText("M\xfcller").Text, "Müller");
+}
+
+TEST(ProfileFileCache, AFileRewrittenWithItsOldSizeAndModificationTimeIsReadAgain) {
+  const TempFolder folder;
+  const std::string path = folder / "Acme.tfn";
+  WriteFile(path, "[Catalog]\nMaker=Old\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  EXPECT_EQ(TProfileFile::Open(path)->ReadString("Catalog", "Maker", ""), "Old");
+  WriteFile(path, "[Catalog]\nMaker=New\n");  // same size, written in place
+  const timespec times[] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_EQ(TProfileFile::Open(path)->ReadString("Catalog", "Maker", ""), "New");
+
+  // Another file of the same size and times put in its place.
+  const std::string other = folder / "other.tfn";
+  WriteFile(other, "[Catalog]\nMaker=Oth\n");
+  ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+  std::filesystem::rename(other, path);
+  EXPECT_EQ(TProfileFile::Open(path)->ReadString("Catalog", "Maker", ""), "Oth");
+  EXPECT_EQ(ReadFile(path), "[Catalog]\nMaker=Oth\n");
+}
