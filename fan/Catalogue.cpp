@@ -9,6 +9,7 @@
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
 #include "fan/Fan.h"
+#include "platform/FileSystem.h"
 
 namespace tarvex {
 
@@ -16,29 +17,14 @@ namespace {
 
 constexpr const char* kHeaderSection = "Catalog";
 
-// What tells one version of a file from another.
-struct TFileIdentity {
-  dev_t Device;
-  ino_t Inode;
-  off_t Size;
-  timespec Modified;
-  timespec Changed;
-
-  bool operator==(const TFileIdentity& other) const {
-    return Device == other.Device && Inode == other.Inode && Size == other.Size &&
-           Modified.tv_sec == other.Modified.tv_sec && Modified.tv_nsec == other.Modified.tv_nsec &&
-           Changed.tv_sec == other.Changed.tv_sec && Changed.tv_nsec == other.Changed.tv_nsec;
-  }
-};
-
-std::optional<TFileIdentity> IdentifyFile(const std::string& path) {
+std::optional<FileIdentity> IdentifyFile(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return TFileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+  return IdentityOf(info);
 }
 
 struct TCacheEntry {
-  TFileIdentity Identity;
+  FileIdentity Identity;
   std::shared_ptr<const TCatalogue> Catalogue;
   std::uint64_t LastUse;
 };
@@ -47,19 +33,19 @@ struct TCacheEntry {
 // collection, bounded in the bytes of their files. The least recently used
 // goes first.
 constexpr std::size_t kCacheCount = 512;
-constexpr off_t kCacheBytes = off_t{512} << 20;
+constexpr std::int64_t kCacheBytes = std::int64_t{512} << 20;
 
 class TCatalogueCache {
  public:
-  std::shared_ptr<const TCatalogue> Find(const std::string& path, const TFileIdentity& identity) {
+  std::shared_ptr<const TCatalogue> Find(const std::string& path, const FileIdentity& identity) {
     std::lock_guard lock(mutex_);
     const auto found = entries_.find(path);
-    if (found == entries_.end() || !(found->second.Identity == identity)) return nullptr;
+    if (found == entries_.end() || found->second.Identity != identity) return nullptr;
     found->second.LastUse = ++clock_;
     return found->second.Catalogue;
   }
 
-  void Keep(const std::string& path, const TFileIdentity& identity, std::shared_ptr<const TCatalogue> catalogue) {
+  void Keep(const std::string& path, const FileIdentity& identity, std::shared_ptr<const TCatalogue> catalogue) {
     std::lock_guard lock(mutex_);
     entries_[path] = TCacheEntry{identity, std::move(catalogue), ++clock_};
     while (entries_.size() > 1 && (entries_.size() > kCacheCount || Bytes() > kCacheBytes)) {
@@ -71,8 +57,8 @@ class TCatalogueCache {
   }
 
  private:
-  off_t Bytes() const {
-    off_t bytes = 0;
+  std::int64_t Bytes() const {
+    std::int64_t bytes = 0;
     for (const auto& [path, entry] : entries_) bytes += entry.Identity.Size;
     return bytes;
   }
