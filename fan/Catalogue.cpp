@@ -107,22 +107,17 @@ TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file) : file_(std::mo
   const auto& sections = f.Sections();
   bool headerSeen = false;
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    const auto first = firstSections_.try_emplace(UpperCase(sections[i].Name), i).first->second;
     if (!headerSeen && SameText(sections[i].Name, kHeaderSection)) {
       headerSeen = true;
       continue;
     }
     models_.push_back(sections[i].Name);
-    modelSections_.push_back(first);
+    modelSections_.push_back(*f.SectionIndex(sections[i].Name));
   }
   slots_ = std::make_unique<TSlot[]>(sections.size());
 }
 
-std::optional<std::size_t> TCatalogue::SectionOf(std::string_view name) const {
-  const auto found = firstSections_.find(UpperCase(name));
-  if (found == firstSections_.end()) return std::nullopt;
-  return found->second;
-}
+std::optional<std::size_t> TCatalogue::SectionOf(std::string_view name) const { return file_->SectionIndex(name); }
 
 const TModelLoad* TCatalogue::ModelLoad(std::size_t section) const {
   TSlot& slot = slots_[section];

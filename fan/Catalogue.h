@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "fan/FanTypes.h"
@@ -74,8 +73,6 @@ class TCatalogue {
   bool kindNamed_ = false;
   std::vector<std::string> models_;
   std::vector<std::size_t> modelSections_;
-  // Upper-cased section name to its first section.
-  std::unordered_map<std::string, std::size_t> firstSections_;
   std::unique_ptr<TSlot[]> slots_;
 };
 
