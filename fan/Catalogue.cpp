@@ -30,10 +30,11 @@ struct TCacheEntry {
 };
 
 // Catalogues kept: enough for a search over every catalogue of a large
-// collection, bounded in the bytes of their files. The least recently used
-// goes first.
+// collection, bounded in the bytes of their files (parsed and with their
+// models kept, a catalogue takes a few times its file's size). The least
+// recently used goes first; the newest stays, however large.
 constexpr std::size_t kCacheCount = 512;
-constexpr std::int64_t kCacheBytes = std::int64_t{512} << 20;
+constexpr std::int64_t kCacheBytes = std::int64_t{128} << 20;
 
 class TCatalogueCache {
  public:
