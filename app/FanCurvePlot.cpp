@@ -121,13 +121,17 @@ void PlotCurves(TChartPanel& chart, TFan& fan, const TDutyPoint& duty, double re
       for (const int speed : model.Speeds) AddScaledCurve(chart, fan, kFanCurveColor, speed);
     } else {
       for (int i = 0; i <= 7; ++i) {
-        const double speed = model.MinSpeed + ((model.MaxSpeed - model.MinSpeed) * i) / 7.0;
+        // In doubles: the band of an extreme Model list does not fit 32 bits.
+        const double speed = model.MinSpeed + ((static_cast<double>(model.MaxSpeed) - model.MinSpeed) * i) / 7.0;
         AddScaledCurve(chart, fan, kFanCurveColor, speed);
       }
     }
     AddCurve(chart, fan, kRefCurveColor, model.RefSpeed, fan.MinFlow(), fan.MaxFlow());
-    AddScaledCurve(chart, fan, kDutyCurveColor, duty.DutySpeed);
-    AddSystemCurve(chart, duty);
+    // A point whose figures could not be computed has no operating curve.
+    if (duty.Computed) {
+      AddScaledCurve(chart, fan, kDutyCurveColor, duty.DutySpeed);
+      AddSystemCurve(chart, duty);
+    }
   }
   AddMarker(chart, clGreen, msCircle, requestedFlow, requestedPressure, 2);
   if (duty.DutyFlow != requestedFlow || duty.DutyPStatic != requestedPressure)

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "fan/Fan.h"
+#include "fan/OperatingPoint.h"
 #include "platform/ProfileFile.h"
 #include "tests/fan/GeneratedCatalogue.h"
 
@@ -34,6 +36,7 @@ const std::string& CataloguePath(int n) {
 void BM_ParseCatalogue(benchmark::State& state) {
   const std::string text = CatalogueText(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(TProfileFile::Parse(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseCatalogue)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -68,6 +71,34 @@ void BM_FindModel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(fan.FindModel(1.0, 480));
 }
 BENCHMARK(BM_FindModel)->Arg(10)->Arg(100)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Find over 100 catalogues of 50 models each, every one opened before: what a
+// search of a whole collection of catalogues costs once they are kept
+// (argument 1), or with every model read from its file at each load (0).
+void BM_SearchWarm(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "tarvex-bench-search";
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> paths;
+  for (int i = 0; i < 100; ++i) {
+    paths.push_back((folder / ("C" + std::to_string(i) + ".tfn")).string());
+    std::ofstream(paths.back()) << CatalogueText(50);
+  }
+  TFan fan;
+  fan.CacheModels = state.range(0) != 0;
+  for (const auto& path : paths) {
+    fan.LoadCatalogue(path);
+    fan.FindModel(1.0, 480);
+    fan.FindModel(1.0, 480);
+  }
+  for (auto _ : state) {
+    for (const auto& path : paths) {
+      fan.LoadCatalogue(path);
+      benchmark::DoNotOptimize(FindDutyPoint(fan, 1.0, 480));
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SearchWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 
 #include "cli/CliCommand.h"
 #include "cli/Csv.h"
 #include "cli/DutyValidation.h"
 #include "cli/Json.h"
 #include "cli/ModelChoice.h"
+#include "cli/OrderedWork.h"
 #include "cli/SelectionOptions.h"
 #include "cli/SelectionOutput.h"
 #include "cli/TerminalText.h"
@@ -135,24 +137,48 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
 
   if (text.starts_with(kUtf8Bom)) io.Out << kUtf8Bom;  // what the spreadsheet wrote, it reads back
+  // The duty rows run over the machine's cores, each worker on its own fan
+  // sharing the catalogue's parsed models; their output, and the messages of
+  // the models each search loads, come out in row order.
+  const std::size_t first = header + 1;
+  const std::size_t rows = records.size() - first;
+  struct TRowOutput {
+    std::string Messages;
+    std::string Line;
+    bool Ready = true;
+  };
+  std::vector<TRowOutput> outputs(rows);
   bool allReady = true;
-  const std::size_t rows = records.size() - header - 1;
-  for (std::size_t i = 0; i < records.size(); ++i) {
+  for (std::size_t i = 0; i < first; ++i) {
     const TCsvRecord& record = records[i];
-    if (record.Comment) {
-      io.Out << record.Text << '\n';
-      continue;
-    }
-    if (i <= header) {
-      io.Out << CsvRecord(i == header ? OutputHeader(args) : std::vector<std::string>(kColumns)) << '\n';
-      continue;
-    }
-    const std::size_t row = i - header;
-    if (rows >= kProgressEvery && row % kProgressEvery == 0) io.Err << "row " << row << " of " << rows << '\n';
-    bool ready = true;
-    io.Out << CsvRecord(DutyRow(fan, args, options, record, ready)) << '\n';
-    allReady = allReady && ready;
+    if (record.Comment) io.Out << record.Text << '\n';
+    else io.Out << CsvRecord(i == header ? OutputHeader(args) : std::vector<std::string>(kColumns)) << '\n';
   }
+  RunInOrder(
+      rows, [&fan] { return fan; },
+      [&](TFan& own, std::size_t index) {
+        const TCsvRecord& record = records[first + index];
+        TRowOutput& output = outputs[index];
+        if (record.Comment) {
+          output.Line = record.Text;
+          return;
+        }
+        std::ostringstream messages;
+        SendMessagesTo(own, messages);
+        output.Line = CsvRecord(DutyRow(own, args, options, record, output.Ready));
+        output.Messages = messages.str();
+      },
+      [&](std::size_t index) {
+        const std::size_t row = index + 1;
+        const bool comment = records[first + index].Comment;
+        if (!comment && rows >= kProgressEvery && row % kProgressEvery == 0)
+          io.Err << "row " << row << " of " << rows << '\n';
+        TRowOutput& output = outputs[index];
+        io.Err << output.Messages;
+        io.Out << output.Line << '\n';
+        allReady = allReady && output.Ready;
+        output = TRowOutput{};
+      });
   return allReady ? ceOk : ceFault;
 }
 

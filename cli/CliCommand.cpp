@@ -59,10 +59,14 @@ void ChooseUnit(TCliQuantity& quantity, const std::string& text) {
   throw ECliUsage("unknown unit '" + text + "' for " + quantity.Option + "; valid: " + valid);
 }
 
-bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err) {
+void SendMessagesTo(TFan& fan, std::ostream& err) {
   fan.OnMessage = [&err, &fan](const std::string& text) {
     err << EscapeControls(fan.ModelData.ModelName) << ": " << text << '\n';
   };
+}
+
+bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err) {
+  SendMessagesTo(fan, err);
   fan.LoadCatalogue(path);
   if (fan.Status == fsReady) return true;
   err << EscapeControls(path) << ": " << CatalogueFault(fan) << '\n';

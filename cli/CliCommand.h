@@ -73,6 +73,10 @@ double QuantityArgument(const std::string& text, const char* what, const TCliQua
 // raises ECliUsage listing the valid ones when it names none.
 void ChooseUnit(TCliQuantity& quantity, const std::string& text);
 
+// Sends the messages of fan's model loads to err, one line each, after the
+// model's name.
+void SendMessagesTo(TFan& fan, std::ostream& err);
+
 // Loads the catalogue into fan with its messages going to err, one line each.
 // False (with the status text on err) when it cannot be opened.
 bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err);

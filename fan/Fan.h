@@ -11,8 +11,17 @@
 // The operating-point operations share a placed-flow state (RefFlow, SegIndex,
 // SegFrac): place a flow first (SetOperatingFlow, StaticPressureAt or
 // SolveSpeed), then ask for pressure, power and sound.
+//
+// The catalogue is read through TCatalogue, which keeps an unchanged file
+// parsed and, once a model has been loaded, that model as a load leaves it;
+// further loads copy it, with the same data, status and fit as a load from
+// the file. A model
+// whose load stops at a fault is read from the file at every load, so its
+// message shows or its conversion error is raised each time.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +31,9 @@
 #include "fan/PolyFit.h"
 
 namespace tarvex {
+
+class TCatalogue;
+class TProfileFile;
 
 // A number of a model section that cannot be read: the conversion error's
 // message, with the model and the key that hold the number.
@@ -91,13 +103,30 @@ class TFan {
   // Shows a data fault of a model load ("Bad area specification..." etc.) and
   // returns when the user has read it. Unset, the message is dropped.
   std::function<void(const std::string&)> OnMessage;
+  // Off, every load reads its model from the file: the path that the kept
+  // models must match.
+  bool CacheModels = true;
 
  private:
+  friend class TCatalogue;
+
+  // Loads the model section name of file, showing the message of a fault.
+  // True when every step ran (the model may still be a data error); false
+  // when the load stopped.
+  bool ReadModel(const TProfileFile& file, const std::string& name);
+  // Loads the model name, whose section in catalogue is section (none when it
+  // has none), from the model kept there or else from the file.
+  void LoadModel(const TCatalogue& catalogue, std::optional<std::size_t> section, const std::string& name);
+  // Loads Models[index] of the catalogue that ReadHeader read last.
+  void SelectModelAt(std::size_t index);
   // PointCount, limited to what the array holds (a failed load may leave them apart).
   std::size_t PointsHeld(const std::vector<double>& values) const;
   // Sets RefFlow and where it lies on the flows Qa.
   void PlaceRefFlow(double refFlow);
   void ShowMessage(const std::string& text) const;
+
+  // The catalogue that ReadHeader read last.
+  std::shared_ptr<const TCatalogue> catalogue_;
 };
 
 }  // namespace tarvex

@@ -84,7 +84,7 @@ void TFan::SearchModels() {
   std::size_t chosen = 0;
   bool found = false;
   for (std::size_t i = 0; i < Models.size(); ++i) {
-    SelectModel(Models[i]);
+    SelectModelAt(i);
     if (!ModelValid) continue;  // leftover data of another model must not win under this name
     const double deviation = DutyDeviation();
     if (deviation < best && Status == fsReady) {
@@ -99,7 +99,7 @@ void TFan::SearchModels() {
   }
   BestIndex = static_cast<std::int32_t>(chosen);
   if (found) Status = fsReady;
-  SelectModel(Models[chosen]);
+  SelectModelAt(chosen);
 }
 
 int TFan::FindModel(double flow, double pressure) {

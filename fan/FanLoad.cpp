@@ -5,15 +5,13 @@
 
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
-#include "common/StringUtil.h"
+#include "fan/Catalogue.h"
 #include "fan/Fan.h"
 #include "platform/ProfileFile.h"
 
 namespace tarvex {
 
 namespace {
-
-constexpr const char* kHeaderSection = "Catalog";
 
 double ReadFloat(const TProfileFile& file, std::string_view section, std::string_view key, double fallback) {
   const auto text = file.Read(section, key);
@@ -105,45 +103,66 @@ void TFan::LoadCatalogue(const std::string& path) {
 
 void TFan::ReadHeader() {
   Status = fsNotLoaded;
-  const auto file = TProfileFile::Open(FileName);
-  Header.Maker = file->ReadString(kHeaderSection, "Maker", "");
-  Header.Range = file->ReadString(kHeaderSection, "Range", "");
-  Header.Description = file->ReadString(kHeaderSection, "Description", "");
-  Header.Version = file->ReadString(kHeaderSection, "Version", "");
-  Header.Density = ReadFloat(*file, kHeaderSection, "Density", 1.2);
-  const std::string kind = file->ReadString(kHeaderSection, "Kind", "None");
-  for (std::size_t i = 0; i < KindNames.size(); ++i) {
-    if (SameText(kind, KindNames[i])) {
-      Header.Kind = static_cast<std::uint8_t>(i);
-      break;
-    }
-  }
-  Models = file->SectionNames();
-  for (auto it = Models.begin(); it != Models.end(); ++it) {
-    if (SameText(*it, kHeaderSection)) {
-      Models.erase(it);
-      break;
-    }
-  }
+  catalogue_ = CacheModels ? TCatalogue::Open(FileName) : TCatalogue::Read(FileName);
+  const TFanHeader& header = catalogue_->Header();
+  const std::uint8_t kind = Header.Kind;
+  Header = header;
+  if (!catalogue_->KindNamed()) Header.Kind = kind;
+  Models = catalogue_->Models();
   Status = fsReady;
 }
 
 void TFan::SelectModel(const std::string& name) {
   Status = fsReady;
   ModelValid = false;
-  const auto file = TProfileFile::Open(FileName);
-  if (!file->SectionExists(name)) {
-    Status = fsModelNotFound;
+  if (!CacheModels) {
+    ReadModel(*TProfileFile::Open(FileName), name);
     return;
+  }
+  const auto catalogue = TCatalogue::Open(FileName);
+  LoadModel(*catalogue, catalogue->SectionOf(name), name);
+}
+
+void TFan::SelectModelAt(std::size_t index) {
+  if (!CacheModels) {
+    SelectModel(Models[index]);
+    return;
+  }
+  Status = fsReady;
+  ModelValid = false;
+  LoadModel(*catalogue_, catalogue_->SectionOfModel(index), Models[index]);
+}
+
+void TFan::LoadModel(const TCatalogue& catalogue, std::optional<std::size_t> section, const std::string& name) {
+  // A kept model holds points read at the catalogue's density.
+  const TModelLoad* load =
+      section && Header.Density == catalogue.Header().Density ? catalogue.ModelLoad(*section) : nullptr;
+  if (load == nullptr) {
+    ReadModel(catalogue.File(), name);
+    return;
+  }
+  ModelData = load->Model;
+  ModelData.ModelName = name;
+  Coeffs = load->Coeffs;
+  FitStatus = load->FitStatus;
+  if (load->R2) FitStats.R2 = *load->R2;
+  Status = load->Status;
+  ModelValid = load->Valid;
+}
+
+bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
+  if (!file.SectionExists(name)) {
+    Status = fsModelNotFound;
+    return false;
   }
   TFanModel& model = ModelData;
   model.ModelName = name;
-  model.Diameter = ReadFloat(*file, name, "Diameter", 500) * 0.001;
+  model.Diameter = ReadFloat(file, name, "Diameter", 500) * 0.001;
   model.OutletA = model.OutletB = model.Diameter;
-  model.RefSpeed = model.MinSpeed = model.MaxSpeed = ReadInteger(*file, name, "RefSpeed", 1360);
-  model.NominalFlow = ReadFloat(*file, name, "QaNom", -99);
+  model.RefSpeed = model.MinSpeed = model.MaxSpeed = ReadInteger(file, name, "RefSpeed", 1360);
+  model.NominalFlow = ReadFloat(file, name, "QaNom", -99);
 
-  const std::string modelList = file->ReadString(name, "Model", "");
+  const std::string modelList = file.ReadString(name, "Model", "");
   if (!modelList.empty() && !ApplyModelList(modelList, model)) {
     Status = fsDataError;
     ApplyBuiltInModelValues(model);
@@ -153,12 +172,12 @@ void TFan::SelectModel(const std::string& name) {
   if (area == 0) {
     Status = fsDataError;
     ShowMessage("Bad area specification...");
-    return;
+    return false;
   }
 
   // A Speed key without items lists no speeds: there is nothing to raise a
   // solved speed to.
-  const auto speeds = file->Read(name, "Speed");
+  const auto speeds = file.Read(name, "Speed");
   model.HasSpeeds = false;
   model.Speeds.clear();
   if (speeds) {
@@ -167,12 +186,12 @@ void TFan::SelectModel(const std::string& name) {
   }
 
   std::vector<std::string> flows;
-  SplitStrings(file->ReadString(name, "Qa", ""), ',', flows);
+  SplitStrings(file.ReadString(name, "Qa", ""), ',', flows);
   const std::size_t n = flows.size();
   if (n < 2) {
     Status = fsVolumeRangeError;
     ShowMessage("Not enough data points...");
-    return;
+    return false;
   }
   model.PointCount = static_cast<std::int32_t>(n);
   model.Qa.resize(n);
@@ -188,15 +207,15 @@ void TFan::SelectModel(const std::string& name) {
   // Static pressure: from total pressure less the outlet dynamic pressure, or
   // as given. A list shorter than the flows leaves points without a pressure
   // and is refused like a missing one.
-  const bool hasTotal = file->KeyExists(name, "Pt");
+  const bool hasTotal = file.KeyExists(name, "Pt");
   std::vector<double> pressures;
   const char* pressureKey = hasTotal ? "Pt" : "Ps";
-  if (hasTotal || file->KeyExists(name, "Ps"))
-    ReadListKey(name, pressureKey, [&] { SplitDoubles(*file->Read(name, pressureKey), ',', pressures); });
+  if (hasTotal || file.KeyExists(name, "Ps"))
+    ReadListKey(name, pressureKey, [&] { SplitDoubles(*file.Read(name, pressureKey), ',', pressures); });
   if (pressures.size() < n) {
     Status = fsDataError;
     ShowMessage("Pressure not specified...");
-    return;
+    return false;
   }
   // Every point must give numbers at reference speed: its dynamic and total
   // pressure and its air power.
@@ -209,17 +228,18 @@ void TFan::SelectModel(const std::string& name) {
     pointsFinite = pointsFinite && std::isfinite(total) && std::isfinite(model.Qa[j] * total);
   }
 
-  ReadListKey(name, "Pw", [&] { FillPointValues(*file, name, "Pw", n, model.Pw); });
-  ReadListKey(name, "Lw", [&] { FillPointValues(*file, name, "Lw", n, model.Lw); });
+  ReadListKey(name, "Pw", [&] { FillPointValues(file, name, "Pw", n, model.Pw); });
+  ReadListKey(name, "Lw", [&] { FillPointValues(file, name, "Lw", n, model.Lw); });
   FitCurve();
   // Data at the edge of the range of numbers (a dynamic pressure or air power
   // that overflows, a fit of such data) would carry NaN or infinity into every
   // figure: the model is a data error.
   if (!pointsFinite || !AllFinite(Coeffs)) {
     Status = fsDataError;
-    return;
+    return true;
   }
   ModelValid = true;
+  return true;
 }
 
 void TFan::FitCurve() {

@@ -92,9 +92,15 @@ std::vector<std::string> TProfileFile::SectionNames() const {
   return names;
 }
 
-const TProfileSection* TProfileFile::FindSection(std::string_view section) const {
+std::optional<std::size_t> TProfileFile::SectionIndex(std::string_view section) const {
   const auto found = FirstSection_.find(UpperCase(section));
-  return found == FirstSection_.end() ? nullptr : &Sections_[found->second];
+  if (found == FirstSection_.end()) return std::nullopt;
+  return found->second;
+}
+
+const TProfileSection* TProfileFile::FindSection(std::string_view section) const {
+  const auto index = SectionIndex(section);
+  return index ? &Sections_[*index] : nullptr;
 }
 
 bool TProfileFile::SectionExists(std::string_view section) const {

@@ -56,6 +56,8 @@ class TProfileFile {
   bool KeyExists(std::string_view section, std::string_view key) const;
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // The index in Sections() of the first section of that name, or none.
+  std::optional<std::size_t> SectionIndex(std::string_view section) const;
   // Every section with every entry as written, in file order: what a catalogue
   // check needs to find sections and keys that a read never reaches.
   const std::vector<TProfileSection>& Sections() const { return Sections_; }

@@ -126,7 +126,7 @@ def model_lines(cat, index, dia_mm, ref):
         area = a * b * 1e-6 if b else QUARTER_PI * (a * 1e-3) ** 2
         lines.append(f"Model={dia_mm},{ref},{low},{high},{a},{b},{significant(q_nom):g}")
     else:
-        low, high = 0.9 * ref, 1.1 * ref
+        low, high = 0.9 * ref, ref  # without a Model list the highest allowed speed is RefSpeed
         area = d * d
         lines += [f"Diameter={dia_mm}", f"RefSpeed={ref}", f"QaNom={significant(q_nom):g}"]
     if cat.speeds:

@@ -137,6 +137,8 @@ class FanFormTest : public QObject {
   void catalogueWithoutModelsClearsTheChartTitle();
   void catalogueThatCannotBeOpenedClearsWhatWasShown();
   void hugeSavedSizeIsLimitedToTheScreen();
+  void dutyBeyondTheRangeOfNumbersDrawsNoOperatingCurve();
+  void speedBandOfTheWholeIntegerRangeIsPlotted();
 
  private:
   std::unique_ptr<TFanForm> Open(const QString& folder);
@@ -725,5 +727,33 @@ void FanFormTest::hugeSavedSizeIsLimitedToTheScreen() {
   QCOMPARE(MemoLines(*form).size(), 9);
 }
 
+// A duty whose figures go beyond the range of numbers is a data error; the
+// chart drew its operating curve at 0 rpm, a line collapsed onto the axis.
+void FanFormTest::dutyBeyondTheRangeOfNumbersDrawsNoOperatingCurve() {
+  const auto form = Open();
+  PasteInto(form->VolEdit, "1e300");
+  QTest::keyClick(form->VolEdit, Qt::Key_Return);
+  QCOMPARE(MemoLines(*form), QStringList{"Data error"});
+  const TFanModel& model = form->Fan().ModelData;
+  const std::size_t fanCurves = model.HasSpeeds ? model.Speeds.size() : 8;
+  QCOMPARE(form->CurvePanel->Lines.size(), fanCurves + 1);  // fan curves and reference curve only
+}
+
+// The eight fan curves of a model without speeds are spread over its band;
+// the band of an extreme Model list overflowed 32 bits.
+void FanFormTest::speedBandOfTheWholeIntegerRangeIsPlotted() {
+  QTemporaryDir folder;
+  QFile file(folder.path() + "/Wide.tfn");
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("[Catalog]\nMaker=Wide\n[W-1]\nModel=500,1450,-2147483648,2147483647,500,500,1\n"
+             "Qa=0.5,1,1.5\nPs=300,250,150\nPw=0.3,0.4,0.5\nLw=80\n");
+  file.close();
+  const auto form = Open(folder.path() + "/");
+  QCOMPARE(form->Fan().ModelData.ModelName, std::string("W-1"));
+  QVERIFY(form->CurvePanel->Lines.size() >= 9);
+  QVERIFY(form->isVisible());
+}
+
 QTEST_MAIN(FanFormTest)
 #include "FanFormTest.moc"
+

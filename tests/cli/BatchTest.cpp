@@ -93,3 +93,35 @@ TEST_F(Batch, NulByteIsRefusedWithItsRow) {
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("schedule.csv: row 3 holds a NUL byte"), std::string::npos) << run.err;
 }
+
+TEST_F(Batch, RowsSpreadOverCoresComeOutInTheirOrderWithTheirMessages) {
+  // A model whose load shows a message at every search, so each row has its own lines on stderr.
+  std::string text(tarvex::test::kExampleCatalogue);
+  text += "\n[BX-BAD]\nModel=315,1450,900,2100,0,0,0.95\nQa=0.4,0.6\nPs=820,800\n";
+  const TempCatalogue faulty(text);
+  std::string schedule = "tag,flow,pressure\n";
+  std::vector<std::string> rows;
+  for (int i = 0; i < 240; ++i) {
+    if (i % 50 == 7) rows.push_back("# comment " + std::to_string(i));
+    else if (i % 50 == 9) rows.push_back("R" + std::to_string(i) + ",x,1");
+    else rows.push_back("R" + std::to_string(i) + "," + std::to_string(0.3 + 0.01 * i) + "," + std::to_string(200 + 3 * i));
+    schedule += rows.back() + "\n";
+  }
+  auto runBatch = [&](const std::string& csv) {
+    TempCatalogue file(csv, "schedule.csv");
+    return RunTool({"batch", faulty.Path(), file.Path()});
+  };
+  const CliRun whole = runBatch(schedule);
+
+  // The same rows one at a time, each a batch of its own.
+  std::string out = whole.out.substr(0, whole.out.find('\n') + 1);  // the header
+  std::string err;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if ((i + 1) % 100 == 0) err += "row " + std::to_string(i + 1) + " of " + std::to_string(rows.size()) + "\n";
+    const CliRun one = runBatch("tag,flow,pressure\n" + rows[i] + "\n");
+    out += one.out.substr(one.out.find('\n') + 1);
+    err += one.err;
+  }
+  EXPECT_EQ(whole.out, out);
+  EXPECT_EQ(whole.err, err);
+}
