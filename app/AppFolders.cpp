@@ -6,6 +6,10 @@
 
 namespace tarvex {
 
+std::string CommonFilesFolderOf(std::string_view exeFolder) {
+  return FindMakerRoot(exeFolder, kProgramFilesFolder) + "Common Files/";
+}
+
 TAppFolders FindAppFolders(std::string_view exePath) {
   TAppFolders folders;
   folders.ProgramFilesFolder = kProgramFilesFolder;
@@ -17,7 +21,7 @@ TAppFolders FindAppFolders(std::string_view exePath) {
   folders.DataFolder = folders.DocumentsFolder + "Brennix/" + folders.ProgramBaseName + "/";
   if (!ForceDirectories(folders.DataFolder)) folders.DataFolder = folders.ExeFolder;
   folders.MakerRoot = FindMakerRoot(folders.ExeFolder, folders.ProgramFilesFolder);
-  folders.CommonFilesFolder = folders.MakerRoot + "Common Files/";
+  folders.CommonFilesFolder = CommonFilesFolderOf(folders.ExeFolder);
   return folders;
 }
 

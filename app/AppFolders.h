@@ -27,6 +27,10 @@ struct TAppFolders {
   std::string CommonFilesFolder;   // MakerRoot + "Common Files/": the catalogues
 };
 
+// The catalogues' folder of the executable in exeFolder: the maker's root
+// (FindMakerRoot) + "Common Files/".
+std::string CommonFilesFolderOf(std::string_view exeFolder);
+
 // Works out the folders for the executable at exePath, in their order, and
 // creates DataFolder with its parents; when that fails, DataFolder is
 // ExeFolder. Raises EDocumentsFolderError when the user has no home.

@@ -2,6 +2,7 @@
 // tag,flow,pressure), CSV out. Every input row gives one output row in the
 // same place: a row that fails carries its error in the status column,
 // comment lines pass through, blank rows stay blank.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -13,6 +14,8 @@
 #include "cli/Json.h"
 #include "cli/ModelChoice.h"
 #include "cli/OrderedWork.h"
+#include "cli/SelectionOptions.h"
+#include "cli/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
@@ -21,7 +24,10 @@ namespace tarvex {
 
 namespace {
 
-constexpr std::size_t kColumns = 9;  // tag, flow, pressure, model, speed, power, efficiency, sound, status
+// tag, flow, pressure, model, speed, power, efficiency, sound, the figures of
+// merit (fei total, fei static, motor, speed fraction, bep flow ratio, warnings), status
+constexpr std::size_t kFiguresColumn = 8;
+constexpr std::size_t kColumns = 15;
 
 // Rows between progress lines on stderr; shorter schedules show none.
 constexpr std::size_t kProgressEvery = 100;
@@ -42,19 +48,22 @@ bool IsScheduleHeader(const std::vector<std::string>& fields) {
 std::string WithUnit(const char* name, const std::string& unit) { return std::string(name) + " (" + unit + ")"; }
 
 std::vector<std::string> OutputHeader(const TCliArgs& args) {
-  return {"tag",
-          WithUnit("flow", UnitLabel(args.Flow.Kind, args.Flow.UnitIndex)),
-          WithUnit("pressure", UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex)),
-          "model",
-          "speed (rpm)",
-          "power (kW)",
-          "efficiency (%)",
-          "sound (dB)",
-          "status"};
+  std::vector<std::string> header = {"tag",
+                                     WithUnit("flow", UnitLabel(args.Flow.Kind, args.Flow.UnitIndex)),
+                                     WithUnit("pressure", UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex)),
+                                     "model",
+                                     "speed (rpm)",
+                                     "power (kW)",
+                                     "efficiency (%)",
+                                     "sound (dB)"};
+  for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
+  header.push_back("status");
+  return header;
 }
 
 // The output row of one duty row; false in ready when it is not Ready.
-std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TCsvRecord& record, bool& ready) {
+std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelectionOptions& options,
+                                 const TCsvRecord& record, bool& ready) {
   const std::vector<std::string> fields = UsedFields(record);
   std::vector<std::string> row(kColumns);
   if (fields.empty()) return row;  // a blank row stays blank
@@ -79,7 +88,7 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TCsvReco
 
   TModelAnswer answer;
   try {
-    answer = FindAnswer(fan, *flow, *pressure);
+    answer = FindAnswer(fan, *flow, *pressure, options);
   } catch (const EConvertError& error) {
     return fail(ConvertFaultText(error));
   }
@@ -93,6 +102,8 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TCsvReco
     row[6] = RoundTripNumber(p.DutyEfficiency);
     row[7] = RoundTripNumber(p.DutySoundPower);
   }
+  const std::vector<std::string> figures = FigureCsvFields(answer.Figures);
+  std::copy(figures.begin(), figures.end(), row.begin() + kFiguresColumn);
   ready = answer.Qualifies && answer.Status == fsReady;
   return fail(AnswerStatusText(answer));
 }
@@ -121,6 +132,7 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
     io.Err << EscapeControls(schedulePath) << ": the first row must be tag,flow,pressure\n";
     return ceUsage;
   }
+  const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
 
@@ -153,7 +165,7 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
         }
         std::ostringstream messages;
         SendMessagesTo(own, messages);
-        output.Line = CsvRecord(DutyRow(own, args, record, output.Ready));
+        output.Line = CsvRecord(DutyRow(own, args, options, record, output.Ready));
         output.Messages = messages.str();
       },
       [&](std::size_t index) {

@@ -5,8 +5,11 @@
 #include <ostream>
 
 #include "app/VerInfo.h"
+#include "cli/ArgumentParser.h"
 #include "cli/CliCommand.h"
 #include "cli/ModelChoice.h"
+#include "cli/SelectionOptions.h"
+#include "cli/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/NumberConvert.h"
 #include "platform/FileSystem.h"
@@ -20,56 +23,88 @@ namespace {
   "Text: a line [MAKER]  MODEL, then the report: nine lines of label, tab, number, tab, unit (Fan Speed,\n"     \
   "Volume Flow, Nominal Flow, Static, Dynamic and Total Pressure, Shaft Power, Fan Efficiency, Sound Power),\n" \
   "or the status text alone when the status is not Ready.\n"                                                    \
+  "When Ready, the figures of merit follow, label, tab, number (tab, unit), - when not computed:\n"          \
+  "Air Density, Catalogue Density, FEI Total, FEI Static, Motor, Speed Fraction, BEP Flow Ratio;\n"           \
+  "then one line a warning: Warning, tab, code, tab, text.\n"                                                  \
   "JSON keys: catalogue, maker, model, status, status_text, speed, root_speed, flow, nominal_flow,\n"          \
   "p_static, p_dynamic, p_total, power, efficiency, sound, r2 (null when not fitted for this model),\n"        \
-  "fit_status, coefficients, report (the text lines)"
+  "fit_status, coefficients, report (the text lines),\n" TARVEX_FIGURE_KEYS
 
 constexpr TCliCommand kCommands[] = {
     {"models", "CATALOGUE", "the catalogue's header and its models in file order",
      "Text: Maker, Range, Description, Version, Density, Kind and Models (the count), each a name, a tab and\n"
      "its value, then one model name a line.\n"
      "JSON keys: maker, range, description, version, density, kind, models (array of names), status.\n",
-     1, 1, true, cuNone, RunModels},
+     1, 1, true, cuNone, coNone, RunModels},
     {"select", "CATALOGUE MODEL FLOW PRESSURE", "solve the speed of a model for a duty and report it",
-     TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuPressure, RunSelect},
+     TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuPressure, coSelection, RunSelect},
     {"speed", "CATALOGUE MODEL FLOW SPEED",
      "the static pressure at that flow and speed becomes the duty, which is then solved",
-     "SPEED must be a positive number.\n" TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuSpeed, RunSpeed},
+     "SPEED must be a positive number.\n" TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuSpeed, coSelection, RunSpeed},
     {"browse", "CATALOGUE MODEL", "a model at its reference speed and nominal flow",
-     TARVEX_DUTY_OUTPUT "; root_speed is null.\n", 2, 2, true, cuNone, RunBrowse},
+     TARVEX_DUTY_OUTPUT "; root_speed is null.\n", 2, 2, true, cuNone, coSelection, RunBrowse},
     {"find", "CATALOGUE FLOW PRESSURE", "the best model of the catalogue for a duty, and its report",
      "First line: Chosen model, tab, its index, tab, its name; or No model qualifies for the duty.\n"
      TARVEX_DUTY_OUTPUT ",\nindex (null when no model qualifies), qualified (true or false).\n",
-     3, 3, true, cuFlow | cuPressure, RunFind},
+     3, 3, true, cuFlow | cuPressure, coSelection, RunFind},
     {"rank", "CATALOGUE FLOW PRESSURE", "every model solved for a duty, best first",
      "The first row is find's choice: the models the search accepts, by deviation, then the others in\n"
      "file order.\n"
-     "Text columns: Model, Deviation (m³/s), Speed (rpm), Power (kW), Eff (%), Sound (dB), Status.\n"
+     "Text columns: Model, Deviation (m³/s), Speed (rpm), Power (kW), Eff (%), Sound (dB), FEI (total),\n"
+     "Motor (kW), Status, Warnings (their codes).\n"
      "JSON: an array of objects with the keys model, deviation, speed, power, efficiency, sound, status,\n"
-     "status_text, qualified.\n",
-     3, 3, true, cuFlow | cuPressure, RunRank},
+     "status_text, qualified,\n" TARVEX_FIGURE_KEYS ".\n",
+     3, 3, true, cuFlow | cuPressure, coSelection, RunRank},
     {"check", "[--strict] CATALOGUE...",
      "load every model and list every fault and warning; exit 1 for a fault (--strict: or a warning)",
      "Text: one fault or warning a line, CATALOGUE [SECTION]: fault, or CATALOGUE [SECTION]: warning: text;\n"
      "then No faults found, or No faults found, but warnings.\n",
-     1, SIZE_MAX, false, cuNone, RunCheck},
+     1, SIZE_MAX, false, cuNone, coNone, RunCheck},
     {"batch", "CATALOGUE SCHEDULE.csv", "one Find per row of a CSV schedule (tag,flow,pressure); CSV out",
      "The schedule is CSV (UTF-8, a byte-order mark is skipped); its first row is the header line\n"
      "  tag,flow,pressure\n"
      "Lines that begin with # are comments and pass through. Fields holding commas, quotes or line\n"
      "breaks are quoted, with quotes doubled. Every row gives one output row in the same place:\n"
-     "  tag,flow (UNIT),pressure (UNIT),model,speed (rpm),power (kW),efficiency (%),sound (dB),status\n"
-     "flow and pressure are echoed in the units given; a row that fails has its error as its status.\n",
-     2, 2, false, cuFlow | cuPressure, RunBatch},
+     "  tag,flow (UNIT),pressure (UNIT),model,speed (rpm),power (kW),efficiency (%),sound (dB),\n"
+     "  fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status\n"
+     "flow and pressure are echoed in the units given; a row that fails has its error as its status;\n"
+     "warnings holds the codes of the warnings, separated by blanks.\n",
+     2, 2, false, cuFlow | cuPressure, coSelection, RunBatch},
+    {"search", "[--csv] [--all] FLOW PRESSURE [CATALOGUE|FOLDER]...",
+     "every model of the catalogues solved for a duty; those that end Ready and pass the filters, best first",
+     "Searches the catalogues and the .tfn files of the folders given, by default the program's\n"
+     "catalogue folder. A catalogue that cannot be read is reported on stderr and the search goes on.\n"
+     "Filters: --max-sound DB, --min-efficiency PERCENT, --min-fei X (total FEI; also the low-fei\n"
+     "limit), --max-speed-fraction X, --max-power KW (shaft power). --sort KEY orders the results:\n"
+     "power (the default), sound, speed, deviation lowest first; efficiency, fei highest first.\n"
+     "--limit N (default 20) lists the first N; --all lists the others too, with the reason each\n"
+     "was left out. Exit 0 when a model passes, 1 when none does.\n"
+     "Text columns: Catalogue, Model, Speed (rpm), Power (kW), Eff (%), Sound (dB), FEI (total),\n"
+     "Motor (kW), Status (Ready, or the reason), Warnings (their codes).\n"
+     "CSV (--csv): catalogue,model,deviation (m³/s),speed (rpm),power (kW),efficiency (%),sound (dB),\n"
+     "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status\n"
+     "JSON: an array of objects with the keys catalogue, model, status, status_text, kept, reason\n"
+     "(null when kept), deviation, speed, flow, p_static, p_total, power, efficiency, sound,\n" TARVEX_FIGURE_KEYS ".\n",
+     2, SIZE_MAX, true, cuFlow | cuPressure, coSelection | coSearch, RunSearch},
     {"units", "[KIND]", "the unit table: every kind, or one named as utAirFlowPrim or by its ordinal",
      "Text: a line KIND (ordinal)  name, then one line a unit: index, label, identifier, factor, offset,\n"
      "format (display = offset + factor x base).\n"
      "JSON: an array of objects with the keys kind, ordinal, name, units (objects with index, label,\n"
      "identifier, factor, offset, format).\n",
-     0, 1, true, cuNone, RunUnits},
+     0, 1, true, cuNone, coNone, RunUnits},
 };
 
 #undef TARVEX_DUTY_OUTPUT
+
+constexpr const char* kSelectionNote =
+    "--density KG_M3, or --temperature C with --altitude M (default 0) and --humidity PERCENT (default 0),\n"
+    "name the air at the site: the duty's pressure is referred to the catalogue's density to solve the\n"
+    "speed; pressures and shaft power are reported at site density, efficiency is unchanged and sound\n"
+    "power is left as the catalogue gives it. --motor-margin PERCENT (default 10) is added to the shaft\n"
+    "power to choose the motor; --min-fei X (default 1.00) is the FEI below which low-fei is warned of.\n"
+    "Warning codes: near-stall, high-speed (above 90 % of the maximum speed), off-bep (more than 20 %\n"
+    "from the best-efficiency flow), low-fei, efficiency-over-100 (in the catalogue data),\n"
+    "flow-outside-data (at that speed), no-standard-motor (above 500 kW).\n";
 
 constexpr const char* kUnitsNote =
     "Flows are in m³/s, pressures in Pa, speeds in rpm; a unit option reads the numbers given\n"
@@ -92,8 +127,11 @@ void ToolHelp(std::ostream& out) {
   out << '\n' << kUnitsNote;
   const TCliArgs units;
   const auto takesUnit = [](const TCliCommand& command, unsigned use) { return (command.Units & use) != 0; };
+  const auto takesOptions = [](const TCliCommand& command, unsigned use) { return (command.Options & use) != 0; };
   for (const TCliQuantity* quantity : {&units.Flow, &units.Pressure, &units.Speed})
     out << quantity->Option << " U: " << CommandsTaking(takesUnit, quantity->Use) << ".\n";
+  out << "\nThe air at site and the figures of merit (" << CommandsTaking(takesOptions, coSelection) << "):\n"
+      << kSelectionNote << '\n';
   out << "--json (" << CommandsTaking([](const TCliCommand& command, unsigned) { return command.TakesJson; }, 0)
       << ") writes one JSON value.\n"
          "Exit status: 0 when the fan's status ends Ready, 1 when not or when a catalogue\n"
@@ -105,12 +143,15 @@ void UsageLine(const TCliCommand& command, std::ostream& out) {
   out << "Usage: tarvex-cli " << command.Name << (command.TakesJson ? " [--json]" : "");
   for (const TCliQuantity* quantity : {&units.Flow, &units.Pressure, &units.Speed})
     if (command.Units & quantity->Use) out << " [" << quantity->Option << " U]";
+  for (const TCliValueOption& option : ValueOptions())
+    if (command.Options & option.Use) out << " [" << option.Option << ' ' << option.Value << ']';
   out << ' ' << command.Usage << '\n';
 }
 
 void CommandHelp(const TCliCommand& command, std::ostream& out) {
   UsageLine(command, out);
   out << command.Summary << ".\n" << command.Output;
+  if (command.Options & coSelection) out << kSelectionNote;
   if (command.Units != cuNone) out << kUnitsNote;
 }
 
@@ -133,7 +174,7 @@ int ShowVersion(std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     ToolHelp(args.empty() ? err : out);
     return args.empty() ? ceUsage : ceOk;
@@ -147,34 +188,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   TCliArgs parsed;
   try {
-    for (std::size_t i = 1; i < args.size(); ++i) {
-      const std::string& arg = args[i];
-      if (arg == "--help" || arg == "-h") {
-        CommandHelp(*command, out);
-        return ceOk;
-      }
-      TCliQuantity* quantity = arg == parsed.Flow.Option       ? &parsed.Flow
-                               : arg == parsed.Pressure.Option ? &parsed.Pressure
-                               : arg == parsed.Speed.Option    ? &parsed.Speed
-                                                               : nullptr;
-      if (arg == "--json" && command->TakesJson) {
-        parsed.Json = true;
-      } else if (arg == "--strict" && command->Run == RunCheck) {  // only check has warnings
-        parsed.Strict = true;
-      } else if (quantity != nullptr && (command->Units & quantity->Use)) {
-        if (++i == args.size()) throw ECliUsage(arg + " needs a unit");
-        ChooseUnit(*quantity, args[i]);
-      } else if (quantity != nullptr) {
-        throw ECliUsage(arg + " does not apply to " + command->Name);
-      } else if (arg.starts_with("--")) {
-        throw ECliUsage("unknown option '" + arg + "'");
-      } else {
-        parsed.Positional.push_back(arg);
-      }
+    if (ParseCommandArguments(*command, {args.begin() + 1, args.end()}, parsed)) {
+      CommandHelp(*command, out);
+      return ceOk;
     }
-    if (parsed.Positional.size() < command->MinArgs || parsed.Positional.size() > command->MaxArgs)
-      throw ECliUsage("wrong number of arguments");
-    TCliStreams streams{out, err};
+    TCliStreams streams{out, err, errIsTerminal};
     return command->Run(parsed, streams);
   } catch (const ECliUsage& e) {
     err << "tarvex-cli " << command->Name << ": " << EscapeControls(e.what()) << '\n';

@@ -2,6 +2,7 @@
 // What the commands of tarvex-cli share: their parsed arguments, the usage
 // error, opening a catalogue and reading number arguments.
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,17 @@ namespace tarvex {
 
 // The unit options a command reads; the others are usage errors there.
 enum TCliUnits : unsigned { cuNone = 0, cuFlow = 1, cuPressure = 2, cuSpeed = 4 };
+
+// The other option groups a command reads: the air at site and the figures of
+// a selection, and search's filters and order.
+enum TCliOptions : unsigned { coNone = 0, coSelection = 1, coSearch = 2 };
+
+// An option that takes a value, as its usage shows it: --density KG_M3.
+struct TCliValueOption {
+  const char* Option;
+  const char* Value;  // the word that stands for the value
+  unsigned Use;       // the TCliOptions flag of commands that read it
+};
 
 // A quantity given on the command line: its kind, the index of the base unit
 // the engine works in, and the display unit the numbers are typed in.
@@ -29,6 +41,9 @@ struct TCliArgs {
   std::vector<std::string> Positional;
   bool Json = false;
   bool Strict = false;  // check: warnings fail it too
+  bool All = false;     // search: list what failed or was filtered out too
+  bool Csv = false;     // search: CSV out
+  std::map<std::string, std::string> Values;  // valued options as given, by option name
   TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit", cuFlow};
   TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit", cuPressure};
   TCliQuantity Speed{utAngularSpeed, 0, 0, "--speed-unit", cuSpeed};
@@ -37,6 +52,7 @@ struct TCliArgs {
 struct TCliStreams {
   std::ostream& Out;
   std::ostream& Err;
+  bool ErrIsTerminal = false;  // progress may be shown on Err
 };
 
 // A command line that does not fit the command; RunCli prints it with the usage.
@@ -83,6 +99,7 @@ struct TCliCommand {
   std::size_t MaxArgs;   // SIZE_MAX: any number
   bool TakesJson;
   unsigned Units;        // TCliUnits
+  unsigned Options;      // TCliOptions
   TCliHandler Run;
 };
 
@@ -95,5 +112,6 @@ int RunRank(const TCliArgs& args, TCliStreams& io);
 int RunCheck(const TCliArgs& args, TCliStreams& io);
 int RunBatch(const TCliArgs& args, TCliStreams& io);
 int RunUnits(const TCliArgs& args, TCliStreams& io);
+int RunSearch(const TCliArgs& args, TCliStreams& io);
 
 }  // namespace tarvex

@@ -8,6 +8,8 @@
 #include "cli/DutyValidation.h"
 #include "cli/Json.h"
 #include "cli/ModelChoice.h"
+#include "cli/SelectionOptions.h"
+#include "cli/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
@@ -22,6 +24,7 @@ struct TDutyOutput {
   TDutyPoint Point;
   bool Browse = false;
   std::optional<TModelAnswer> Found;  // find only
+  std::optional<TSelectionFigures> Figures;
 };
 
 // R² of the loaded model's own fit, NaN when it has none: the fan's FitStats
@@ -64,6 +67,7 @@ void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, 
       .Field("fit_status", fan.ModelValid ? std::optional<double>(fan.FitStatus) : std::nullopt)
       .Array("coefficients", fan.ModelValid && fan.FitStatus == 0 ? fan.Coeffs : std::vector<double>())
       .Array("report", ReportLines(fan, p));
+  WriteFigureFields(json, duty.Figures);
   if (duty.Found) {
     json.Field("index", duty.Found->Qualifies ? std::optional<double>(duty.Found->Index) : std::nullopt)
         .Field("qualified", duty.Found->Qualifies);
@@ -79,6 +83,8 @@ void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) 
   }
   out << '[' << EscapeControls(fan.Header.Maker) << "]  " << EscapeControls(duty.Model) << '\n';
   for (const auto& line : ReportLines(fan, duty.Point)) out << line << '\n';
+  if (duty.Figures && ReportStatus(fan) == fsReady)
+    for (const auto& line : FigureLines(*duty.Figures)) out << line << '\n';
 }
 
 int Report(TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::ostream& out) {
@@ -124,11 +130,12 @@ int RunModels(const TCliArgs& args, TCliStreams& io) {
 int RunSelect(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[2], "FLOW", args.Flow);
   const double pressure = QuantityArgument(args.Positional[3], "PRESSURE", args.Pressure);
+  const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
-  const TDutyPoint point = SolveDutyPoint(fan, flow, pressure);
-  RequireComputableDuty(fan, point, DutyWords("FLOW", args.Positional[2], "PRESSURE", args.Positional[3]));
-  return Report(fan, args, {args.Positional[1], point, false, std::nullopt}, io.Out);
+  const TSelection selection = SolveSelection(fan, flow, pressure, options);
+  RequireComputableDuty(fan, selection.Point, DutyWords("FLOW", args.Positional[2], "PRESSURE", args.Positional[3]));
+  return Report(fan, args, {args.Positional[1], selection.Point, false, std::nullopt, selection.Figures}, io.Out);
 }
 
 int RunSpeed(const TCliArgs& args, TCliStreams& io) {
@@ -138,34 +145,38 @@ int RunSpeed(const TCliArgs& args, TCliStreams& io) {
   // an extrapolated curve.
   if (!(speed > 0) || !std::isfinite(speed))
     throw ECliUsage("SPEED must be a positive number, not '" + args.Positional[3] + "'");
+  const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
   // The pressure passes through the pressure field's whole-pascal format, as
   // in the window, before the duty is solved.
-  const auto pressure = PressureAtSpeed(fan, flow, speed);
+  const auto pressure = SitePressureAtSpeed(fan, flow, speed, options.SiteDensity);
   if (!pressure && fan.ModelValid)
     throw ECliUsage("SPEED '" + args.Positional[3] +
                     "' is too high: the pressure at it is beyond the range of numbers");
   const double shown = pressure ? StrToFloat(Format("%0.0f", *pressure)) : 0;
-  const TDutyPoint point = SolveDutyPoint(fan, flow, shown);
-  RequireComputableDuty(fan, point, DutyWords("FLOW", args.Positional[2], "SPEED", args.Positional[3]));
-  return Report(fan, args, {args.Positional[1], point, false, std::nullopt}, io.Out);
+  const TSelection selection = SolveSelection(fan, flow, shown, options);
+  RequireComputableDuty(fan, selection.Point, DutyWords("FLOW", args.Positional[2], "SPEED", args.Positional[3]));
+  return Report(fan, args, {args.Positional[1], selection.Point, false, std::nullopt, selection.Figures}, io.Out);
 }
 
 int RunBrowse(const TCliArgs& args, TCliStreams& io) {
+  const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
-  return Report(fan, args, {args.Positional[1], BrowseDutyPoint(fan), true, std::nullopt}, io.Out);
+  const TSelection selection = BrowseSelection(fan, options);
+  return Report(fan, args, {args.Positional[1], selection.Point, true, std::nullopt, selection.Figures}, io.Out);
 }
 
 int RunFind(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[1], "FLOW", args.Flow);
   const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
+  const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  const TModelAnswer answer = FindAnswer(fan, flow, pressure);
+  const TModelAnswer answer = FindAnswer(fan, flow, pressure, options);
   RequireComputableAnswers({answer}, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
-  const int exit = Report(fan, args, {answer.Model, answer.Point, false, answer}, io.Out);
+  const int exit = Report(fan, args, {answer.Model, answer.Point, false, answer, answer.Figures}, io.Out);
   return answer.Qualifies ? exit : ceFault;
 }
 

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
 
 #include "common/TextEncoding.h"
 
@@ -14,93 +16,95 @@ std::string RoundTripNumber(double value) {
   return std::string(buffer, result.ptr);
 }
 
-void TJsonWriter::Separate() {
-  if (needComma_) text_ += ',';
-  needComma_ = true;
-}
+using TJson = nlohmann::ordered_json;
+
+// The value being built: the root, the containers still open (each with the
+// key it goes under in its parent), and the key of the next member.
+struct TJsonWriter::TDocument {
+  struct TOpen {
+    TJson Value;
+    std::string Key;
+  };
+  TJson Root;
+  std::vector<TOpen> Open;
+  std::string NextKey;
+
+  void Put(TJson value) {
+    if (Open.empty()) Root = std::move(value);
+    else if (Open.back().Value.is_object()) Open.back().Value[NextKey] = std::move(value);
+    else Open.back().Value.push_back(std::move(value));
+  }
+  void Begin(TJson container) { Open.push_back({std::move(container), NextKey}); }
+  void End() {
+    TOpen closed = std::move(Open.back());
+    Open.pop_back();
+    NextKey = std::move(closed.Key);
+    Put(std::move(closed.Value));
+  }
+};
+
+TJsonWriter::TJsonWriter() : document_(std::make_unique<TDocument>()) {}
+TJsonWriter::~TJsonWriter() = default;
 
 TJsonWriter& TJsonWriter::BeginObject() {
-  Separate();
-  text_ += '{';
-  needComma_ = false;
+  document_->Begin(TJson::object());
   return *this;
 }
 
 TJsonWriter& TJsonWriter::EndObject() {
-  text_ += '}';
-  needComma_ = true;
+  document_->End();
   return *this;
 }
 
 TJsonWriter& TJsonWriter::BeginArray() {
-  Separate();
-  text_ += '[';
-  needComma_ = false;
+  document_->Begin(TJson::array());
   return *this;
 }
 
 TJsonWriter& TJsonWriter::EndArray() {
-  text_ += ']';
-  needComma_ = true;
+  document_->End();
   return *this;
 }
 
 TJsonWriter& TJsonWriter::Key(std::string_view key) {
-  Value(key);
-  text_ += ':';
-  needComma_ = false;
+  document_->NextKey = ValidUtf8(key);
   return *this;
 }
 
 TJsonWriter& TJsonWriter::Value(std::string_view text) {
-  Separate();
-  text_ += '"';
-  for (char c : ValidUtf8(text)) {
-    switch (c) {
-      case '"': text_ += "\\\""; break;
-      case '\\': text_ += "\\\\"; break;
-      case '\n': text_ += "\\n"; break;
-      case '\r': text_ += "\\r"; break;
-      case '\t': text_ += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          text_ += escape;
-        } else {
-          text_ += c;
-        }
-    }
-  }
-  text_ += '"';
+  document_->Put(ValidUtf8(text));
   return *this;
 }
 
 TJsonWriter& TJsonWriter::Value(double number) {
+  // 2^53: up to it every whole number is exact, and is written without a fraction.
+  constexpr double kExactWhole = 9007199254740992.0;
   if (!std::isfinite(number)) return Null();
-  Separate();
-  text_ += RoundTripNumber(number);
+  const bool negativeZero = number == 0 && std::signbit(number);
+  if (number == std::trunc(number) && std::abs(number) <= kExactWhole && !negativeZero)
+    document_->Put(static_cast<std::int64_t>(number));
+  else
+    document_->Put(number);
   return *this;
 }
 
 TJsonWriter& TJsonWriter::Value(int number) {
-  Separate();
-  text_ += std::to_string(number);
+  document_->Put(number);
   return *this;
 }
 
 TJsonWriter& TJsonWriter::Value(bool flag) {
-  Separate();
-  text_ += flag ? "true" : "false";
+  document_->Put(flag);
   return *this;
 }
 
 TJsonWriter& TJsonWriter::Value(std::optional<double> number) { return number ? Value(*number) : Null(); }
 
 TJsonWriter& TJsonWriter::Null() {
-  Separate();
-  text_ += "null";
+  document_->Put(nullptr);
   return *this;
 }
+
+std::string TJsonWriter::Text() const { return document_->Root.dump(); }
 
 }  // namespace tarvex

@@ -1,7 +1,9 @@
 #pragma once
-// A small JSON writer: objects, arrays, strings (always valid UTF-8: a broken
-// sequence becomes U+FFFD), numbers with round-trip precision (NaN and
-// infinity as null), booleans and null.
+// The JSON that tarvex-cli writes, built on nlohmann-json: objects and arrays
+// written in order, strings always valid UTF-8 (a broken sequence becomes
+// U+FFFD), numbers with round-trip precision (a whole number without a
+// fraction, NaN and infinity as null), booleans and null.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,11 @@ std::string RoundTripNumber(double value);
 
 class TJsonWriter {
  public:
+  TJsonWriter();
+  ~TJsonWriter();
+  TJsonWriter(const TJsonWriter&) = delete;
+  TJsonWriter& operator=(const TJsonWriter&) = delete;
+
   TJsonWriter& BeginObject();
   TJsonWriter& EndObject();
   TJsonWriter& BeginArray();
@@ -36,12 +43,12 @@ class TJsonWriter {
     for (const auto& value : values) Value(value);
     return EndArray();
   }
-  const std::string& Text() const { return text_; }
+  // The value written, as one line of JSON.
+  std::string Text() const;
 
  private:
-  void Separate();
-  std::string text_;
-  bool needComma_ = false;
+  struct TDocument;
+  std::unique_ptr<TDocument> document_;
 };
 
 }  // namespace tarvex

@@ -12,43 +12,46 @@ constexpr double kSearchStartDeviation = 1.7E308;
 // Judges the loaded model as the search does (DutyDeviation, then the fan's
 // Status), then solves the duty on it for the report. A load that did not end
 // Ready (a rejected Model list) keeps its status: the solve would clear it.
-TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure) {
+TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure,
+                                const TSelectionOptions& options) {
   const int loadStatus = fan.Status;
   TModelAnswer answer;
   answer.Model = model;
   answer.Index = index;
   if (fan.ModelValid) {
     fan.Flow = flow;
-    fan.PStatic = pressure;
+    fan.PStatic = ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity));
     answer.Deviation = fan.DutyDeviation();
     answer.Qualifies = fan.Status == fsReady && answer.Deviation < kSearchStartDeviation;
   }
-  answer.Point = SolveDutyPoint(fan, flow, pressure);
+  answer.Point = SolveSiteDutyPoint(fan, flow, pressure, options.SiteDensity);
   answer.Status = loadStatus != fsReady ? loadStatus : ReportStatus(fan);
   fan.Status = answer.Status;
   answer.BeyondNumbers = DutyBeyondNumbers(fan, answer.Point);
+  if (fan.ModelValid && answer.Point.Computed) answer.Figures = SelectionFigures(fan, answer.Point, options);
   return answer;
 }
 
 }  // namespace
 
-TModelAnswer FindAnswer(TFan& fan, double flow, double pressure) {
-  fan.FindModel(flow, pressure);
+TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  fan.FindModel(flow, ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity)));
   if (fan.BestIndex < 0 || static_cast<std::size_t>(fan.BestIndex) >= fan.Models.size())
-    return {"", -1, false, 0, {}, fan.Status, "", false};  // a catalogue without models
+    return {"", -1, false, 0, {}, fan.Status, "", false, std::nullopt};  // a catalogue without models
   // FindModel leaves the model at BestIndex loaded, with the status of that load.
-  return AnswerOfLoadedModel(fan, fan.Models[fan.BestIndex], fan.BestIndex, flow, pressure);
+  return AnswerOfLoadedModel(fan, fan.Models[fan.BestIndex], fan.BestIndex, flow, pressure, options);
 }
 
-std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure) {
+std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
   std::vector<TModelAnswer> answers;
   for (std::size_t i = 0; i < fan.Models.size(); ++i) {
     const std::string& model = fan.Models[i];
     try {
       fan.SelectModel(model);
-      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure));
+      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure, options));
     } catch (const EConvertError& error) {
-      answers.push_back({model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error), false});
+      answers.push_back(
+          {model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error), false, std::nullopt});
     }
   }
   const auto rest =

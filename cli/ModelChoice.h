@@ -8,6 +8,7 @@
 
 #include "fan/Fan.h"
 #include "fan/OperatingPoint.h"
+#include "fan/SelectionFigures.h"
 
 namespace tarvex {
 
@@ -21,19 +22,24 @@ struct TModelAnswer {
   int Status = fsReady;    // what its report shows; a rejected Model list stays "Data error"
   std::string Fault;       // a number of it that cannot be read, with the key; empty otherwise
   bool BeyondNumbers = false;  // the duty's figures go beyond the range of numbers on this sound model
+  std::optional<TSelectionFigures> Figures;  // none when nothing was computed
 };
 
+// The duty's pressure is the site's (options.SiteDensity); the search judges
+// it referred to the catalogue's air, and Point holds the figures at site air.
+//
 // The answer of find and batch: the model FindModel leaves loaded, with the
 // fan's Status set to the answer's status. Qualifies is false when no model of
 // the catalogue qualifies. A number that cannot be read anywhere in the
 // catalogue ends the search with EModelConvertError.
-TModelAnswer FindAnswer(TFan& fan, double flow, double pressure);
+TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectionOptions& options = {});
 
 // Every model's answer, in the search's order: the models it accepts by
 // deviation, the first in file order among equals (FindAnswer's choice comes
 // first), then the others in file order. A model with a number that cannot be
 // read is an answer with its Fault; the others still run.
-std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure);
+std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure,
+                                      const TSelectionOptions& options = {});
 
 // The status of one model's answer: its fault, or its status text.
 std::string ModelStatusText(const TModelAnswer& answer);

@@ -8,6 +8,8 @@
 #include "cli/DutyValidation.h"
 #include "cli/Json.h"
 #include "cli/ModelChoice.h"
+#include "cli/SelectionOptions.h"
+#include "cli/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/Format.h"
 
@@ -34,20 +36,27 @@ void WriteRankJson(const std::vector<TModelAnswer>& answers, std::ostream& out) 
         .Field("sound", Figure(a, p.DutySoundPower))
         .Field("status", a.Status)
         .Field("status_text", ModelStatusText(a))
-        .Field("qualified", a.Qualifies)
-        .EndObject();
+        .Field("qualified", a.Qualifies);
+    WriteFigureFields(json, a.Figures);
+    json.EndObject();
   }
   out << json.EndArray().Text() << '\n';
 }
 
 void WriteRankText(const std::vector<TModelAnswer>& answers, std::ostream& out) {
-  out << Format("%-16s %10s %8s %8s %6s %7s  %s\n", "Model", "Deviation", "Speed", "Power", "Eff", "Sound", "Status");
+  out << Format("%-16s %10s %8s %8s %6s %7s %5s %6s  %-20s %s\n", "Model", "Deviation", "Speed", "Power", "Eff",
+                "Sound", "FEI", "Motor", "Status", "Warnings");
   for (const auto& a : answers) {
     const TDutyPoint& p = a.Point;
     const std::string figures = p.Computed ? Format("%10.4f %8.0f %8.2f %6.0f %7.1f", a.Deviation, p.DutySpeed,
                                                     p.DutyPower, p.DutyEfficiency, p.DutySoundPower)
                                            : Format("%10s %8s %8s %6s %7s", "", "", "", "", "");
-    out << Format("%-16s %s  %s\n", EscapeControls(a.Model), figures, EscapeControls(ModelStatusText(a)));
+    const TSelectionFigures merit = a.Figures.value_or(TSelectionFigures{});
+    std::string line = Format("%-16s %s %5s %6s  %-20s %s", EscapeControls(a.Model), figures,
+                              FigureText(merit.FeiTotal, "%0.2f", ""), FigureText(merit.MotorKw, "%g", ""),
+                              EscapeControls(ModelStatusText(a)), WarningCodes(a.Figures));
+    line.erase(line.find_last_not_of(' ') + 1);
+    out << line << '\n';
   }
   if (answers.empty() || !answers.front().Qualifies) out << kNoModelQualifies << '\n';
 }
@@ -57,9 +66,10 @@ void WriteRankText(const std::vector<TModelAnswer>& answers, std::ostream& out) 
 int RunRank(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[1], "FLOW", args.Flow);
   const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
+  const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  const std::vector<TModelAnswer> answers = RankAnswers(fan, flow, pressure);
+  const std::vector<TModelAnswer> answers = RankAnswers(fan, flow, pressure, options);
   RequireComputableAnswers(answers, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
   if (args.Json) WriteRankJson(answers, io.Out);
   else WriteRankText(answers, io.Out);

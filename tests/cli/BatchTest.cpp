@@ -68,7 +68,7 @@ TEST_F(Batch, EveryInputRowGetsOneOutputRowInItsPlace) {
       EXPECT_EQ(output[i].Text, input[i].Text);
       continue;
     }
-    ASSERT_EQ(output[i].Fields.size(), 9u) << output[i].Text;
+    ASSERT_EQ(output[i].Fields.size(), 15u) << output[i].Text;
     EXPECT_EQ(Head(output[i]), expected[i]) << i;
   }
   EXPECT_NE(run.out.find("\n\"AHU-3 \"\"north\"\"\",x,1,"), std::string::npos) << run.out;  // quotes doubled again
@@ -79,7 +79,8 @@ TEST_F(Batch, TheDutyIsEchoedInTheUnitsGiven) {
   const CliRun litres = Run("tag,flow,pressure\nAHU-1,1000,0.48\n", {"--flow-unit", "l/s", "--pressure-unit", "kPa"});
   EXPECT_EQ(litres.exit, 0) << litres.err;
   EXPECT_EQ(litres.out.substr(0, litres.out.find('\n')),
-            "tag,flow (l/s),pressure (kPa),model,speed (rpm),power (kW),efficiency (%),sound (dB),status");
+            "tag,flow (l/s),pressure (kPa),model,speed (rpm),power (kW),efficiency (%),sound (dB),fei total,"
+            "fei static,motor (kW),speed fraction,bep flow ratio,warnings,status");
   const auto figures = [](const std::string& out) { return out.substr(out.find(",BX-315,")); };
   EXPECT_EQ(litres.out.substr(litres.out.find('\n') + 1, 16), "AHU-1,1000,0.48,");
   EXPECT_EQ(figures(litres.out), figures(base.out));
@@ -113,7 +114,7 @@ TEST_F(Batch, RowsSpreadOverCoresComeOutInTheirOrderWithTheirMessages) {
   const CliRun whole = runBatch(schedule);
 
   // The same rows one at a time, each a batch of its own.
-  std::string out = "tag,flow (m³/s),pressure (Pa),model,speed (rpm),power (kW),efficiency (%),sound (dB),status\n";
+  std::string out = whole.out.substr(0, whole.out.find('\n') + 1);  // the header
   std::string err;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if ((i + 1) % 100 == 0) err += "row " + std::to_string(i + 1) + " of " + std::to_string(rows.size()) + "\n";

@@ -285,10 +285,11 @@ TEST_F(Cli, HelpNamesEveryCommandAndWhatEachWrites) {
       {"models", {"Maker, Range, Description", "JSON keys: maker, range, description, version, density, kind, models"}},
       {"select", {"nine lines", "JSON keys: catalogue, maker, model, status, status_text, speed, root_speed", "r2"}},
       {"find", {"Chosen model", "No model qualifies for the duty", "index", "qualified"}},
-      {"rank", {"Model, Deviation (m³/s), Speed (rpm), Power (kW), Eff (%), Sound (dB), Status", "qualified"}},
+      {"rank", {"Model, Deviation (m³/s), Speed (rpm), Power (kW), Eff (%), Sound (dB), FEI (total),\nMotor (kW), Status", "qualified"}},
       {"batch",
        {"\n  tag,flow,pressure\n",
-        "\n  tag,flow (UNIT),pressure (UNIT),model,speed (rpm),power (kW),efficiency (%),sound (dB),status\n"}},
+        "\n  tag,flow (UNIT),pressure (UNIT),model,speed (rpm),power (kW),efficiency (%),sound (dB),\n"
+        "  fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status\n"}},
       {"units", {"JSON: an array of objects with the keys kind, ordinal, name, units"}},
       {"check", {"CATALOGUE [SECTION]: fault", "--strict"}},
   };

@@ -100,7 +100,7 @@ TEST(ModelChoice, UnreadableNumberFailsOneModelInRankAndTheRowInBatch) {
             std::string::npos)
       << rankJson.out;
 
-  EXPECT_EQ(BatchRow(catalogue, "1.6", "780"), "A,1.6,780,,,,,," + fault);
+  EXPECT_EQ(BatchRow(catalogue, "1.6", "780"), "A,1.6,780,,,,,,,,,,,," + fault);
 
   const CliRun find = RunTool({"find", catalogue, "1.6", "780"});
   EXPECT_EQ(find.exit, 1);

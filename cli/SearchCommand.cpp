@@ -1,0 +1,214 @@
+// search: one duty over every model of many catalogues, as a table, JSON or
+// CSV. A catalogue that cannot be read is reported on stderr and the search
+// goes on; progress goes to stderr when it is a terminal and the search takes
+// longer than a second.
+#include <chrono>
+#include <cmath>
+#include <ostream>
+
+#include "app/AppFolders.h"
+#include "cli/CliCommand.h"
+#include "cli/Csv.h"
+#include "cli/DutyValidation.h"
+#include "cli/Json.h"
+#include "cli/Search.h"
+#include "cli/SelectionOptions.h"
+#include "cli/SelectionOutput.h"
+#include "cli/TerminalText.h"
+#include "common/Format.h"
+#include "common/NumberConvert.h"
+#include "platform/FileSystem.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr std::size_t kDefaultLimit = 20;
+
+// A filter's value: a number of at least 0.
+std::optional<double> FilterOption(const TCliArgs& args, const char* option) {
+  const auto value = NumberOption(args, option);
+  if (value && !(*value >= 0 && std::isfinite(*value)))
+    throw ECliUsage(std::string(option) + " must be a number of at least 0");
+  return value;
+}
+
+TSearchFilters FiltersOf(const TCliArgs& args) {
+  return {FilterOption(args, "--max-sound"), FilterOption(args, "--min-efficiency"), FilterOption(args, "--min-fei"),
+          FilterOption(args, "--max-speed-fraction"), FilterOption(args, "--max-power")};
+}
+
+TSearchOrder OrderOf(const TCliArgs& args) {
+  const auto given = args.Values.find("--sort");
+  if (given == args.Values.end()) return TSearchOrder::Power;
+  if (const auto order = SearchOrderNamed(given->second)) return *order;
+  throw ECliUsage("unknown --sort '" + given->second + "'; valid: " + SearchOrderNames());
+}
+
+std::size_t LimitOf(const TCliArgs& args) {
+  const auto given = args.Values.find("--limit");
+  if (given == args.Values.end()) return kDefaultLimit;
+  const auto limit = TryStrToInt(given->second);
+  if (!limit || *limit < 1) throw ECliUsage("--limit must be a whole number of at least 1, not '" + given->second + "'");
+  return static_cast<std::size_t>(*limit);
+}
+
+// The paths to search: those given, or the program's catalogue folder.
+std::vector<std::string> SearchPaths(const TCliArgs& args) {
+  if (args.Positional.size() > 2) return {args.Positional.begin() + 2, args.Positional.end()};
+  return {CommonFilesFolderOf(ExtractFilePath(ExecutablePath().value_or("")))};
+}
+
+// "catalogue i of n" on one terminal line, once the search has taken a second.
+class TProgress {
+ public:
+  TProgress(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
+  ~TProgress() {
+    if (written_) err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+  }
+  void Catalogue(std::size_t index, std::size_t count) {
+    if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
+    const std::string line = "searching catalogue " + std::to_string(index + 1) + " of " + std::to_string(count);
+    width_ = std::max(width_, line.size());
+    err_ << '\r' << line << std::flush;
+    written_ = true;
+  }
+
+ private:
+  std::ostream& err_;
+  bool shown_;
+  bool written_ = false;
+  std::size_t width_ = 0;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& io, double flow, double pressure,
+                                            const TSelectionOptions& options, const TSearchFilters& filters) {
+  std::vector<TSearchResult> results;
+  const std::vector<std::string> paths = SearchPaths(args);
+  const std::vector<std::string> files = CatalogueFiles(paths);
+  if (files.empty()) io.Err << EscapeControls(paths.front()) << ": no catalogues (.tfn files)\n";
+  TProgress progress(io.Err, io.ErrIsTerminal);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    progress.Catalogue(i, files.size());
+    TFan fan;
+    if (!OpenCatalogue(fan, files[i], io.Err)) continue;
+    const std::vector<TModelAnswer> answers = RankAnswers(fan, flow, pressure, options);
+    RequireComputableAnswers(answers, DutyWords("FLOW", args.Positional[0], "PRESSURE", args.Positional[1]));
+    for (const auto& answer : answers) results.push_back({files[i], answer, LeftOutReason(answer, filters)});
+  }
+  return results;
+}
+
+// The status column: Ready for a result kept, else why it was left out.
+std::string Outcome(const TSearchResult& r) { return r.Reason.empty() ? "Ready" : r.Reason; }
+
+// A figure of the result's point, NaN (null, blank) when nothing was computed.
+double Figure(const TSearchResult& r, double value) {
+  return r.Answer.Point.Computed ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+void WriteSearchJson(const std::vector<TSearchResult>& results, std::ostream& out) {
+  TJsonWriter json;
+  json.BeginArray();
+  for (const auto& r : results) {
+    const TDutyPoint& p = r.Answer.Point;
+    json.BeginObject()
+        .Field("catalogue", r.Catalogue)
+        .Field("model", r.Answer.Model)
+        .Field("status", r.Answer.Status)
+        .Field("status_text", ModelStatusText(r.Answer))
+        .Field("kept", r.Reason.empty())
+        .Key("reason");
+    if (r.Reason.empty()) json.Null();
+    else json.Value(r.Reason);
+    json.Field("deviation", Figure(r, r.Answer.Deviation))
+        .Field("speed", Figure(r, p.DutySpeed))
+        .Field("flow", Figure(r, p.DutyFlow))
+        .Field("p_static", Figure(r, p.DutyPStatic))
+        .Field("p_total", Figure(r, p.DutyPTotal))
+        .Field("power", Figure(r, p.DutyPower))
+        .Field("efficiency", Figure(r, p.DutyEfficiency))
+        .Field("sound", Figure(r, p.DutySoundPower));
+    WriteFigureFields(json, r.Answer.Figures);
+    json.EndObject();
+  }
+  out << json.EndArray().Text() << '\n';
+}
+
+std::string CsvNumber(const TSearchResult& r, double value) {
+  return r.Answer.Point.Computed ? RoundTripNumber(value) : "";
+}
+
+void WriteSearchCsv(const std::vector<TSearchResult>& results, std::ostream& out) {
+  std::vector<std::string> header = {"catalogue",  "model",          "deviation (m³/s)", "speed (rpm)",
+                                     "power (kW)", "efficiency (%)", "sound (dB)"};
+  for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
+  header.push_back("status");
+  out << CsvRecord(header) << '\n';
+  for (const auto& r : results) {
+    const TDutyPoint& p = r.Answer.Point;
+    std::vector<std::string> row = {r.Catalogue,
+                                    r.Answer.Model,
+                                    CsvNumber(r, r.Answer.Deviation),
+                                    CsvNumber(r, p.DutySpeed),
+                                    CsvNumber(r, p.DutyPower),
+                                    CsvNumber(r, p.DutyEfficiency),
+                                    CsvNumber(r, p.DutySoundPower)};
+    for (auto& field : FigureCsvFields(r.Answer.Figures)) row.push_back(std::move(field));
+    row.push_back(Outcome(r));
+    out << CsvRecord(row) << '\n';
+  }
+}
+
+void WriteSearchText(const std::vector<TSearchResult>& results, std::ostream& out) {
+  std::size_t catalogueWidth = 9, modelWidth = 5, statusWidth = 6;  // "Catalogue", "Model", "Status"
+  for (const auto& r : results) {
+    catalogueWidth = std::max(catalogueWidth, EscapeControls(ExtractBaseName(r.Catalogue)).size());
+    modelWidth = std::max(modelWidth, EscapeControls(r.Answer.Model).size());
+    statusWidth = std::max(statusWidth, EscapeControls(Outcome(r)).size());
+  }
+  // "%-9s  %-5s ": the catalogue and model columns as wide as their longest text; the same for the status.
+  const std::string names = "%-" + std::to_string(catalogueWidth) + "s  %-" + std::to_string(modelWidth) + "s ";
+  const std::string status = "  %-" + std::to_string(statusWidth) + "s %s";
+  const auto line = [&out](std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    out << text << '\n';
+  };
+  line(Format(names + "%8s %8s %6s %7s %5s %6s" + status, "Catalogue", "Model", "Speed", "Power", "Eff", "Sound",
+              "FEI", "Motor", "Status", "Warnings"));
+  for (const auto& r : results) {
+    const TDutyPoint& p = r.Answer.Point;
+    const TSelectionFigures f = r.Answer.Figures.value_or(TSelectionFigures{});
+    const std::string figures = p.Computed ? Format("%8.0f %8.2f %6.0f %7.1f", p.DutySpeed, p.DutyPower,
+                                                    p.DutyEfficiency, p.DutySoundPower)
+                                           : Format("%8s %8s %6s %7s", "", "", "", "");
+    line(Format(names + "%s %5s %6s" + status, EscapeControls(ExtractBaseName(r.Catalogue)),
+                EscapeControls(r.Answer.Model), figures, FigureText(f.FeiTotal, "%0.2f", ""),
+                FigureText(f.MotorKw, "%g", ""), EscapeControls(Outcome(r)), WarningCodes(r.Answer.Figures)));
+  }
+  if (results.empty() || !results.front().Reason.empty()) out << "No model passes the search\n";
+}
+
+}  // namespace
+
+int RunSearch(const TCliArgs& args, TCliStreams& io) {
+  const double flow = QuantityArgument(args.Positional[0], "FLOW", args.Flow);
+  const double pressure = QuantityArgument(args.Positional[1], "PRESSURE", args.Pressure);
+  const TSelectionOptions options = SelectionOptionsOf(args);
+  const TSearchFilters filters = FiltersOf(args);
+  const TSearchOrder order = OrderOf(args);
+  const std::size_t limit = LimitOf(args);
+  if (args.Json && args.Csv) throw ECliUsage("give --json or --csv, not both");
+
+  std::vector<TSearchResult> results = SearchCatalogues(args, io, flow, pressure, options, filters);
+  OrderResults(results, order, limit);
+  const bool found = !results.empty() && results.front().Reason.empty();
+  if (!args.All) std::erase_if(results, [](const TSearchResult& r) { return !r.Reason.empty(); });
+  if (args.Json) WriteSearchJson(results, io.Out);
+  else if (args.Csv) WriteSearchCsv(results, io.Out);
+  else WriteSearchText(results, io.Out);
+  return found ? ceOk : ceFault;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,26 @@
+#pragma once
+// The options that take a value, and of them those that every command solving
+// a duty reads: the air at the site (--density, or --temperature with
+// --altitude and --humidity) and what the figures of merit judge by
+// (--motor-margin, --min-fei).
+#include <optional>
+#include <span>
+#include <string>
+
+#include "cli/CliCommand.h"
+#include "fan/SelectionFigures.h"
+
+namespace tarvex {
+
+// Every valued option of the tool, in the order its usage lines show them.
+std::span<const TCliValueOption> ValueOptions();
+
+// The value of a valued option read as a number; none when it was not given.
+// Raises ECliUsage when it is no number.
+std::optional<double> NumberOption(const TCliArgs& args, const char* option);
+
+// The selection options of the command line, checked: raises ECliUsage for a
+// value out of range, or for air named both by density and by temperature.
+TSelectionOptions SelectionOptionsOf(const TCliArgs& args);
+
+}  // namespace tarvex

@@ -1,0 +1,170 @@
+// search over a folder of small catalogues: the filters, the orders, the
+// limit, what --all adds, the output forms and the usage errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "cli/Csv.h"
+#include "common/NumberConvert.h"
+#include "tests/cli/CliRun.h"
+
+using namespace tarvex;
+using tarvex::test::CliRun;
+using tarvex::test::RunTool;
+
+namespace {
+
+// One model: outlet 0.16 m², 1450 rpm reference, 900..2100 rpm.
+std::string Model(const std::string& name, const std::string& ps, const std::string& pw, const std::string& lw) {
+  return "[" + name + "]\nModel=400,1450,900,2100,400,400,1.2\nQa=0.6,0.9,1.2,1.5,1.8\nPs=" + ps + "\nPw=" + pw +
+         "\nLw=" + lw + "\n\n";
+}
+
+constexpr const char* kHeader = "[Catalog]\nMaker=Fixture\nDensity=1.2\nKind=BCC\n\n";
+const std::string kPs = "700,720,650,520,330", kPw = "0.75,0.95,1.05,1.15,1.2", kLw = "80,81,82,83,85";
+
+// a.tfn: BASE, LOSSY (twice BASE's power); B.TFN: STRONG (more pressure, so
+// slower, quieter at the duty), QUIET (BASE 10 dB quieter, 10 % more power),
+// and SMALL, whose range ends below the duty's flow.
+class Search : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("tarvex-search-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+    Write("a.tfn", kHeader + Model("BASE", kPs, kPw, kLw) + Model("LOSSY", kPs, "1.5,1.9,2.1,2.3,2.4", kLw));
+    Write("B.TFN", kHeader + Model("STRONG", "900,930,850,700,450", "1.0,1.25,1.4,1.5,1.6", kLw) +
+                       Model("QUIET", kPs, "0.825,1.045,1.155,1.265,1.32", "70,71,72,73,75") +
+                       "[SMALL]\nModel=200,1450,900,1000,200,200,0.3\nQa=0.1,0.2,0.3\nPs=300,280,200\nPw=0.1,0.12,0.13\n"
+                       "Lw=70,71,72\n");
+    Write("notes.txt", "not a catalogue");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name, std::ios::binary) << text; }
+
+  CliRun Run(std::vector<std::string> args) {
+    args.insert(args.begin(), "search");
+    args.insert(args.end(), {"1.2", "600", folder.string()});
+    return RunTool(args);
+  }
+  // The CSV records after the header.
+  std::vector<TCsvRecord> Rows(std::vector<std::string> args) {
+    args.push_back("--csv");
+    const CliRun run = Run(args);
+    std::vector<TCsvRecord> rows = ReadCsv(run.out);
+    EXPECT_FALSE(rows.empty()) << run.err;
+    if (!rows.empty()) rows.erase(rows.begin());
+    return rows;
+  }
+  std::vector<std::string> Models(const std::vector<std::string>& args) {
+    std::vector<std::string> models;
+    for (const auto& row : Rows(args)) models.push_back(row.Fields[1]);
+    return models;
+  }
+
+  std::filesystem::path folder;
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(Search, SortsByEachKeyBestFirst) {
+  EXPECT_EQ(Models({}), (Names{"BASE", "STRONG", "QUIET", "LOSSY"}));  // power, lowest first
+  struct Case {
+    const char* key;
+    std::size_t column;  // in the CSV
+    bool highestFirst;
+  };
+  const Case cases[] = {{"power", 4, false}, {"efficiency", 5, true}, {"fei", 7, true},
+                        {"sound", 6, false}, {"speed", 3, false},     {"deviation", 2, false}};
+  for (const auto& c : cases) {
+    const auto rows = Rows({"--sort", c.key});
+    ASSERT_EQ(rows.size(), 4u) << c.key;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const double before = StrToFloat(rows[i - 1].Fields[c.column]), after = StrToFloat(rows[i].Fields[c.column]);
+      EXPECT_TRUE(c.highestFirst ? before >= after : before <= after) << c.key << " row " << i;
+    }
+  }
+  EXPECT_EQ(Models({"--sort", "sound"}).front(), "QUIET");
+  EXPECT_EQ(Models({"--sort", "speed"}).front(), "STRONG");
+}
+
+TEST_F(Search, FiltersKeepWhatPassesAndAllTellsWhyTheOthersDoNot) {
+  struct Case {
+    std::vector<std::string> args;
+    Names kept;
+  };
+  const Case cases[] = {
+      {{"--max-sound", "75"}, {"QUIET"}},
+      {{"--min-efficiency", "60"}, {"BASE", "STRONG", "QUIET"}},
+      {{"--min-fei", "1.3"}, {"BASE", "STRONG", "QUIET"}},
+      {{"--max-speed-fraction", "0.65"}, {"STRONG"}},
+      {{"--max-power", "0.98"}, {"BASE"}},
+      {{"--max-power", "1.0", "--max-sound", "80"}, {"STRONG"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Models(c.args), c.kept) << c.args[0];
+
+  std::map<std::string, std::string> status;
+  for (const auto& row : Rows({"--all", "--max-sound", "75", "--limit", "1"})) status[row.Fields[1]] = row.Fields.back();
+  EXPECT_EQ(status["QUIET"], "Ready");
+  EXPECT_EQ(status["SMALL"], "Speed range error");
+  EXPECT_EQ(status["BASE"], "sound 81.4 dB above the limit of 75");
+  EXPECT_NE(status["LOSSY"].find("above the limit of 75"), std::string::npos) << status["LOSSY"];
+  EXPECT_EQ(status.size(), 5u);
+
+  const auto limited = Rows({"--all", "--limit", "2"});
+  ASSERT_EQ(limited.size(), 5u);
+  EXPECT_EQ(limited[2].Fields.back(), "beyond --limit 2");
+  EXPECT_EQ(Models({"--limit", "2"}), (Names{"BASE", "STRONG"}));
+}
+
+TEST_F(Search, OutputFormsAndExitStatus) {
+  const CliRun text = Run({"--limit", "1"});
+  EXPECT_EQ(text.exit, 0) << text.err;
+  EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
+            "Catalogue  Model    Speed    Power    Eff   Sound   FEI  Motor  Status Warnings");
+  EXPECT_EQ(text.out.substr(text.out.find('\n') + 1, 13), "a          BA");
+
+  const CliRun json = Run({"--json", "--limit", "1"});
+  EXPECT_EQ(json.out.substr(0, 2), "[{");
+  for (const char* key : {"\"catalogue\":\"", "a.tfn\",\"model\":\"BASE\"", "\"kept\":true,\"reason\":null",
+                          "\"fei_total\":", "\"motor_kw\":", "\"warnings\":["})
+    EXPECT_NE(json.out.find(key), std::string::npos) << key << "\n" << json.out;
+
+  const CliRun none = Run({"--max-power", "0.1"});
+  EXPECT_EQ(none.exit, 1);
+  EXPECT_NE(none.out.find("No model passes the search\n"), std::string::npos) << none.out;
+}
+
+TEST_F(Search, UnreadableCatalogueIsReportedAndTheSearchGoesOn) {
+  const CliRun run = RunTool({"search", "--csv", "1.2", "600", (folder / "missing.tfn").string(), (folder / "a.tfn").string()});
+  EXPECT_EQ(run.exit, 0);
+  EXPECT_NE(run.err.find("missing.tfn: File not found"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find(",BASE,"), std::string::npos) << run.out;
+  const CliRun empty = RunTool({"search", "1.2", "600", (folder / "nothing").string()});
+  EXPECT_EQ(empty.exit, 1);
+}
+
+TEST_F(Search, BadOptionValuesAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"--sort", "weight"}, "unknown --sort 'weight'; valid: power, efficiency, fei, sound, speed, deviation"},
+      {{"--limit", "0"}, "--limit must be a whole number of at least 1"},
+      {{"--limit", "many"}, "--limit must be a whole number of at least 1"},
+      {{"--max-power", "-1"}, "--max-power must be a number of at least 0"},
+      {{"--max-sound", "loud"}, "--max-sound 'loud' is not a number"},
+      {{"--json", "--csv"}, "give --json or --csv, not both"},
+      {{"--humidity", "150", "--temperature", "20"}, "Relative humidity (%) must lie between 0 and 100"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exit, 2) << c.text;
+    EXPECT_NE(run.err.find(c.text), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(RunTool({"rank", "--sort", "power", "x.tfn", "1", "2"}).exit, 2);  // a search option only
+}
