@@ -1,0 +1,14 @@
+#pragma once
+// The headless datasheet command: TarvexSchedule --datasheet PROJECT OUT.pdf
+// writes the project datasheet of a project file without opening a window.
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace tarvex {
+
+// The exit code of the command when the arguments (without the program name)
+// ask for it, with its messages on stdout and stderr; none otherwise.
+std::optional<int> RunDatasheetCommand(const QStringList& arguments, const std::string& commonFilesFolder);
+
+}  // namespace tarvex

@@ -1,0 +1,2 @@
+#include "schedule/ProjectFile.h"
+// Placeholder, replaced by the implementation.

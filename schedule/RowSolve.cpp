@@ -1,0 +1,2 @@
+#include "schedule/RowSolve.h"
+// Placeholder, replaced by the implementation.

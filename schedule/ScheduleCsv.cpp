@@ -1,0 +1,2 @@
+#include "schedule/ScheduleCsv.h"
+// Placeholder, replaced by the implementation.

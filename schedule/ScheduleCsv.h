@@ -1,0 +1,30 @@
+#pragma once
+// A schedule as CSV, with the columns of tarvex-cli batch (tag, flow and
+// pressure with their units in the header, model, speed, power, efficiency,
+// sound, the figures of merit, status) followed by the schedule's own
+// (service, air, scope, catalogue), so that a schedule made in a
+// spreadsheet comes in and goes back out.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "schedule/Project.h"
+
+namespace tarvex {
+
+// A CSV text that cannot be taken in: the message names the row and the field.
+class EScheduleCsvError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The rows and their results (results.size() == rows.size()), in the
+// project's display units.
+std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results);
+
+// The rows of a CSV text: the header names the columns and their units
+// (any of the flow and pressure units of the unit table); the result
+// columns are ignored. Raises EScheduleCsvError.
+std::vector<TScheduleRow> ReadScheduleCsv(const std::string& text);
+
+}  // namespace tarvex

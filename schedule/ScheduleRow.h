@@ -1,0 +1,60 @@
+#pragma once
+// One fan of a schedule: what the engineer asks for (tag, service, duty, air,
+// where to look for a fan, and the fan chosen, if any) and what the engine
+// answers for it. Flows are in m³/s and pressures in Pa throughout; the
+// display units belong to the views.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fan/OperatingPoint.h"
+#include "fan/SelectionFigures.h"
+
+namespace tarvex {
+
+// The air a duty's pressure holds in.
+enum class TAirKind {
+  Catalogue,   // the catalogue's own air: no site air
+  Density,     // a density given by the user
+  Conditions,  // temperature, altitude and relative humidity at the site
+};
+
+struct TRowAir {
+  TAirKind Kind = TAirKind::Catalogue;
+  double Density = 1.2;      // kg/m³, for Density
+  double Temperature = 20;   // °C, for Conditions
+  double Altitude = 0;       // m, for Conditions
+  double Humidity = 0;       // %, 0..100, for Conditions
+  bool operator==(const TRowAir&) const = default;
+};
+
+// The duty and the choice of one row.
+struct TScheduleRow {
+  std::string Tag;
+  std::string Service;
+  double Flow = 1.0;        // m³/s
+  double Pressure = 480.0;  // Pa, static, in the site's air
+  TRowAir Air;
+  // Where the row looks for its fan: a catalogue name (as the Fan Selector
+  // names it: the file name without ".tfn"), or empty for every catalogue.
+  std::string Scope;
+  // The fan chosen (through the Fan Selector or from the candidates): the
+  // catalogue name and model name. Both empty: the row takes the best model
+  // of its scope for the duty, found afresh at every solve.
+  std::string Catalogue;
+  std::string Model;
+  bool operator==(const TScheduleRow&) const = default;
+};
+
+// What the engine answers for a row.
+struct TRowResult {
+  std::string Catalogue;     // the catalogue name the fan came from; empty when none
+  std::string Model;         // the model; empty when none was found
+  TDutyPoint Point;          // at the site's air
+  std::optional<TSelectionFigures> Figures;  // none when nothing was computed
+  std::vector<std::string> ReportLines;       // the nine report lines, or the status text alone
+  bool Ready = false;        // the point is computed and its status is Ready
+  std::string Status;        // "Ready", the fan's status text, or why the row could not be solved
+};
+
+}  // namespace tarvex
