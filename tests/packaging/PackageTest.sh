@@ -45,7 +45,9 @@ done
 if [[ $schedule == 1 ]]; then
   expected+=("/opt/Brennix/Tarvex/TarvexSchedule" "/usr/bin/tarvex-schedule -> /opt/Brennix/Tarvex/TarvexSchedule"
              "/usr/share/applications/example.brennix.TarvexSchedule.desktop"
-             "/usr/share/mime/packages/tarvex-project.xml")
+             "/usr/share/mime/packages/tarvex-project.xml"
+             "/usr/share/man/man1/tarvex-schedule.1.gz"
+             "/usr/share/doc/tarvex/examples/Plant.tarvex")
 fi
 for catalogue in "$catalogues"/*.tfn; do
   expected+=("/opt/Brennix/Common Files/$(basename "$catalogue")")
@@ -90,5 +92,12 @@ shown=$("$cli" --version) || fail "tarvex-cli --version failed"
 first=$(basename "$(ls "$catalogues"/*.tfn | head -n 1)")
 (cd "$root/opt/Brennix/Common Files" && "$cli" find "$first" 1 480 >"$work/find.txt") || fail "tarvex-cli find $first failed"
 grep -q '^Chosen model' "$work/find.txt" || fail "tarvex-cli find chose no model: $(cat "$work/find.txt")"
+if [[ $schedule == 1 ]]; then
+  mkdir -p "$work/home"
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen \
+    "$root/opt/Brennix/Tarvex/TarvexSchedule" --datasheet "$root/usr/share/doc/tarvex/examples/Plant.tarvex" \
+    "$work/plant.pdf" >"$work/datasheet.log" 2>&1 || fail "TarvexSchedule --datasheet failed: $(cat "$work/datasheet.log")"
+  [[ -s "$work/plant.pdf" ]] || fail "TarvexSchedule --datasheet wrote no PDF"
+fi
 
 exit $((failures > 0))
