@@ -270,3 +270,10 @@ TEST(ProjectFile, KeepsTheRecoveryCopyBesideTheProjectOrInTheDataFolder) {
   };
   for (const auto& c : cases) EXPECT_EQ(RecoveryPath(c.project, c.dataFolder), c.recovery) << c.project;
 }
+
+TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAsItStands) {
+  const std::string path = TARVEX_SOURCE_DIR "/examples/Plant.tarvex";
+  const TProject project = ReadProject(path);
+  EXPECT_EQ(project.Rows.size(), 12u);
+  EXPECT_EQ(ProjectJson(project), ReadFile(path));
+}
