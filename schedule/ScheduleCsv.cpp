@@ -79,6 +79,9 @@ std::string NumberField(TColumnId id, int unit, double value) {
   return RoundTripNumber(ToDisplay(scale.Offset, scale.Factor, value));
 }
 
+// A number in the unit the rows hold it in.
+std::string BaseField(TColumnId id, double value) { return NumberField(id, kColumns[id].BaseIndex, value); }
+
 // The schedule's own columns follow the batch's.
 std::vector<std::string> ScheduleHeader(const TProject& project) {
   std::vector<std::string> header = DutyCsvHeader(UnitText(kColumns[ciFlow], project.FlowUnits),
@@ -102,10 +105,10 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   fields.push_back(row.Service);
   const TRowAir& air = row.Air;
   const bool density = air.Kind == TAirKind::Density, conditions = air.Kind == TAirKind::Conditions;
-  fields.push_back(density ? NumberField(ciDensity, 0, air.Density) : "");
-  fields.push_back(conditions ? NumberField(ciTemperature, 0, air.Temperature) : "");
-  fields.push_back(conditions ? NumberField(ciAltitude, 0, air.Altitude) : "");
-  fields.push_back(conditions ? NumberField(ciHumidity, 0, air.Humidity) : "");
+  fields.push_back(density ? BaseField(ciDensity, air.Density) : "");
+  fields.push_back(conditions ? BaseField(ciTemperature, air.Temperature) : "");
+  fields.push_back(conditions ? BaseField(ciAltitude, air.Altitude) : "");
+  fields.push_back(conditions ? BaseField(ciHumidity, air.Humidity) : "");
   fields.push_back(row.Scope);
   fields.push_back(chosen ? row.Catalogue : "");
   return fields;

@@ -250,6 +250,15 @@ TEST(ProjectFile, ASaveThatFailsLeavesWhatWasThere) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "old"), {}), 1);
 }
 
+TEST(ProjectFile, ASaveRemovesWhatASaveCutShortByACrashLeftBehind) {
+  TempFolder folder;
+  WriteFile(folder / "Plant.tarvex.~tarvex-saving-x1Y2z3", kValid.substr(0, 40));
+  WriteFile(folder / "Plant.tarvex.notes", "kept");
+  WriteProject(SampleProject(), folder / "Plant.tarvex");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Plant.tarvex.~tarvex-saving-x1Y2z3"));
+  EXPECT_EQ(ReadFile(folder / "Plant.tarvex.notes"), "kept");
+}
+
 TEST(ProjectFile, WritesThroughALinkToTheProject) {
   TempFolder folder;
   WriteFile(folder / "real/Plant.tarvex", kValid);
