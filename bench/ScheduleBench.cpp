@@ -1,13 +1,18 @@
 // Speed of Tarvex Schedule's solve: a project of rows of every kind (a chosen
 // model of each sample catalogue, the best of one catalogue, the best of all,
-// some at site air) solved on the shipped catalogues.
+// some at site air) solved on the shipped catalogues, and the same project
+// read from its file and solved, as opening it does. The first iteration in a
+// process also reads and fits the catalogues: run with --benchmark_min_time=1x
+// for that figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fan/Fan.h"
+#include "schedule/ProjectFile.h"
 #include "schedule/RowSolve.h"
 
 namespace {
@@ -58,6 +63,21 @@ void BM_SolveScheduleRows(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_SolveScheduleRows)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenSchedule(benchmark::State& state) {
+  TProject project;
+  project.Name = "Benchmark";
+  project.Rows = ScheduleRows(static_cast<std::size_t>(state.range(0)));
+  const std::string path = (std::filesystem::temp_directory_path() / "tarvex-schedule-bench.tarvex").string();
+  WriteProject(project, path);
+  for (auto _ : state) {
+    const TProject opened = ReadProject(path);
+    benchmark::DoNotOptimize(SolveRows(opened.Rows, kCatalogues));
+  }
+  std::filesystem::remove(path);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_OpenSchedule)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

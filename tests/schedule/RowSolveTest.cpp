@@ -13,6 +13,7 @@
 
 #include "cli/ModelChoice.h"
 #include "fan/AirAtSite.h"
+#include "schedule/ProjectFile.h"
 #include "schedule/RowSolve.h"
 #include "tests/support/PermissionOverride.h"
 #include "tests/support/TempFolder.h"
@@ -407,3 +408,10 @@ TEST(RowSolve, CandidateSearchReportsProgressAndStopsWhenCancelled) {
 }
 
 }  // namespace
+
+TEST(RowSolve, EveryRowOfTheSampleProjectIsReady) {
+  const TProject project = ReadProject(TARVEX_SOURCE_DIR "/examples/Plant.tarvex");
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
+  for (std::size_t i = 0; i < results.size(); ++i)
+    EXPECT_TRUE(results[i].Ready) << project.Rows[i].Tag << ": " << results[i].Status;
+}
