@@ -9,7 +9,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -123,12 +126,34 @@ void RequireRegularFileOrNone(const std::string& path) {
     throw EFileWriteError(Format("Cannot write the file %s: it is not a regular file; it is left as it is.", path));
 }
 
-void ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+namespace {
+
+// The process's umask, read without changing it (umask(2) cannot read it
+// alone, and setting it for a moment would race with other threads).
+mode_t ProcessUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  return 022;
+}
+
+mode_t NewFileMode(const std::string& path, TFileAccess access) {
+  if (access == TFileAccess::OwnerOnly) return 0600;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  return 0666 & ~ProcessUmask();
+}
+
+}  // namespace
+
+void ReplaceFileAtomically(const std::string& path, const std::string& bytes, TFileAccess access) {
   const std::string folder(ExtractFilePath(path));
   std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporaryRandomLength, 'X');
   FileDescriptor fd(::mkstemp(temporary.data()));
   if (fd.Get() < 0) RaiseWriteError(path, errno);
-  const bool written = ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && ::fchmod(fd.Get(), 0600) == 0 &&
+  const bool written = ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 &&
+                       ::fchmod(fd.Get(), NewFileMode(path, access)) == 0 &&
                        WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
   const int writeError = errno;
   if (!written || ::close(fd.Release()) != 0) {

@@ -38,11 +38,17 @@ std::string WriteTarget(const std::string& path);
 // path (a folder, a FIFO, a device); a missing file passes.
 void RequireRegularFileOrNone(const std::string& path);
 
+// Who may read a file that ReplaceFileAtomically writes: its owner alone (the
+// settings), or, as for any document a user saves, whom the user's umask
+// allows, a replaced document keeping the permissions it had.
+enum class TFileAccess { OwnerOnly, Document };
+
 // Writes bytes to a temporary file in the same folder, flushes it to disk and
 // renames it over path. Raises EFileWriteError; path is then unchanged. The
 // temporary file has a name of this program's own and is locked (flock) by
 // its writer until it is renamed.
-void ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+void ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                           TFileAccess access = TFileAccess::OwnerOnly);
 
 // Removes the temporary files of path that writers killed before their rename
 // left behind: files of the temporary names of ReplaceFileAtomically that no

@@ -255,7 +255,7 @@ void WriteProject(const TProject& project, const std::string& path) {
   const std::string target = WriteTarget(path);
   RequireRegularFileOrNone(target);
   RemoveLeftoverTemporaries(target);  // of saves cut short by a crash
-  ReplaceFileAtomically(target, ProjectJson(project));
+  ReplaceFileAtomically(target, ProjectJson(project), TFileAccess::Document);
 }
 
 std::string RecoveryPath(const std::string& projectPath, const std::string& dataFolder) {
