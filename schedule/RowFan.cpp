@@ -1,32 +1,15 @@
 #include "schedule/RowFan.h"
 
-#include <filesystem>
-
 #include "app/FanCurvePlot.h"
-#include "cli/Search.h"
 #include "common/Format.h"
+#include "platform/FileSearch.h"
+#include "platform/ProfileFile.h"
 #include "schedule/RowSolve.h"
 
 namespace tarvex {
 
-namespace {
-
+// Enough points for a smooth curve at print size.
 constexpr int kCurveSamples = 41;
-
-// The catalogue file of a catalogue name: the name's own file, else a file of
-// the folder whose name matches without regard to the extension's case.
-std::string CatalogueFileNamed(const std::string& commonFilesFolder, const std::string& name) {
-  const std::string own = commonFilesFolder + name + ".tfn";
-  std::error_code error;
-  if (std::filesystem::is_regular_file(own, error)) return own;
-  for (const std::string& file : CatalogueFiles({commonFilesFolder})) {
-    const std::filesystem::path path(file);
-    if (path.stem().string() == name) return file;
-  }
-  return own;
-}
-
-}  // namespace
 
 std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& result,
                                   const std::string& commonFilesFolder) {
@@ -39,10 +22,15 @@ std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& res
   }
   TRowFan shown;
   TFan& fan = shown.Fan;
+  // The catalogue as the Fan Selector opens it: the exact name, else one that differs in case.
+  const auto file = ResolveFileInFolder(commonFilesFolder, result.Catalogue + ".tfn");
+  if (!file) return std::nullopt;
   try {
-    fan.LoadCatalogue(CatalogueFileNamed(commonFilesFolder, result.Catalogue));
+    fan.LoadCatalogue(*file);
     fan.SelectModel(result.Model);
   } catch (const EConvertError&) {
+    return std::nullopt;
+  } catch (const EProfileReadError&) {
     return std::nullopt;
   }
   if (!fan.ModelValid) return std::nullopt;
