@@ -19,6 +19,7 @@ namespace tarvex {
 namespace {
 
 constexpr int kWantedSteps = 5;
+constexpr double kHeadroom = 1.03;
 
 // A linear scale of Steps equal steps from Low.
 struct TAxis {
@@ -47,7 +48,8 @@ std::pair<TAxis, TAxis> SharedAxes(double minA, double maxA, double minB, double
   const double stepA = stepOf(minA, maxA);
   const double stepB = stepOf(minB, maxB);
   const int below = std::max(StepsAbove(-minA, stepA), StepsAbove(-minB, stepB));
-  const int above = std::max({StepsAbove(maxA, stepA), StepsAbove(maxB, stepB), 1});
+  // A little room over the highest value, so no curve runs along the frame.
+  const int above = std::max({StepsAbove(maxA * kHeadroom, stepA), StepsAbove(maxB * kHeadroom, stepB), 1});
   return {{-below * stepA, stepA, below + above}, {-below * stepB, stepB, below + above}};
 }
 
@@ -228,8 +230,8 @@ void PaintPowerEfficiencyChart(QPainter& painter, const QRectF& rect, const TPow
   DrawUpright(painter, QPointF(rect.right() - pad - em / 2, plot.center().y()), efficiencyCaption,
               plot.height() + 2 * em, em);
 
-  // The curves, clipped to the plot, and the operating point on each.
-  painter.setClipRect(plot.adjusted(-penWidth, -penWidth, penWidth, penWidth));
+  // The curves and the operating point on each; the scales hold them all.
+  painter.setClipRect(rect);
   const auto drawCurve = [&](const TAxis& axis, const QColor& color, double TCurvePoint::*figure) {
     QPainterPath path;
     for (std::size_t i = 0; i < data.Curve.size(); ++i) {
