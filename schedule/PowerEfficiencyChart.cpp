@@ -158,7 +158,9 @@ void PaintPowerEfficiencyChart(QPainter& painter, const QRectF& rect, const TPow
   const double left = rect.left() + pad + em + pad + WidestLabel(powerAxis, metrics) + pad;
   const double right = rect.right() - (pad + em + pad + WidestLabel(efficiencyAxis, metrics) + pad);
   const double top = legendTop + legendLayout.Rows * em + pad + 0.5 * em;
-  const double bottom = rect.bottom() - (pad + em + 0.3 * em + em + 0.3 * em);
+  // Flow labels sit below the half of the lowest vertical labels that hangs under the plot.
+  const double flowLabelGap = 0.6 * em;
+  const double bottom = rect.bottom() - (pad + em + 0.3 * em + em + flowLabelGap);
   const QRectF plot(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
 
   painter.drawText(QRectF(rect.left() + pad, rect.top() + pad, rect.width() - 2 * pad, em), Qt::AlignHCenter,
@@ -214,7 +216,7 @@ void PaintPowerEfficiencyChart(QPainter& painter, const QRectF& rect, const TPow
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     if (i % labelEvery != 0) continue;
     painter.setPen(colors.Text);
-    painter.drawText(QRectF(x - stepWidth * labelEvery / 2, plot.bottom() + 0.3 * em, stepWidth * labelEvery, em),
+    painter.drawText(QRectF(x - stepWidth * labelEvery / 2, plot.bottom() + flowLabelGap, stepWidth * labelEvery, em),
                      Qt::AlignHCenter | Qt::AlignTop, flowAxis.Label(i));
   }
   painter.setPen(QPen(colors.Text, penWidth / 2));
