@@ -4,14 +4,13 @@
 // (the requested duty), not from the operating point, which the solve may
 // have moved to a listed speed or a speed limit.
 
-#include <QString>
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/FanForm.h"
-#include "cli/Search.h"
 #include "fan/Fan.h"
 #include "fan/SiteDuty.h"
+#include "platform/FileSearch.h"
+#include "platform/FileSystem.h"
 #include "schedule/RowSolve.h"
 
 namespace tarvex {
@@ -36,16 +35,6 @@ TFanFormSeed OpeningChoice(const TScheduleRow& row, const std::string& commonFil
   return seed;
 }
 
-// The file of a catalogue named as the Fan Selector names it (without regard
-// to case); empty when there is none.
-std::string CatalogueFile(const std::string& name, const std::string& commonFilesFolder) {
-  const QString wanted = QString::fromStdString(name);
-  for (const std::string& file : CatalogueFiles({commonFilesFolder}))
-    if (QString::fromStdString(std::filesystem::path(file).stem().string()).compare(wanted, Qt::CaseInsensitive) == 0)
-      return file;
-  return {};
-}
-
 // The densities of the row's air and of the catalogue's; none in the
 // catalogue's own air, where pressures pass unchanged.
 std::optional<TAirDensities> RowAir(const TScheduleRow& row, const std::string& catalogue,
@@ -53,7 +42,9 @@ std::optional<TAirDensities> RowAir(const TScheduleRow& row, const std::string& 
   const TSelectionOptions options = RowSelectionOptions(row);
   if (!options.SiteDensity) return std::nullopt;
   TFan fan;
-  if (const std::string file = CatalogueFile(catalogue, commonFilesFolder); !file.empty()) fan.LoadCatalogue(file);
+  // Found as the Fan Selector finds it: the exact name, else one in another case.
+  if (const auto file = ResolveFileInFolder(IncludeTrailingSlash(commonFilesFolder), catalogue + ".tfn"))
+    fan.LoadCatalogue(*file);
   const TAirDensities air = DutyAir(fan, options.SiteDensity);
   if (!(air.Catalogue > 0))
     throw std::invalid_argument("The air density of catalogue \"" + catalogue +
