@@ -20,6 +20,13 @@ namespace {
 constexpr std::string_view kCatalogueExtension = ".tfn";
 constexpr const char* kBeyondNumbers = "The duty gives figures beyond the range of numbers";
 
+// The catalogue name of a catalogue file: its name without the ".tfn", in
+// whatever case it ends.
+std::string CatalogueNameOf(std::string_view file) {
+  const std::string_view name = ExtractFileName(file);
+  return std::string(name.substr(0, name.size() - kCatalogueExtension.size()));
+}
+
 // A folder of catalogues with its catalogue names, listed once.
 class TCatalogueFolder {
  public:
@@ -87,6 +94,7 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   result.Catalogue = catalogue;
   result.Model = model;
   if (const auto fault = OpenCatalogue(fan, folder, catalogue)) return Failed(result, *fault);
+  result.Catalogue = CatalogueNameOf(fan.FileName);  // as the Fan Selector lists it
   if (const auto fault = CatalogueFault([&] { fan.SelectModel(model); })) return Failed(result, *fault);
   const TSelection selection = SolveSelection(fan, row.Flow, row.Pressure, options);
   if (DutyBeyondNumbers(fan, selection.Point)) return Failed(result, kBeyondNumbers);
@@ -115,7 +123,7 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
     double Deviation = 0;
   };
   std::optional<TBest> best;
-  std::string reason;  // why the one catalogue of the scope has no answer
+  std::string reason;  // why the last catalogue looked in has no answer
   for (const std::string& name : names) {
     TModelAnswer answer;
     auto fault = OpenCatalogue(fan, folder, name);
@@ -159,11 +167,7 @@ std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder) {
   FindFiles(commonFilesFolder, "*.tfn", files);
   std::vector<std::string> names;
   names.reserve(files.size());
-  // The mask matched: every name ends in ".tfn", in some case.
-  for (const std::string& file : files) {
-    const std::string_view name = ExtractFileName(file);
-    names.emplace_back(name.substr(0, name.size() - kCatalogueExtension.size()));
-  }
+  for (const std::string& file : files) names.push_back(CatalogueNameOf(file));
   return names;
 }
 

@@ -3,6 +3,7 @@
 // says why in its status; many rows solve alike over the cores; and the
 // candidates of a row are the models of its scope that solve to Ready.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "cli/ModelChoice.h"
 #include "fan/AirAtSite.h"
 #include "schedule/RowSolve.h"
+#include "tests/support/PermissionOverride.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -221,10 +223,19 @@ TEST(RowSolve, CatalogueNamesAreTheSelectorsList) {
   EXPECT_EQ(CatalogueNames(kCatalogues), kSampleNames);
   EXPECT_TRUE(CatalogueNames(folder / "missing/").empty());
 
-  // A name opens its file whatever the case of either.
-  EXPECT_TRUE(SolveRow(Row(1.0, 480, "", "alpha", "M"), folder.Path()).Ready);
-  EXPECT_TRUE(SolveRow(Row(1.0, 480, "", "ALDERMOOR", "ACB-450"), kCatalogues).Ready);
-  EXPECT_TRUE(SolveRow(Row(1.0, 480, "aldermoor"), kCatalogues).Ready);
+  // A name opens its file whatever the case of either; the result names the
+  // catalogue as the list does.
+  const std::pair<TScheduleRow, std::string> opened[] = {
+      {Row(1.0, 480, "", "alpha", "M"), folder.Path()},
+      {Row(1.0, 480, "", "ALPHA", "M"), folder.Path()},
+      {Row(1.0, 480, "ALPHA"), folder.Path()},
+  };
+  for (const auto& [row, where] : opened) {
+    const TRowResult result = SolveRow(row, where);
+    EXPECT_TRUE(result.Ready) << result.Status;
+    EXPECT_EQ(result.Catalogue, "alpha");
+  }
+  EXPECT_EQ(SolveRow(Row(1.0, 480, "", "ALDERMOOR", "ACB-450"), kCatalogues).Catalogue, "Aldermoor");
 }
 
 // Equal deviations in two catalogues: the first in the list's order (which
@@ -245,6 +256,9 @@ TEST(RowSolve, EqualDeviationsGoToTheFirstCatalogue) {
 TEST(RowSolve, BadRowSaysWhyAndDoesNotThrow) {
   TempFolder faulty;
   WriteFile(faulty / "Broken.tfn", kUnreadableCatalogue);
+  WriteFile(faulty / "Locked.tfn", OneModelCatalogue("M"));
+  ::chmod((faulty / "Locked.tfn").c_str(), 0);
+  const tarvex::test::WithoutPermissionOverride obeyPermissions;
   TempFolder empty;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -281,8 +295,8 @@ TEST(RowSolve, BadRowSaysWhyAndDoesNotThrow) {
       {kCatalogues, Row(100, 480), kNoModelQualifies},
       {faulty.Path(), Row(1, 480, "", "Broken", "Unreadable"), unreadable},
       {faulty.Path(), Row(1, 480, "Broken"), unreadable},
-      // Every catalogue of a folder that holds one: that one's fault.
-      {faulty.Path(), Row(1, 480), unreadable},
+      {faulty.Path(), Row(1, 480, "", "Locked", "M"), "Catalogue Locked: File read error (permission denied)"},
+      {faulty.Path(), Row(1, 480), kNoModelQualifies},
       {empty.Path(), Row(1, 480), "No catalogue (*.tfn) found in " + empty.Path()},
   };
   for (const auto& c : cases) {
