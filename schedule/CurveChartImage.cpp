@@ -78,8 +78,10 @@ QImage CurveChartImage(TRowFan& fan, QSize size, int scale) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const TRect& plot = chart.PlotRect;
+  // Lines stay in the plot; markers of points in range are drawn whole, as on screen.
   painter.setClipRect(QRect(QPoint(plot.Left, plot.Top), QPoint(plot.Right, plot.Bottom)));
   for (const auto& line : lines) DrawSeriesLine(painter, chart, *line, scale);
+  painter.setClipping(false);
   for (const auto& point : points) DrawMarker(painter, chart, *point, scale);
   return image;
 }

@@ -60,7 +60,8 @@ void TSheetPainter::DrawFooter(const QString& left, int page, int pages) {
   DrawRule(top + Mm(0.5));
   const double y = top + Mm(2);
   const double third = content_.width() / 3;
-  DrawText(content_.left(), y, third, left, font, Qt::AlignLeft, Qt::darkGray);
+  const QString shown = QFontMetricsF(font, painter_.device()).elidedText(left, Qt::ElideRight, third - Mm(2));
+  DrawText(content_.left(), y, third, shown, font, Qt::AlignLeft, Qt::darkGray);
   DrawText(content_.left() + third, y, third, QDate::currentDate().toString(Qt::ISODate), font, Qt::AlignHCenter,
            Qt::darkGray);
   DrawText(content_.right() - third, y, third, QStringLiteral("Page %1 of %2").arg(page).arg(pages), font,
