@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -29,6 +30,13 @@ const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
 constexpr std::size_t kMaxCsvBytes = 64u << 20;
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Where the file dialogs start: beside the project, or for a project never
+// saved, in the user's documents.
+QString DialogFolder(const QString& projectPath) {
+  return projectPath.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(projectPath).absolutePath();
+}
 
 }  // namespace
 
@@ -82,7 +90,7 @@ bool TScheduleWindow::SaveAs() {
 }
 
 QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter, const QString& suffix) {
-  QFileDialog dialog(this, title, QFileInfo(document_->FilePath()).absolutePath(), filter);
+  QFileDialog dialog(this, title, DialogFolder(document_->FilePath()), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -122,13 +130,13 @@ void TScheduleWindow::NewProject() {
 void TScheduleWindow::OpenProjectFile() {
   if (!MaybeSave()) return;
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open project"),
-                                                    QFileInfo(document_->FilePath()).absolutePath(), kProjectFilter);
+                                                    DialogFolder(document_->FilePath()), kProjectFilter);
   if (!path.isEmpty()) OpenProject(path);
 }
 
 void TScheduleWindow::ImportCsv() {
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import CSV"),
-                                                    QFileInfo(document_->FilePath()).absolutePath(), kCsvFilter);
+                                                    DialogFolder(document_->FilePath()), kCsvFilter);
   if (path.isEmpty()) return;
   RunGuarded(this, [&] {
     const FileContent content = ReadSmallFile(path.toStdString(), kMaxCsvBytes);
