@@ -1,0 +1,64 @@
+// Speed of Tarvex Schedule's solve: a project of rows of every kind (a chosen
+// model of each sample catalogue, the best of one catalogue, the best of all,
+// some at site air) solved on the shipped catalogues.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fan/Fan.h"
+#include "schedule/RowSolve.h"
+
+namespace {
+
+using namespace tarvex;
+
+const std::string kCatalogues = TARVEX_COMMON_FILES_DIR "/";
+
+// A project of n rows: half of them with a chosen model, three in ten looking
+// in one catalogue, two in ten in every catalogue; one in three at site air.
+std::vector<TScheduleRow> ScheduleRows(std::size_t n) {
+  const std::vector<std::string> names = CatalogueNames(kCatalogues);
+  std::vector<std::vector<std::string>> models;
+  for (const auto& name : names) {
+    TFan fan;
+    fan.LoadCatalogue(kCatalogues + name + ".tfn");
+    models.push_back(fan.Models);
+  }
+  std::vector<TScheduleRow> rows(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    TScheduleRow& row = rows[i];
+    row.Tag = "F-" + std::to_string(i + 1);
+    row.Flow = 0.5 + 0.1 * static_cast<double>(i % 25);
+    row.Pressure = 200 + 25 * static_cast<double>(i % 23);
+    const std::size_t catalogue = (i / 10) % names.size();
+    if (i % 10 < 5) {
+      row.Catalogue = names[catalogue];
+      row.Model = models[catalogue][i % models[catalogue].size()];
+    } else if (i % 10 < 8) {
+      row.Scope = names[catalogue];
+    }
+    if (i % 3 == 1) row.Air = {TAirKind::Density, 1.1};
+    if (i % 3 == 2) row.Air = {TAirKind::Conditions, 1.2, 28, 450, 55};
+  }
+  return rows;
+}
+
+void BM_SolveScheduleRows(benchmark::State& state) {
+  const std::vector<TScheduleRow> rows = ScheduleRows(static_cast<std::size_t>(state.range(0)));
+  std::size_t ready = 0;
+  for (auto _ : state) {
+    const std::vector<TRowResult> results = SolveRows(rows, kCatalogues);
+    ready = static_cast<std::size_t>(
+        std::count_if(results.begin(), results.end(), [](const TRowResult& r) { return r.Ready; }));
+  }
+  // How many rows end Ready: a project of rows that fail early would be too easy.
+  state.counters["ready"] = static_cast<double>(ready);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_SolveScheduleRows)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
