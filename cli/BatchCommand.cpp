@@ -26,6 +26,7 @@ namespace {
 
 // tag, flow, pressure, model, speed, power, efficiency, sound, the figures of
 // merit (fei total, fei static, motor, speed fraction, bep flow ratio, warnings), status
+constexpr std::size_t kPointColumn = 4;
 constexpr std::size_t kFiguresColumn = 8;
 constexpr std::size_t kColumns = 15;
 
@@ -45,20 +46,9 @@ bool IsScheduleHeader(const std::vector<std::string>& fields) {
          SameText(TrimBlanks(fields[2]), "pressure");
 }
 
-std::string WithUnit(const char* name, const std::string& unit) { return std::string(name) + " (" + unit + ")"; }
-
 std::vector<std::string> OutputHeader(const TCliArgs& args) {
-  std::vector<std::string> header = {"tag",
-                                     WithUnit("flow", UnitLabel(args.Flow.Kind, args.Flow.UnitIndex)),
-                                     WithUnit("pressure", UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex)),
-                                     "model",
-                                     "speed (rpm)",
-                                     "power (kW)",
-                                     "efficiency (%)",
-                                     "sound (dB)"};
-  for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
-  header.push_back("status");
-  return header;
+  return DutyCsvHeader(UnitLabel(args.Flow.Kind, args.Flow.UnitIndex),
+                       UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex));
 }
 
 // The output row of one duty row; false in ready when it is not Ready.
@@ -95,13 +85,8 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelecti
   if (answer.BeyondNumbers)
     return fail(BeyondNumbersFault(DutyWords("flow", fields[1], "pressure", fields[2])));
   row[3] = answer.Model;
-  if (answer.Point.Computed) {
-    const TDutyPoint& p = answer.Point;
-    row[4] = RoundTripNumber(p.DutySpeed);
-    row[5] = RoundTripNumber(p.DutyPower);
-    row[6] = RoundTripNumber(p.DutyEfficiency);
-    row[7] = RoundTripNumber(p.DutySoundPower);
-  }
+  const std::vector<std::string> point = PointCsvFields(answer.Point);
+  std::copy(point.begin(), point.end(), row.begin() + kPointColumn);
   const std::vector<std::string> figures = FigureCsvFields(answer.Figures);
   std::copy(figures.begin(), figures.end(), row.begin() + kFiguresColumn);
   ready = answer.Qualifies && answer.Status == fsReady;

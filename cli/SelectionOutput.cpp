@@ -21,6 +21,21 @@ std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>&
           RoundTripFigure(figures->BepFlowRatio), WarningCodes(figures)};
 }
 
+std::vector<std::string> DutyCsvHeader(const std::string& flowUnit, const std::string& pressureUnit) {
+  std::vector<std::string> header = {
+      "tag",        "flow (" + flowUnit + ")", "pressure (" + pressureUnit + ")", "model", "speed (rpm)",
+      "power (kW)", "efficiency (%)",          "sound (dB)"};
+  for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
+  header.push_back("status");
+  return header;
+}
+
+std::vector<std::string> PointCsvFields(const TDutyPoint& point) {
+  if (!point.Computed) return std::vector<std::string>(4);
+  return {RoundTripNumber(point.DutySpeed), RoundTripNumber(point.DutyPower), RoundTripNumber(point.DutyEfficiency),
+          RoundTripNumber(point.DutySoundPower)};
+}
+
 std::string FigureText(std::optional<double> value, const char* format, const char* none) {
   return value ? Format(format, *value) : none;
 }

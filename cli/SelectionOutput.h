@@ -1,12 +1,13 @@
 #pragma once
 // The figures of merit and the warnings of a solved duty, as tarvex-cli
 // writes them: text lines below the report, JSON fields, and short texts for
-// tables and CSV.
+// tables and CSV (with the columns of a solved duty schedule).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Json.h"
+#include "fan/OperatingPoint.h"
 #include "fan/SelectionFigures.h"
 
 namespace tarvex {
@@ -29,6 +30,14 @@ void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>
 // empty where a figure is missing, the warning codes).
 std::vector<std::string> FigureCsvHeader();
 std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>& figures);
+
+// The columns of a solved duty schedule as tarvex-cli batch writes it, with
+// the units of the duty in the header: tag, flow (unit), pressure (unit),
+// model, speed, power, efficiency, sound, the figures' columns, status.
+std::vector<std::string> DutyCsvHeader(const std::string& flowUnit, const std::string& pressureUnit);
+// The speed, power, efficiency and sound fields of a point (round-trip
+// numbers), empty when it was not computed.
+std::vector<std::string> PointCsvFields(const TDutyPoint& point);
 
 // A figure in a printf format, or none when it is missing.
 std::string FigureText(std::optional<double> value, const char* format, const char* none = "-");

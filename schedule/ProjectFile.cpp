@@ -254,6 +254,7 @@ void WriteProject(const TProject& project, const std::string& path) {
   // A project reached through a link is written where the link points.
   const std::string target = WriteTarget(path);
   RequireRegularFileOrNone(target);
+  RemoveLeftoverTemporaries(target);  // of saves cut short by a crash
   ReplaceFileAtomically(target, ProjectJson(project));
 }
 

@@ -250,6 +250,15 @@ TEST(ProjectFile, ASaveThatFailsLeavesWhatWasThere) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "old"), {}), 1);
 }
 
+TEST(ProjectFile, ASaveRemovesWhatASaveCutShortByACrashLeftBehind) {
+  TempFolder folder;
+  WriteFile(folder / "Plant.tarvex.~tarvex-saving-x1Y2z3", kValid.substr(0, 40));
+  WriteFile(folder / "Plant.tarvex.notes", "kept");
+  WriteProject(SampleProject(), folder / "Plant.tarvex");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Plant.tarvex.~tarvex-saving-x1Y2z3"));
+  EXPECT_EQ(ReadFile(folder / "Plant.tarvex.notes"), "kept");
+}
+
 TEST(ProjectFile, WritesThroughALinkToTheProject) {
   TempFolder folder;
   WriteFile(folder / "real/Plant.tarvex", kValid);
@@ -269,4 +278,11 @@ TEST(ProjectFile, KeepsTheRecoveryCopyBesideTheProjectOrInTheDataFolder) {
       {"", "/data", "/data/untitled.tarvex.recovery"},
   };
   for (const auto& c : cases) EXPECT_EQ(RecoveryPath(c.project, c.dataFolder), c.recovery) << c.project;
+}
+
+TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAsItStands) {
+  const std::string path = TARVEX_SOURCE_DIR "/examples/Plant.tarvex";
+  const TProject project = ReadProject(path);
+  EXPECT_EQ(project.Rows.size(), 12u);
+  EXPECT_EQ(ProjectJson(project), ReadFile(path));
 }
