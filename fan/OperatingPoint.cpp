@@ -47,15 +47,19 @@ TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure) {
   return point;
 }
 
-TDutyPoint ReferenceDutyPoint(TFan& fan, double flow) {
+TDutyPoint DutyPointAtSpeed(TFan& fan, double flow, double speed) {
   TDutyPoint point;
   if (!fan.ModelValid) return point;
-  fan.Status = fsReady;
   point.DutyFlow = flow;
-  point.DutySpeed = point.RootSpeed = fan.ModelData.RefSpeed;
+  point.DutySpeed = point.RootSpeed = speed;
   point.DutyPStatic = fan.StaticPressureAt(point.DutyFlow, point.DutySpeed);
   DeriveResults(fan, point);
   return point;
+}
+
+TDutyPoint ReferenceDutyPoint(TFan& fan, double flow) {
+  if (fan.ModelValid) fan.Status = fsReady;
+  return DutyPointAtSpeed(fan, flow, fan.ModelData.RefSpeed);
 }
 
 TDutyPoint BrowseDutyPoint(TFan& fan) { return ReferenceDutyPoint(fan, fan.ModelData.NominalFlow); }

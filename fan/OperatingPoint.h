@@ -33,6 +33,10 @@ struct TDutyPoint {
 // Duty mode: solves the speed for the duty and derives the operating point.
 TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure);
 
+// The model at a flow and a speed: the static pressure of its curve there and
+// the figures derived from it. The fan's Status is only set on a data error.
+TDutyPoint DutyPointAtSpeed(TFan& fan, double flow, double speed);
+
 // The model at a flow and its reference speed.
 TDutyPoint ReferenceDutyPoint(TFan& fan, double flow);
 

@@ -7,7 +7,12 @@
 
 #include "schedule/ScheduleRow.h"
 
+class QLabel;
+
 namespace tarvex {
+
+class TChartPanel;
+class TPowerEfficiencyChart;
 
 class TRowChartPane : public QWidget {
   Q_OBJECT
@@ -24,6 +29,9 @@ class TRowChartPane : public QWidget {
 
  private:
   std::string commonFilesFolder_;
+  TChartPanel* curveChart_;
+  QLabel* curveNote_;
+  TPowerEfficiencyChart* powerChart_;
 };
 
 }  // namespace tarvex
