@@ -95,8 +95,8 @@ class TFanForm::TSettingsLink : public TFanFormSettingsTarget, public TFanFormSe
   void SetVolUnits(int index) override { form_.VolEdit->SetUnitsValue(index); }
   void SetPStaticUnits(int index) override { form_.PStaticEdit->SetUnitsValue(index); }
   void SetSpeedUnits(int index) override { form_.SpeedEdit->SetUnitsValue(index); }
-  double Volume() const override { return EditValue(*form_.VolEdit); }
-  double PStatic() const override { return EditValue(*form_.PStaticEdit); }
+  double Volume() const override { return form_.RequestedFlow(); }
+  double PStatic() const override { return form_.RequestedPStatic(); }
   std::string SelectedCatalogue() const override { return form_.selectedCatalogue_; }
   std::string SelectedModel() const override { return form_.selectedModel_; }
   int VolUnits() const override { return form_.VolEdit->UnitsValue(); }
@@ -108,7 +108,10 @@ class TFanForm::TSettingsLink : public TFanFormSettingsTarget, public TFanFormSe
 };
 
 TFanForm::TFanForm(std::string commonFilesFolder, QWidget* parent)
-    : QDialog(parent), commonFilesFolder_(std::move(commonFilesFolder)) {
+    : TFanForm(std::move(commonFilesFolder), std::nullopt, parent) {}
+
+TFanForm::TFanForm(std::string commonFilesFolder, std::optional<TFanFormSeed> seed, QWidget* parent)
+    : QDialog(parent), commonFilesFolder_(std::move(commonFilesFolder)), seed_(std::move(seed)) {
   setObjectName(QStringLiteral("FanForm"));
   setWindowTitle(QStringLiteral("Fan Selector"));
   QFont font;
@@ -124,6 +127,8 @@ TFanForm::TFanForm(std::string commonFilesFolder, QWidget* parent)
   ConnectHandlers();
   fan_.OnMessage = [this](const std::string& text) { ShowMessageBox(this, text); };
   Handle([this] { FormCreate(); });
+  // The seed goes over the saved values, also when their load stopped part way.
+  if (seed_) ApplySeed();
 }
 
 TFanForm::~TFanForm() = default;
@@ -277,6 +282,10 @@ void TFanForm::ConnectHandlers() {
   for (TFmtEdit* edit : {VolEdit, PStaticEdit, SpeedEdit})
     connect(edit, &TFmtEdit::OnUnitsEdited, this, [this] { FitLabelsToText(); });
 }
+
+double TFanForm::RequestedFlow() const { return EditValue(*VolEdit); }
+
+double TFanForm::RequestedPStatic() const { return EditValue(*PStaticEdit); }
 
 QString TFanForm::StatusPanelText(int index) const { return statusPanels_.at(index)->text(); }
 
@@ -490,6 +499,13 @@ void TFanForm::UpdateBrowseMode() {
 }
 
 void TFanForm::AcceptBtnClick() {
+  // The host takes the accepted duty from the edits; a seeded window saves no
+  // duty, so this is where a text that is not a number keeps it open.
+  if (seed_ && !RunGuarded(this, [this] {
+        static_cast<void>(RequestedFlow());
+        static_cast<void>(RequestedPStatic());
+      }))
+    return;
   closeResult_ = Accepted;
   close();
 }
@@ -532,13 +548,24 @@ void TFanForm::LoadSettings() {
   LoadFanFormSettings(store, link);
 }
 
+// After the saved display units, so the duty is shown in them unrounded.
+void TFanForm::ApplySeed() {
+  VolEdit->SetValue(seed_->Flow);
+  PStaticEdit->SetValue(seed_->Pressure);
+  selectedCatalogue_ = seed_->Catalogue;
+  selectedModel_ = seed_->Model;
+}
+
 bool TFanForm::SaveSettings() {
   try {
     SettingsStore store(GetSettingsKey());
     store.WriteTogether([&] {
       SaveFormPlacement(store, kFormSection, Placement());
       const TSettingsLink link(*this);
-      SaveFanFormSettings(store, link);
+      if (seed_)
+        SaveFanFormUnits(store, link);
+      else
+        SaveFanFormSettings(store, link);
     });
   } catch (const EConvertError& error) {
     // A duty that is not a number keeps the window open until it is mended.

@@ -10,6 +10,7 @@
 // every close.
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,25 @@ class TChartPanel;
 class TFmtEdit;
 class TFmtEditLabel;
 
+// What a host opens the window with: a catalogue name as the window lists
+// it, a model, and a duty in base units (m³/s, Pa).
+struct TFanFormSeed {
+  std::string Catalogue;
+  std::string Model;
+  double Flow = 0;
+  double Pressure = 0;
+};
+
 class TFanForm : public QDialog {
   Q_OBJECT
 
  public:
   // The catalogues are listed and loaded from commonFilesFolder (ends in "/").
   explicit TFanForm(std::string commonFilesFolder, QWidget* parent = nullptr);
+  // With a seed, the window shows the seed's catalogue, model and duty in
+  // place of the saved ones, and its closing saves only the placement and the
+  // display units: the host's duty never becomes the stand-alone window's.
+  TFanForm(std::string commonFilesFolder, std::optional<TFanFormSeed> seed, QWidget* parent = nullptr);
   ~TFanForm() override;
 
   // The controls, for the program's tests and the screenshot.
@@ -64,7 +78,12 @@ class TFanForm : public QDialog {
   const std::string& SelectedCatalogue() const { return selectedCatalogue_; }
   const std::string& SelectedModel() const { return selectedModel_; }
   const TFan& Fan() const { return fan_; }
+  // The operating point; the solve may have moved it off the requested duty.
   const TDutyPoint& Duty() const { return duty_; }
+  // The requested duty, as the edits hold it (base units). Raises
+  // EConvertError for a text that is not a number.
+  double RequestedFlow() const;
+  double RequestedPStatic() const;
   const TPlotRange& PlotRange() const { return plotRange_; }
   // How many times the catalogue folder was listed.
   int ListingCount() const { return listingCount_; }
@@ -101,6 +120,7 @@ class TFanForm : public QDialog {
 
   TFormPlacement Placement() const;
   void LoadSettings();
+  void ApplySeed();
   bool SaveSettings();
   void ListCatalogues();
   // The path of the catalogue chosen in FileListBox, as found on disk.
@@ -118,6 +138,7 @@ class TFanForm : public QDialog {
   void Handle(Work&& work);
 
   std::string commonFilesFolder_;
+  std::optional<TFanFormSeed> seed_;
   std::string selectedCatalogue_;
   std::string selectedModel_;
   TFan fan_;

@@ -32,6 +32,11 @@ void SaveFanFormSettings(SettingsStore& store, const TFanFormSettingsSource& sou
   store.WriteFloat(section, "PStatic", source.PStatic());
   store.WriteString(section, "FanFileName", source.SelectedCatalogue());
   store.WriteString(section, "FanName", source.SelectedModel());
+  SaveFanFormUnits(store, source);
+}
+
+void SaveFanFormUnits(SettingsStore& store, const TFanFormSettingsSource& source) {
+  const auto section = kSettingsSection;
   store.WriteInteger(section, "VolUnits", source.VolUnits());
   store.WriteInteger(section, "PStaticUnits", source.PStaticUnits());
   store.WriteInteger(section, "SpeedUnits", source.SpeedUnits());

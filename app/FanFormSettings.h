@@ -56,4 +56,8 @@ void LoadFanFormSettings(const SettingsStore& store, TFanFormSettingsTarget& tar
 
 void SaveFanFormSettings(SettingsStore& store, const TFanFormSettingsSource& source);
 
+// "VolUnits", "PStaticUnits", "SpeedUnits" alone: the window seeded by a host
+// keeps the saved duty and choice.
+void SaveFanFormUnits(SettingsStore& store, const TFanFormSettingsSource& source);
+
 }  // namespace tarvex

@@ -23,6 +23,8 @@ TAirDensities DutyAir(const TFan& fan, std::optional<double> siteDensity) {
 
 double ToCatalogueAir(double sitePressure, const TAirDensities& air) { return sitePressure / SiteRatio(air); }
 
+double ToSiteAir(double cataloguePressure, const TAirDensities& air) { return cataloguePressure * SiteRatio(air); }
+
 TDutyPoint ToSiteAir(TDutyPoint point, const TAirDensities& air) {
   const double ratio = SiteRatio(air);
   point.DutyPStatic *= ratio;

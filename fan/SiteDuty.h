@@ -24,6 +24,8 @@ TAirDensities DutyAir(const TFan& fan, std::optional<double> siteDensity);
 
 // A site pressure referred to the catalogue's density.
 double ToCatalogueAir(double sitePressure, const TAirDensities& air);
+// A pressure in the catalogue's air carried to the site's density.
+double ToSiteAir(double cataloguePressure, const TAirDensities& air);
 
 // The operating point's static, dynamic and total pressure and shaft power
 // scaled to the site's density.
