@@ -68,6 +68,12 @@ void ClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers mod
   QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, CellCentre(table, row, column));
 }
 
+// A double-click: the first click, then the second, which the system reports as a double-click.
+void DoubleClickCell(QTableView* table, int row, int column) {
+  ClickCell(table, row, column);
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, row, column));
+}
+
 // The open cell editor of the table, or none.
 QLineEdit* CellEditor(QTableView* table) {
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -131,11 +137,13 @@ class ScheduleWindowTest : public QObject {
   void closeWithUnsavedChangesAsks();
   void unreadableProjectIsRefusedAndTheCurrentOneStays_data();
   void unreadableProjectIsRefusedAndTheCurrentOneStays();
+  void selectAndFindBestOpenTheirDialogsForTheRow();
   void recoveryCopyOfACrashIsOffered();
   void recoveryCopyOfAnUntitledProjectIsOfferedAtStart();
 
  private:
   std::unique_ptr<TScheduleWindow> Open(const QString& projectPath = {});
+  void FillFileDialog(QFileDialog* dialog);
   QString WriteSample(const QString& name);
   static QString DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
@@ -148,6 +156,8 @@ class ScheduleWindowTest : public QObject {
   QStringList messages_;
   QString answer_;    // the button the closer presses in a message box; empty: the default
   QString fileName_;  // what the closer types into a file dialog
+  QStringList dialogs_;  // the other modal dialogs shown
+  bool acceptDialogs_ = false;
 };
 
 void ScheduleWindowTest::initTestCase() {
@@ -171,24 +181,34 @@ void ScheduleWindowTest::initTestCase() {
         }
       box->accept();
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (!nameEdit || fileName_.isEmpty()) return dialog->reject();
-      if (!QTest::qWaitForWindowActive(dialog)) return dialog->reject();
-      QTest::keyClicks(nameEdit, std::exchange(fileName_, {}));
-      // The name's completion list would take the Enter: the Save button is clicked.
-      if (QWidget* completions = QApplication::activePopupWidget()) completions->close();
-      auto* buttons = dialog->findChild<QDialogButtonBox*>();
-      for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>())
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
+      FillFileDialog(dialog);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      // The Fan Selector and the candidates: another test drives them.
+      dialogs_ << QString::fromUtf8(dialog->metaObject()->className());
+      acceptDialogs_ ? dialog->accept() : dialog->reject();
     }
   });
   closer_.start(20);
+}
+
+// Types the name of the file to save and clicks Save.
+void ScheduleWindowTest::FillFileDialog(QFileDialog* dialog) {
+  auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  if (!nameEdit || !buttons || fileName_.isEmpty() || !QTest::qWaitForWindowActive(dialog)) return dialog->reject();
+  QTest::keyClicks(nameEdit, std::exchange(fileName_, {}));
+  // The list of completions that typing opens would swallow the click.
+  if (QWidget* completions = QApplication::activePopupWidget()) completions->close();
+  for (QAbstractButton* button : buttons->buttons())
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void ScheduleWindowTest::init() {
   messages_.clear();
   answer_.clear();
   fileName_.clear();
+  dialogs_.clear();
+  acceptDialogs_ = false;
 }
 
 QString ScheduleWindowTest::WriteSample(const QString& name) {
@@ -215,9 +235,9 @@ void ScheduleWindowTest::editingAFlowSolvesTheRowAgainAndUndoRedoSwapIt() {
   const QString speed = CellText(*window, 0, colSpeed);
   const QString power = CellText(*window, 0, colPower);
 
-  QVERIFY(TypeIntoCell(table, 0, colFlow, QStringLiteral("1.2")));
-  QCOMPARE(window->Document()->Row(0).Flow, 1.2);
-  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1.200"));
+  QVERIFY(TypeIntoCell(table, 0, colFlow, QStringLiteral("1.4")));
+  QCOMPARE(window->Document()->Row(0).Flow, 1.4);
+  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1.400"));
   QVERIFY(CellText(*window, 0, colSpeed) != speed);
   QVERIFY(CellText(*window, 0, colPower) != power);
   QCOMPARE(window->Document()->UndoStack()->undoText(), QStringLiteral("Edit flow of AHU-1"));
@@ -230,11 +250,11 @@ void ScheduleWindowTest::editingAFlowSolvesTheRowAgainAndUndoRedoSwapIt() {
   QVERIFY(!window->isWindowModified());
 
   QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
-  QCOMPARE(window->Document()->Row(0).Flow, 1.2);
+  QCOMPARE(window->Document()->Row(0).Flow, 1.4);
   QVERIFY(CellText(*window, 0, colSpeed) != speed);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(window->Document()->Row(0).Flow, 1.2);
+  QCOMPARE(window->Document()->Row(0).Flow, 1.4);
 }
 
 void ScheduleWindowTest::editsOfOneCellMergeIntoOneStep() {
@@ -427,6 +447,34 @@ void ScheduleWindowTest::unreadableProjectIsRefusedAndTheCurrentOneStays() {
   QVERIFY(window->isWindowModified());
   QCOMPARE(test::ReadFile(damaged.toStdString()), content.toStdString());
   answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::selectAndFindBestOpenTheirDialogsForTheRow() {
+  const auto window = Open(WriteSample("select.tarvex"));
+  QTableView* table = window->Table();
+  QUndoStack* stack = window->Document()->UndoStack();
+  // A double-click on a result cell opens the Fan Selector; Cancel changes nothing.
+  DoubleClickCell(table, 1, colModel);
+  QCOMPARE(dialogs_, QStringList{QStringLiteral("tarvex::TFanForm")});
+  QCOMPARE(stack->count(), 0);
+  QVERIFY(!CellEditor(table));
+
+  // Enter opens it too; Accept gives the row the fan the dialog shows.
+  acceptDialogs_ = true;
+  window->activateWindow();  // as the window system does when a dialog closes
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(table, Qt::Key_Return);
+  QCOMPARE(dialogs_.size(), 2);
+  QCOMPARE(stack->undoText(), QStringLiteral("Select fan for AHU-2"));
+  QVERIFY(!window->Document()->Row(1).Model.empty());
+  QCOMPARE(window->Document()->Row(1).Model, window->Document()->Result(1).Model);
+
+  acceptDialogs_ = false;
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+  QVERIFY(dialogs_.size() > 2);  // the search's own dialogs, cancelled
+  QCOMPARE(stack->count(), 1);
 }
 
 void ScheduleWindowTest::recoveryCopyOfACrashIsOffered() {
