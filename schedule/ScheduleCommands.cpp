@@ -7,8 +7,8 @@
 
 namespace tarvex {
 
-TChangeRowCommand::TChangeRowCommand(TScheduleDocument* document, int row, TScheduleRow value,
-                                     const QString& text, int mergeColumn)
+TChangeRowCommand::TChangeRowCommand(TScheduleDocument* document, int row, TScheduleRow value, const QString& text,
+                                     int mergeColumn)
     : QUndoCommand(text), document_(document), row_(row), mergeColumn_(mergeColumn), other_(std::move(value)) {}
 
 void TChangeRowCommand::Swap() {

@@ -19,10 +19,11 @@ namespace tarvex {
 
 namespace {
 
-// Header labels; those of the duty figures get their unit appended.
+// Header labels, the unit on a line of its own so that the columns stay as
+// narrow as their figures; the duty figures get their display unit.
 constexpr std::array<const char*, colCount> kColumnTitles = {
-    "Tag", "Service", "Flow", "Static pressure", "Air", "Scope", "Catalogue", "Model", "Speed (rpm)",
-    "Shaft power (kW)", "Motor (kW)", "Efficiency (%)", "Sound (dB)", "FEI", "Warnings", "Status"};
+    "Tag", "Service", "Flow", "Static pressure", "Air", "Scope", "Catalogue", "Model", "Speed\n(rpm)",
+    "Shaft power\n(kW)", "Motor\n(kW)", "Efficiency\n(%)", "Sound\n(dB)", "FEI", "Warnings", "Status"};
 
 // How an edit of a duty column names it in the undo texts.
 constexpr std::array<const char*, colCatalogue> kFieldNames = {"tag", "service", "flow", "static pressure",
@@ -190,7 +191,7 @@ QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, in
   const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
   if (!IsDutyFigure(section)) return title;
   const TColumnUnits units = ColumnUnits(*document_, section);
-  return title + QStringLiteral(" (") + Text(UnitLabel(units.Kind, units.Index)) + QLatin1Char(')');
+  return title + QStringLiteral("\n(") + Text(UnitLabel(units.Kind, units.Index)) + QLatin1Char(')');
 }
 
 Qt::ItemFlags TScheduleModel::flags(const QModelIndex& index) const {
@@ -216,7 +217,8 @@ QString TScheduleModel::InputError(const QModelIndex& index, const QString& text
 }
 
 bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || !(flags(index) & Qt::ItemIsEditable))
+  if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+      !(flags(index) & Qt::ItemIsEditable))
     return false;
   const QString text = value.toString();
   if (!InputError(index, text).isEmpty()) return false;

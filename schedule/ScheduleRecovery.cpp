@@ -50,7 +50,8 @@ std::optional<TProject> TRecoveryCopy::Offer(QWidget* parent, const QString& pro
   const QFileInfo copy(PathFor(projectPath));
   if (!copy.exists()) return std::nullopt;
   if (!projectPath.isEmpty() && QFileInfo(projectPath).lastModified() >= copy.lastModified()) return std::nullopt;
-  const QString name = projectPath.isEmpty() ? QStringLiteral("the untitled project") : QFileInfo(projectPath).fileName();
+  const QString name =
+      projectPath.isEmpty() ? QStringLiteral("the untitled project") : QFileInfo(projectPath).fileName();
   QMessageBox box(QMessageBox::Question, QStringLiteral("Recover unsaved changes"),
                   QStringLiteral("Recover unsaved changes of %1 from %2?")
                       .arg(name, QLocale::c().toString(copy.lastModified(), QStringLiteral("d MMM yyyy HH:mm"))),

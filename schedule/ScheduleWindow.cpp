@@ -11,8 +11,10 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include "schedule/RowChartPane.h"
@@ -27,9 +29,16 @@ namespace tarvex {
 
 namespace {
 
-QAction* MakeAction(QObject* parent, const QString& text, const QString& icon, const QString& tip,
+QIcon ThemeIcon(const QString& name) { return QIcon::fromTheme(name); }
+
+// The icon of the desktop's theme, or the style's own where the theme has none.
+QIcon ThemeIcon(const QString& name, QStyle::StandardPixmap fallback) {
+  return QIcon::fromTheme(name, QApplication::style()->standardIcon(fallback));
+}
+
+QAction* MakeAction(QObject* parent, const QString& text, const QIcon& icon, const QString& tip,
                     const QList<QKeySequence>& keys = {}) {
-  auto* action = new QAction(QIcon::fromTheme(icon), text, parent);
+  auto* action = new QAction(icon, text, parent);
   action->setStatusTip(tip);
   action->setShortcuts(keys);
   return action;
@@ -75,54 +84,57 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
     statusBar()->showMessage(QStringLiteral("The recovery copy could not be written: ") + message);
   });
   connect(table_, &QTableView::doubleClicked, this, &TScheduleWindow::TableDoubleClicked);
-  connect(table_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
-          &TScheduleWindow::ShowHeaderMenu);
+  connect(table_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this, &TScheduleWindow::ShowHeaderMenu);
 
   LoadProject({}, {}, false);
   resize(1280, 800);
+  RestorePlacement();
 }
 
 TScheduleWindow::~TScheduleWindow() = default;
 
 void TScheduleWindow::CreateActions() {
-  newAction_ = MakeAction(this, QStringLiteral("&New"), QStringLiteral("document-new"),
+  newAction_ = MakeAction(this, QStringLiteral("&New"), ThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
                           QStringLiteral("Start a new project"), {QKeySequence::New});
-  openAction_ = MakeAction(this, QStringLiteral("&Open..."), QStringLiteral("document-open"),
+  openAction_ = MakeAction(this, QStringLiteral("&Open..."),
+                           ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
                            QStringLiteral("Open a project"), {QKeySequence::Open});
-  saveAction_ = MakeAction(this, QStringLiteral("&Save"), QStringLiteral("document-save"),
-                           QStringLiteral("Save the project"), {QKeySequence::Save});
-  saveAsAction_ = MakeAction(this, QStringLiteral("Save &As..."), QStringLiteral("document-save-as"),
-                             QStringLiteral("Save the project under a new name"),
-                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  importCsvAction_ = MakeAction(this, QStringLiteral("&Import CSV..."), QStringLiteral("document-import"),
+  saveAction_ =
+      MakeAction(this, QStringLiteral("&Save"), ThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                 QStringLiteral("Save the project"), {QKeySequence::Save});
+  saveAsAction_ =
+      MakeAction(this, QStringLiteral("Save &As..."), ThemeIcon(QStringLiteral("document-save-as")),
+                 QStringLiteral("Save the project under a new name"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  importCsvAction_ = MakeAction(this, QStringLiteral("&Import CSV..."), ThemeIcon(QStringLiteral("document-import")),
                                 QStringLiteral("Append the rows of a CSV file to the schedule"));
-  exportCsvAction_ = MakeAction(this, QStringLiteral("&Export CSV..."), QStringLiteral("document-export"),
+  exportCsvAction_ = MakeAction(this, QStringLiteral("&Export CSV..."), ThemeIcon(QStringLiteral("document-export")),
                                 QStringLiteral("Write the schedule as a CSV file"));
   exportDatasheetsAction_ =
-      MakeAction(this, QStringLiteral("Export &datasheets..."), QStringLiteral("document-print"),
+      MakeAction(this, QStringLiteral("Export &datasheets..."), ThemeIcon(QStringLiteral("document-print")),
                  QStringLiteral("Write the datasheets of the selected rows, or of all rows, as a PDF file"));
-  quitAction_ = MakeAction(this, QStringLiteral("&Quit"), QStringLiteral("application-exit"),
+  quitAction_ = MakeAction(this, QStringLiteral("&Quit"), ThemeIcon(QStringLiteral("application-exit")),
                            QStringLiteral("Close Tarvex Schedule"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
   QUndoStack* stack = document_->UndoStack();
   undoAction_ = stack->createUndoAction(this, QStringLiteral("&Undo"));
-  undoAction_->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+  undoAction_->setIcon(ThemeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
   undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
   redoAction_ = stack->createRedoAction(this, QStringLiteral("&Redo"));
-  redoAction_->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+  redoAction_->setIcon(ThemeIcon(QStringLiteral("edit-redo"), QStyle::SP_ArrowForward));
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  addRowAction_ = MakeAction(this, QStringLiteral("&Add row"), QStringLiteral("list-add"),
+  addRowAction_ = MakeAction(this, QStringLiteral("&Add row"), ThemeIcon(QStringLiteral("list-add")),
                              QStringLiteral("Add a fan to the schedule"),
                              {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::Key_Insert)});
-  deleteRowsAction_ = MakeAction(this, QStringLiteral("&Delete rows"), QStringLiteral("list-remove"),
-                                 QStringLiteral("Delete the selected rows"), {QKeySequence(Qt::Key_Delete)});
-  selectAction_ = MakeAction(this, QStringLiteral("&Select..."), QStringLiteral("edit-find-replace"),
+  deleteRowsAction_ =
+      MakeAction(this, QStringLiteral("&Delete rows"), ThemeIcon(QStringLiteral("list-remove"), QStyle::SP_TrashIcon),
+                 QStringLiteral("Delete the selected rows"), {QKeySequence(Qt::Key_Delete)});
+  selectAction_ = MakeAction(this, QStringLiteral("&Select..."), ThemeIcon(QStringLiteral("edit-find-replace")),
                              QStringLiteral("Choose the row's fan in the Fan Selector"),
                              {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  findBestAction_ = MakeAction(this, QStringLiteral("&Find best"), QStringLiteral("edit-find"),
+  findBestAction_ = MakeAction(this, QStringLiteral("&Find best"), ThemeIcon(QStringLiteral("edit-find")),
                                QStringLiteral("Compare the candidates of every catalogue in the rows' scope"),
                                {QKeySequence(Qt::CTRL | Qt::Key_F)});
-  aboutAction_ = MakeAction(this, QStringLiteral("&About Tarvex Schedule"), QStringLiteral("help-about"),
+  aboutAction_ = MakeAction(this, QStringLiteral("&About Tarvex Schedule"), ThemeIcon(QStringLiteral("help-about")),
                             QStringLiteral("What this program is"));
 
   // Keys the table's cell editors use themselves act only while the table,
@@ -195,6 +207,11 @@ void TScheduleWindow::CreateMenus() {
   tools->addActions({newAction_, openAction_, saveAction_});
   tools->addSeparator();
   tools->addActions({undoAction_, redoAction_});
+  // Their texts name the step ("Undo Edit flow of AHU-1"): on the toolbar an
+  // icon with that text as its tip keeps the other buttons in their places.
+  for (QAction* action : {undoAction_, redoAction_})
+    if (auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action)))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   tools->addSeparator();
   tools->addActions({addRowAction_, deleteRowsAction_});
   tools->addSeparator();
@@ -204,9 +221,15 @@ void TScheduleWindow::CreateMenus() {
 void TScheduleWindow::ConnectDocument() {
   QUndoStack* stack = document_->UndoStack();
   connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-  connect(document_, &TScheduleDocument::filePathChanged, this, [this](const QString& path) {
-    setWindowFilePath(path.isEmpty() ? QStringLiteral("Untitled") : path);
+  // The status bar tells what the last edit, undo or redo did.
+  connect(stack, &QUndoStack::indexChanged, this, [this, stack, done = 0](int index) mutable {
+    const bool undone = index < done;
+    done = index;
+    const QString text = stack->text(undone ? index : index - 1);
+    if (!text.isEmpty()) statusBar()->showMessage(undone ? QStringLiteral("Undone: ") + text : text);
   });
+  connect(document_, &TScheduleDocument::filePathChanged, this,
+          [this](const QString& path) { setWindowFilePath(path.isEmpty() ? QStringLiteral("Untitled") : path); });
   connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
   connect(document_, &TScheduleDocument::reset, this, [this] {
     UpdateUnitsChecks();
@@ -241,7 +264,10 @@ void TScheduleWindow::UpdateStatus() {
   int ready = 0;
   for (const TRowResult& result : document_->Results()) ready += result.Ready ? 1 : 0;
   const int rows = document_->RowCount();
-  countLabel_->setText(QStringLiteral("%1 %2, %3 Ready").arg(rows).arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows")).arg(ready));
+  countLabel_->setText(QStringLiteral("%1 %2, %3 Ready")
+                           .arg(rows)
+                           .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                           .arg(ready));
 }
 
 void TScheduleWindow::UpdateActions() {

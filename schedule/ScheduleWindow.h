@@ -21,6 +21,7 @@ class QTableView;
 namespace tarvex {
 
 class TRecoveryCopy;
+struct TFormPlacement;
 class TRowChartPane;
 class TScheduleDocument;
 class TScheduleModel;
@@ -54,6 +55,9 @@ class TScheduleWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  TFormPlacement Placement() const;
+  void RestorePlacement();
+  void SavePlacement() const;
   void CreateActions();
   void CreateMenus();
   void CreateUnitsMenu(QMenu* menu, int column);

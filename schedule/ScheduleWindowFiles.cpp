@@ -59,8 +59,11 @@ bool TScheduleWindow::OpenProject(const QString& path) {
     return false;
   }
   std::optional<TProject> recovered = recovery_->Offer(this, absolute);
-  LoadProject(recovered ? std::move(*recovered) : std::move(project), absolute, recovered.has_value());
-  statusBar()->showMessage(QStringLiteral("Opened %1").arg(FileName(absolute)));
+  const bool isRecovered = recovered.has_value();
+  LoadProject(isRecovered ? std::move(*recovered) : std::move(project), absolute, isRecovered);
+  statusBar()->showMessage(
+      (isRecovered ? QStringLiteral("Recovered the unsaved changes of %1") : QStringLiteral("Opened %1"))
+          .arg(FileName(absolute)));
   return true;
 }
 
@@ -99,12 +102,11 @@ QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter
 
 bool TScheduleWindow::MaybeSave() {
   if (document_->UndoStack()->isClean()) return true;
-  const QString name = document_->FilePath().isEmpty() ? QStringLiteral("The untitled project")
-                                                       : FileName(document_->FilePath());
-  const auto answer = QMessageBox::warning(this, QStringLiteral("Tarvex Schedule"),
-                                           QStringLiteral("%1 has unsaved changes. Save them?").arg(name),
-                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                           QMessageBox::Save);
+  const QString name =
+      document_->FilePath().isEmpty() ? QStringLiteral("The untitled project") : FileName(document_->FilePath());
+  const auto answer = QMessageBox::warning(
+      this, QStringLiteral("Tarvex Schedule"), QStringLiteral("%1 has unsaved changes. Save them?").arg(name),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Save();
   if (answer != QMessageBox::Discard) return false;
   recovery_->RemoveFor(document_->FilePath());
@@ -118,6 +120,7 @@ void TScheduleWindow::closeEvent(QCloseEvent* event) {
   }
   // A clean exit leaves no recovery copy behind.
   recovery_->RemoveFor(document_->FilePath());
+  SavePlacement();
   event->accept();
 }
 
@@ -135,8 +138,8 @@ void TScheduleWindow::OpenProjectFile() {
 }
 
 void TScheduleWindow::ImportCsv() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import CSV"),
-                                                    DialogFolder(document_->FilePath()), kCsvFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Import CSV"), DialogFolder(document_->FilePath()), kCsvFilter);
   if (path.isEmpty()) return;
   RunGuarded(this, [&] {
     const FileContent content = ReadSmallFile(path.toStdString(), kMaxCsvBytes);
@@ -172,11 +175,13 @@ void TScheduleWindow::ExportDatasheets() {
     QPushButton* selectedButton = box.addButton(QStringLiteral("Selected rows"), QMessageBox::AcceptRole);
     QPushButton* allButton = box.addButton(QStringLiteral("All rows"), QMessageBox::AcceptRole);
     box.exec();
-    if (box.clickedButton() == selectedButton) rows.assign(selected.begin(), selected.end());
-    else if (box.clickedButton() != allButton) return;
+    if (box.clickedButton() == selectedButton)
+      rows.assign(selected.begin(), selected.end());
+    else if (box.clickedButton() != allButton)
+      return;
   }
-  const QString path = AskSavePath(QStringLiteral("Export datasheets"), QStringLiteral("PDF files (*.pdf)"),
-                                   QStringLiteral("pdf"));
+  const QString path =
+      AskSavePath(QStringLiteral("Export datasheets"), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty()) return;
   if (RunGuarded(this, [&] {
         WriteDatasheet(document_->Project(), document_->Results(), rows, commonFilesFolder_, path.toStdString());

@@ -72,8 +72,8 @@ void TScheduleWindow::FindBest() {
       chosen.Model = candidate->Model;
       if (chosen == document_->Row(row)) continue;
       document_->UndoStack()->push(new TChangeRowCommand(
-          document_, row, chosen, QStringLiteral("Choose %1 for %2")
-                                      .arg(QString::fromStdString(chosen.Model), RowName(*document_, row))));
+          document_, row, chosen,
+          QStringLiteral("Choose %1 for %2").arg(QString::fromStdString(chosen.Model), RowName(*document_, row))));
     }
   });
 }

@@ -154,8 +154,8 @@ class ScheduleWindowTest : public QObject {
   QTemporaryDir projects_;
   QTimer closer_;
   QStringList messages_;
-  QString answer_;    // the button the closer presses in a message box; empty: the default
-  QString fileName_;  // what the closer types into a file dialog
+  QString answer_;       // the button the closer presses in a message box; empty: the default
+  QString fileName_;     // what the closer types into a file dialog
   QStringList dialogs_;  // the other modal dialogs shown
   bool acceptDialogs_ = false;
 };
@@ -314,9 +314,9 @@ void ScheduleWindowTest::airIsTypedAsConditions() {
 void ScheduleWindowTest::flowUnitsShowAndTakeLitresPerSecond() {
   const auto window = Open(WriteSample("units.tarvex"));
   QTableView* table = window->Table();
-  QCOMPARE(table->model()->headerData(colFlow, Qt::Horizontal).toString(), QString::fromUtf8("Flow (m³/s)"));
+  QCOMPARE(table->model()->headerData(colFlow, Qt::Horizontal).toString(), QString::fromUtf8("Flow\n(m³/s)"));
   ChooseUnitFromHeader(table, colFlow, QStringLiteral("l/s"));
-  QCOMPARE(table->model()->headerData(colFlow, Qt::Horizontal).toString(), QStringLiteral("Flow (l/s)"));
+  QCOMPARE(table->model()->headerData(colFlow, Qt::Horizontal).toString(), QStringLiteral("Flow\n(l/s)"));
   QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1000"));
   QCOMPARE(window->Document()->Project().FlowUnits, 3);
 
