@@ -37,7 +37,7 @@ constexpr std::array<TColumn, ciCount> kColumns = {{
     {"tag"},
     {"service"},
     {"flow", true, utAirFlowPrim, 0},
-    {"pressure", true, utAirPressDrop, 1},
+    {"pressure", true, utAirPressDrop, 1},  // Pa
     {"air density", true, utDensity, 0},
     {"temperature", true, utTemperature, 0},
     {"altitude", true, utAltitude, 0},

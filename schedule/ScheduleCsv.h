@@ -19,12 +19,17 @@ class EScheduleCsvError : public std::runtime_error {
 };
 
 // The rows and their results (results.size() == rows.size()), in the
-// project's display units.
+// project's display units; the air columns in kg/m³, °C, m and %, filled
+// for the row's kind of air. The model column holds the fan chosen for a row
+// or else the one its result found; the catalogue column only a chosen fan's
+// catalogue. UTF-8 with a byte-order mark, CR LF line ends.
 std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results);
 
 // The rows of a CSV text: the header names the columns and their units
 // (any of the flow and pressure units of the unit table); the result
-// columns are ignored. Raises EScheduleCsvError.
+// columns are ignored. A row keeps a model as its choice only with its
+// catalogue. Comment lines and blank rows are skipped. Raises
+// EScheduleCsvError.
 std::vector<TScheduleRow> ReadScheduleCsv(const std::string& text);
 
 }  // namespace tarvex
