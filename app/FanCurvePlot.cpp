@@ -9,10 +9,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr TColor kFanCurveColor = 0xE6D8AD;    // light blue
-constexpr TColor kRefCurveColor = 0x808080;    // grey
-constexpr TColor kDutyCurveColor = 0xFF0000;   // blue
-constexpr TColor kSystemCurveColor = 0x0000FF; // red
 constexpr int kCurvePoints = 21;
 
 // A curve of 21 points at speed s from flow q0 to q1, its pressures from the fan.

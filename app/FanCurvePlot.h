@@ -5,8 +5,15 @@
 // duty and the operating point. Everything is in base units (m³/s, Pa).
 #include "fan/Fan.h"
 #include "fan/OperatingPoint.h"
+#include "platform/Colors.h"
 
 namespace tarvex {
+
+// The curves' colours.
+inline constexpr TColor kFanCurveColor = 0xE6D8AD;     // light blue
+inline constexpr TColor kRefCurveColor = 0x808080;     // grey
+inline constexpr TColor kDutyCurveColor = 0xFF0000;    // blue
+inline constexpr TColor kSystemCurveColor = 0x0000FF;  // red
 
 class TChartPanel;
 

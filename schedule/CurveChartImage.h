@@ -1,9 +1,11 @@
 #pragma once
 // The Fan Selector's chart of a row's fan as a picture for print. The chart
 // control draws only into its own picture, without antialiasing, so for
-// paper it is drawn several times larger than on screen, with its fonts,
-// margins, lines and markers grown by the same factor: sharp at print
-// resolution, laid out as on screen.
+// paper it is drawn several times larger than on screen, with its fonts and
+// margins grown by the same factor: sharp at print resolution, laid out as on
+// screen. Its series are the Fan Selector's; they are drawn onto the picture
+// with antialiased pens, since the control's own drawing of wide lines leaves
+// gaps at their joints.
 #include <QImage>
 #include <QSize>
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "chart/ScaleTicks.h"
@@ -19,6 +19,7 @@ namespace tarvex {
 namespace {
 
 constexpr int kWantedSteps = 5;
+constexpr double kHeadroom = 1.03;
 
 // A linear scale of Steps equal steps from Low.
 struct TAxis {
@@ -47,7 +48,8 @@ std::pair<TAxis, TAxis> SharedAxes(double minA, double maxA, double minB, double
   const double stepA = stepOf(minA, maxA);
   const double stepB = stepOf(minB, maxB);
   const int below = std::max(StepsAbove(-minA, stepA), StepsAbove(-minB, stepB));
-  const int above = std::max({StepsAbove(maxA, stepA), StepsAbove(maxB, stepB), 1});
+  // A little room over the highest value, so no curve runs along the frame.
+  const int above = std::max({StepsAbove(maxA * kHeadroom, stepA), StepsAbove(maxB * kHeadroom, stepB), 1});
   return {{-below * stepA, stepA, below + above}, {-below * stepB, stepB, below + above}};
 }
 
@@ -102,6 +104,178 @@ double WidestLabel(const TAxis& axis, const QFontMetricsF& metrics) {
   return widest;
 }
 
+// One painting of the chart: its sizes follow the painter's font, so the
+// same chart reads alike on screen and on paper.
+class TChartPainting {
+ public:
+  TChartPainting(QPainter& painter, const QRectF& rect, const TPowerEfficiencyData& data, const TChartColors& colors)
+      : painter_(painter), rect_(rect), data_(data), colors_(colors), metrics_(painter.font(), painter.device()),
+        em_(metrics_.height()), pad_(0.4 * em_), penWidth_(std::max(1.0, em_ / 8)) {}
+
+  void Paint() {
+    SetScales();
+    const double legendTop = rect_.top() + pad_ + 1.3 * em_;
+    const double legendBottom = DrawTitleAndLegend(legendTop);
+    const double left = rect_.left() + pad_ + em_ + pad_ + WidestLabel(powerAxis_, metrics_) + pad_;
+    const double right = rect_.right() - (pad_ + em_ + pad_ + WidestLabel(efficiencyAxis_, metrics_) + pad_);
+    const double top = legendBottom + pad_ + 0.5 * em_;
+    const double bottom = rect_.bottom() - (pad_ + em_ + 0.3 * em_ + em_ + kFlowLabelGap * em_);
+    plot_ = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
+    DrawScales();
+    DrawCaptions();
+    DrawCurves();
+  }
+
+ private:
+  // Flow labels sit below the half of the lowest vertical labels that hangs under the plot (in ems).
+  static constexpr double kFlowLabelGap = 0.6;
+
+  // Scales over the curve and the operating point.
+  void SetScales() {
+    double minFlow = data_.Curve.front().Flow, maxFlow = data_.Curve.back().Flow;
+    double minPower = 0, maxPower = 0, minEfficiency = 0, maxEfficiency = 0;
+    const auto include = [&](const TCurvePoint& p) {
+      minFlow = std::min(minFlow, p.Flow);
+      maxFlow = std::max(maxFlow, p.Flow);
+      minPower = std::min(minPower, p.Power);
+      maxPower = std::max(maxPower, p.Power);
+      minEfficiency = std::min(minEfficiency, p.Efficiency);
+      maxEfficiency = std::max(maxEfficiency, p.Efficiency);
+    };
+    std::for_each(data_.Curve.begin(), data_.Curve.end(), include);
+    if (data_.Operating) include(*data_.Operating);
+    flowAxis_ = FlowAxis(minFlow, maxFlow);
+    std::tie(powerAxis_, efficiencyAxis_) = SharedAxes(minPower, maxPower, minEfficiency, maxEfficiency);
+  }
+
+  // The title, and under it the legend in rows that fit; returns the legend's bottom.
+  double DrawTitleAndLegend(double legendTop) {
+    const double width = rect_.width() - 2 * pad_;
+    const QString title = QString::fromStdString(Format("At the operating speed, %0.0f rpm", data_.Speed));
+    painter_.setPen(colors_.Text);
+    painter_.drawText(QRectF(rect_.left() + pad_, rect_.top() + pad_, width, em_), Qt::AlignHCenter,
+                      metrics_.elidedText(title, Qt::ElideRight, width));
+
+    std::vector<TLegendItem> legend = {{QStringLiteral("Shaft power"), PowerColor(), true},
+                                       {QStringLiteral("Efficiency"), EfficiencyColor(), true}};
+    if (data_.Operating) legend.push_back({QStringLiteral("Operating point"), colors_.Text, false});
+    const double sample = 1.6 * em_;
+    const TLegendLayout layout = LayoutLegend(legend, metrics_, sample, pad_, width);
+    double legendWidth = 0;
+    for (std::size_t i = 0; i < legend.size(); ++i)
+      legendWidth =
+          std::max(legendWidth, layout.Places[i].x() + sample + pad_ + metrics_.horizontalAdvance(legend[i].Text));
+    const double legendLeft = rect_.left() + std::max(pad_, (rect_.width() - legendWidth) / 2);
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+      const QPointF at(legendLeft + layout.Places[i].x(), legendTop + layout.Places[i].y());
+      const double middle = at.y() + em_ / 2;
+      if (legend[i].Line) {
+        painter_.setPen(QPen(legend[i].Color, 1.5 * penWidth_));
+        painter_.drawLine(QPointF(at.x(), middle), QPointF(at.x() + sample, middle));
+      } else {
+        DrawMarker(painter_, QPointF(at.x() + sample / 2, middle), 0.3 * em_, colors_.Background, colors_.Text,
+                   penWidth_);
+      }
+      painter_.setPen(colors_.Text);
+      painter_.drawText(QRectF(at.x() + sample + pad_, at.y(), width, em_), Qt::AlignLeft | Qt::AlignVCenter,
+                        legend[i].Text);
+    }
+    return legendTop + layout.Rows * em_;
+  }
+
+  // Grid lines and tick labels: power left and efficiency right on the same
+  // lines, flow below, its labels thinned out where they would touch.
+  void DrawScales() {
+    const QPen gridPen(colors_.Grid, penWidth_ / 2);
+    for (int i = 0; i <= powerAxis_.Steps; ++i) {
+      const double y = plot_.bottom() - plot_.height() * i / powerAxis_.Steps;
+      painter_.setPen(gridPen);
+      painter_.drawLine(QPointF(plot_.left(), y), QPointF(plot_.right(), y));
+      painter_.setPen(colors_.Text);
+      painter_.drawText(QRectF(rect_.left(), y - em_ / 2, plot_.left() - pad_ - rect_.left(), em_),
+                        Qt::AlignRight | Qt::AlignVCenter, powerAxis_.Label(i));
+      painter_.drawText(QRectF(plot_.right() + pad_, y - em_ / 2, rect_.right() - plot_.right(), em_),
+                        Qt::AlignLeft | Qt::AlignVCenter, efficiencyAxis_.Label(i));
+    }
+    const double stepWidth = plot_.width() / flowAxis_.Steps;
+    const double widest = WidestLabel(flowAxis_, metrics_);
+    const int labelEvery = std::max(1, static_cast<int>(std::ceil((widest + pad_) / stepWidth)));
+    for (int i = 0; i <= flowAxis_.Steps; ++i) {
+      const double x = plot_.left() + stepWidth * i;
+      painter_.setPen(gridPen);
+      painter_.drawLine(QPointF(x, plot_.top()), QPointF(x, plot_.bottom()));
+      if (i % labelEvery != 0) continue;
+      painter_.setPen(colors_.Text);
+      painter_.drawText(QRectF(x - stepWidth * labelEvery / 2, plot_.bottom() + kFlowLabelGap * em_,
+                               stepWidth * labelEvery, em_),
+                        Qt::AlignHCenter | Qt::AlignTop, flowAxis_.Label(i));
+    }
+    painter_.setPen(QPen(colors_.Text, penWidth_ / 2));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(plot_);
+  }
+
+  // Flow under the scale, power left and efficiency right, upright.
+  void DrawCaptions() {
+    painter_.setPen(colors_.Text);
+    painter_.drawText(QRectF(plot_.left(), rect_.bottom() - pad_ - em_, plot_.width(), em_), Qt::AlignCenter,
+                      QStringLiteral("Flow (m³/s)"));
+    const double length = plot_.height() + 2 * em_;
+    painter_.setPen(PowerColor().darker(115));
+    DrawUpright(painter_, QPointF(rect_.left() + pad_ + em_ / 2, plot_.center().y()),
+                QStringLiteral("Shaft power (kW)"), length, em_);
+    painter_.setPen(EfficiencyColor());
+    DrawUpright(painter_, QPointF(rect_.right() - pad_ - em_ / 2, plot_.center().y()),
+                QStringLiteral("Efficiency (%)"), length, em_);
+  }
+
+  // The curves and the operating point on each; the scales hold them all.
+  void DrawCurves() {
+    DrawCurve(powerAxis_, PowerColor(), &TCurvePoint::Power);
+    DrawCurve(efficiencyAxis_, EfficiencyColor(), &TCurvePoint::Efficiency);
+    if (!data_.Operating) return;
+    const TCurvePoint& p = *data_.Operating;
+    painter_.setPen(QPen(colors_.Text, penWidth_ / 2, Qt::DashLine));
+    painter_.drawLine(QPointF(X(p.Flow), plot_.top()), QPointF(X(p.Flow), plot_.bottom()));
+    DrawMarker(painter_, QPointF(X(p.Flow), Y(powerAxis_, p.Power)), 0.3 * em_, PowerColor(), colors_.Text,
+               penWidth_);
+    DrawMarker(painter_, QPointF(X(p.Flow), Y(efficiencyAxis_, p.Efficiency)), 0.3 * em_, EfficiencyColor(),
+               colors_.Text, penWidth_);
+  }
+
+  void DrawCurve(const TAxis& axis, const QColor& color, double TCurvePoint::*figure) {
+    QPainterPath path;
+    for (std::size_t i = 0; i < data_.Curve.size(); ++i) {
+      const QPointF p(X(data_.Curve[i].Flow), Y(axis, data_.Curve[i].*figure));
+      if (i == 0)
+        path.moveTo(p);
+      else
+        path.lineTo(p);
+    }
+    painter_.setPen(QPen(color, 1.5 * penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
+  }
+
+  double X(double flow) const {
+    return plot_.left() + (flow - flowAxis_.Low) / (flowAxis_.High() - flowAxis_.Low) * plot_.width();
+  }
+  double Y(const TAxis& axis, double value) const {
+    return plot_.bottom() - (value - axis.Low) / (axis.High() - axis.Low) * plot_.height();
+  }
+  static QColor PowerColor() { return QColor::fromRgb(kShaftPowerColor); }
+  static QColor EfficiencyColor() { return QColor::fromRgb(kEfficiencyColor); }
+
+  QPainter& painter_;
+  const QRectF rect_;
+  const TPowerEfficiencyData& data_;
+  const TChartColors& colors_;
+  const QFontMetricsF metrics_;
+  const double em_, pad_, penWidth_;
+  TAxis flowAxis_, powerAxis_, efficiencyAxis_;
+  QRectF plot_;
+};
+
 }  // namespace
 
 void PaintPowerEfficiencyChart(QPainter& painter, const QRectF& rect, const TPowerEfficiencyData& data,
@@ -109,149 +283,11 @@ void PaintPowerEfficiencyChart(QPainter& painter, const QRectF& rect, const TPow
   painter.save();
   painter.setClipRect(rect);
   painter.fillRect(rect, colors.Background);
-  painter.setPen(colors.Text);
-  const QFontMetricsF metrics(painter.font(), painter.device());
   if (data.Curve.empty()) {
+    painter.setPen(colors.Text);
     painter.drawText(rect, Qt::AlignCenter, QStringLiteral("No curves to show"));
-    painter.restore();
-    return;
-  }
-
-  const double em = metrics.height();
-  const double pad = 0.4 * em;
-  const double penWidth = std::max(1.0, em / 8);
-  const QColor powerColor = QColor::fromRgb(kShaftPowerColor);
-  const QColor efficiencyColor = QColor::fromRgb(kEfficiencyColor);
-
-  // Scales from the curve and the operating point.
-  double minFlow = data.Curve.front().Flow, maxFlow = data.Curve.back().Flow;
-  double minPower = 0, maxPower = 0, minEfficiency = 0, maxEfficiency = 0;
-  auto include = [&](const TCurvePoint& p) {
-    minFlow = std::min(minFlow, p.Flow);
-    maxFlow = std::max(maxFlow, p.Flow);
-    minPower = std::min(minPower, p.Power);
-    maxPower = std::max(maxPower, p.Power);
-    minEfficiency = std::min(minEfficiency, p.Efficiency);
-    maxEfficiency = std::max(maxEfficiency, p.Efficiency);
-  };
-  std::for_each(data.Curve.begin(), data.Curve.end(), include);
-  if (data.Operating) include(*data.Operating);
-  const TAxis flowAxis = FlowAxis(minFlow, maxFlow);
-  const auto [powerAxis, efficiencyAxis] = SharedAxes(minPower, maxPower, minEfficiency, maxEfficiency);
-
-  // Title and legend at the top, scale captions outside the tick labels.
-  const QString title =
-      metrics.elidedText(QString::fromStdString(Format("At the operating speed, %0.0f rpm", data.Speed)),
-                         Qt::ElideRight, rect.width() - 2 * pad);
-  std::vector<TLegendItem> legend = {{QStringLiteral("Shaft power"), powerColor, true},
-                                     {QStringLiteral("Efficiency"), efficiencyColor, true}};
-  if (data.Operating) legend.push_back({QStringLiteral("Operating point"), colors.Text, false});
-  const double sample = 1.6 * em;
-  const TLegendLayout legendLayout = LayoutLegend(legend, metrics, sample, pad, rect.width() - 2 * pad);
-  const QString flowCaption = QStringLiteral("Flow (m³/s)");
-  const QString powerCaption = QStringLiteral("Shaft power (kW)");
-  const QString efficiencyCaption = QStringLiteral("Efficiency (%)");
-
-  const double legendTop = rect.top() + pad + em + 0.3 * em;
-  const double left = rect.left() + pad + em + pad + WidestLabel(powerAxis, metrics) + pad;
-  const double right = rect.right() - (pad + em + pad + WidestLabel(efficiencyAxis, metrics) + pad);
-  const double top = legendTop + legendLayout.Rows * em + pad + 0.5 * em;
-  const double bottom = rect.bottom() - (pad + em + 0.3 * em + em + 0.3 * em);
-  const QRectF plot(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
-
-  painter.drawText(QRectF(rect.left() + pad, rect.top() + pad, rect.width() - 2 * pad, em), Qt::AlignHCenter,
-                   title);
-  const double legendWidth = [&] {
-    double widest = 0;
-    for (std::size_t i = 0; i < legend.size(); ++i)
-      widest = std::max(widest, legendLayout.Places[i].x() + sample + pad + metrics.horizontalAdvance(legend[i].Text));
-    return widest;
-  }();
-  const double legendLeft = rect.left() + std::max(pad, (rect.width() - legendWidth) / 2);
-  for (std::size_t i = 0; i < legend.size(); ++i) {
-    const QPointF at(legendLeft + legendLayout.Places[i].x(), legendTop + legendLayout.Places[i].y());
-    const double middle = at.y() + em / 2;
-    if (legend[i].Line) {
-      painter.setPen(QPen(legend[i].Color, 1.5 * penWidth));
-      painter.drawLine(QPointF(at.x(), middle), QPointF(at.x() + sample, middle));
-    } else {
-      DrawMarker(painter, QPointF(at.x() + sample / 2, middle), 0.3 * em, colors.Background, colors.Text, penWidth);
-    }
-    painter.setPen(colors.Text);
-    painter.drawText(QRectF(at.x() + sample + pad, at.y(), rect.width(), em), Qt::AlignLeft | Qt::AlignVCenter,
-                     legend[i].Text);
-  }
-
-  const auto xOf = [&](double flow) {
-    return plot.left() + (flow - flowAxis.Low) / (flowAxis.High() - flowAxis.Low) * plot.width();
-  };
-  const auto yOf = [&](const TAxis& axis, double value) {
-    return plot.bottom() - (value - axis.Low) / (axis.High() - axis.Low) * plot.height();
-  };
-
-  // Grid and tick labels. Flow labels that would touch are thinned out.
-  painter.setPen(QPen(colors.Grid, penWidth / 2));
-  for (int i = 0; i <= powerAxis.Steps; ++i) {
-    const double y = plot.bottom() - plot.height() * i / powerAxis.Steps;
-    painter.setPen(QPen(colors.Grid, penWidth / 2));
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    painter.setPen(colors.Text);
-    painter.drawText(QRectF(rect.left(), y - em / 2, plot.left() - pad - rect.left(), em),
-                     Qt::AlignRight | Qt::AlignVCenter, powerAxis.Label(i));
-    painter.drawText(QRectF(plot.right() + pad, y - em / 2, rect.right() - plot.right(), em),
-                     Qt::AlignLeft | Qt::AlignVCenter, efficiencyAxis.Label(i));
-  }
-  double widestFlowLabel = 0;
-  for (int i = 0; i <= flowAxis.Steps; ++i)
-    widestFlowLabel = std::max(widestFlowLabel, metrics.horizontalAdvance(flowAxis.Label(i)));
-  const double stepWidth = plot.width() / flowAxis.Steps;
-  const int labelEvery = std::max(1, static_cast<int>(std::ceil((widestFlowLabel + pad) / stepWidth)));
-  for (int i = 0; i <= flowAxis.Steps; ++i) {
-    const double x = plot.left() + stepWidth * i;
-    painter.setPen(QPen(colors.Grid, penWidth / 2));
-    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    if (i % labelEvery != 0) continue;
-    painter.setPen(colors.Text);
-    painter.drawText(QRectF(x - stepWidth * labelEvery / 2, plot.bottom() + 0.3 * em, stepWidth * labelEvery, em),
-                     Qt::AlignHCenter | Qt::AlignTop, flowAxis.Label(i));
-  }
-  painter.setPen(QPen(colors.Text, penWidth / 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(plot);
-
-  // Captions: flow under the scale, power left and efficiency right, upright.
-  painter.setPen(colors.Text);
-  painter.drawText(QRectF(plot.left(), rect.bottom() - pad - em, plot.width(), em), Qt::AlignCenter, flowCaption);
-  painter.setPen(powerColor.darker(115));
-  DrawUpright(painter, QPointF(rect.left() + pad + em / 2, plot.center().y()), powerCaption, plot.height() + 2 * em, em);
-  painter.setPen(efficiencyColor);
-  DrawUpright(painter, QPointF(rect.right() - pad - em / 2, plot.center().y()), efficiencyCaption,
-              plot.height() + 2 * em, em);
-
-  // The curves, clipped to the plot, and the operating point on each.
-  painter.setClipRect(plot.adjusted(-penWidth, -penWidth, penWidth, penWidth));
-  const auto drawCurve = [&](const TAxis& axis, const QColor& color, double TCurvePoint::*figure) {
-    QPainterPath path;
-    for (std::size_t i = 0; i < data.Curve.size(); ++i) {
-      const QPointF p(xOf(data.Curve[i].Flow), yOf(axis, data.Curve[i].*figure));
-      if (i == 0)
-        path.moveTo(p);
-      else
-        path.lineTo(p);
-    }
-    painter.setPen(QPen(color, 1.5 * penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-  };
-  drawCurve(powerAxis, powerColor, &TCurvePoint::Power);
-  drawCurve(efficiencyAxis, efficiencyColor, &TCurvePoint::Efficiency);
-  if (data.Operating) {
-    const TCurvePoint& p = *data.Operating;
-    painter.setPen(QPen(colors.Text, penWidth / 2, Qt::DashLine));
-    painter.drawLine(QPointF(xOf(p.Flow), plot.top()), QPointF(xOf(p.Flow), plot.bottom()));
-    DrawMarker(painter, QPointF(xOf(p.Flow), yOf(powerAxis, p.Power)), 0.3 * em, powerColor, colors.Text, penWidth);
-    DrawMarker(painter, QPointF(xOf(p.Flow), yOf(efficiencyAxis, p.Efficiency)), 0.3 * em, efficiencyColor,
-               colors.Text, penWidth);
+  } else {
+    TChartPainting(painter, rect, data, colors).Paint();
   }
   painter.restore();
 }

@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           # tarvex-cli: its arguments and JSON out
           libcli11-dev nlohmann-json3-dev
+          # the schedule's datasheet tests read the PDFs back
+          poppler-utils
           fonts-liberation fonts-dejavu-core fontconfig valgrind clang libclang-rt-14-dev
           # the Debian package: icons, dependencies, and its checks
           librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info man-db lintian
