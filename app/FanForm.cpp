@@ -548,7 +548,8 @@ void TFanForm::LoadSettings() {
   LoadFanFormSettings(store, link);
 }
 
-// After the saved display units, so the duty is shown in them unrounded.
+// Applied after the saved display units are set, so the duty is converted to
+// them once and not rounded twice.
 void TFanForm::ApplySeed() {
   VolEdit->SetValue(seed_->Flow);
   PStaticEdit->SetValue(seed_->Pressure);

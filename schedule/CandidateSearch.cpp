@@ -16,7 +16,6 @@ std::optional<std::vector<TCandidate>> SearchWithProgress(QWidget* parent, const
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setAutoReset(false);
   progress.setAutoClose(false);
-  progress.setMinimumDuration(0);
   std::atomic<bool> cancel = false;
   QObject::connect(&progress, &QProgressDialog::canceled, [&cancel] { cancel = true; });
 

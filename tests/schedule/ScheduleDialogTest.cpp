@@ -75,6 +75,12 @@ void ClickModel(const TFanForm& form, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
+// Moves the mouse through the window, as the pointer does, so the widgets
+// it leaves and enters are told.
+void MoveMouseTo(const QWidget& widget, QPoint at) {
+  QTest::mouseMove(widget.window()->windowHandle(), widget.mapTo(widget.window(), at));
+}
+
 QPoint CellCenter(const QTableView& table, int row) {
   return table.visualRect(table.model()->index(row, 1)).center();
 }
@@ -105,12 +111,10 @@ QList<double> ColumnNumbers(const QTableView& table, int column) {
   return numbers;
 }
 
-// The titles of the charts the pane shows.
-QStringList ChartTitles(const QWidget& dialog) {
-  QStringList titles;
-  for (const TChartPanel* chart : dialog.findChild<TRowChartPane*>()->findChildren<TChartPanel*>())
-    titles << QString::fromStdString(chart->Title);
-  return titles;
+// The title of the pane's fan curve chart: the model it shows.
+QString ChartTitle(const QWidget& dialog) {
+  const auto* chart = dynamic_cast<const TChartPanel*>(dialog.findChild<QWidget*>(QStringLiteral("curveChart")));
+  return chart ? QString::fromStdString(chart->Title) : QString();
 }
 
 TScheduleRow Row(std::string scope, std::string catalogue = {}, std::string model = {}) {
@@ -301,7 +305,7 @@ void ScheduleDialogTest::findBestListsSortsChartsAndChoosesACandidate() {
         const int power = ColumnNamed(*table, QStringLiteral("Shaft power (kW)"));
         // First in the search's own order, the best shown.
         QCOMPARE(ColumnTexts(*table, model), searchOrder);
-        QCOMPARE(ChartTitles(dialog).value(0), searchOrder.first());
+        QCOMPARE(ChartTitle(dialog), searchOrder.first());
 
         ClickHeader(*table, power);
         QList<double> powers = ColumnNumbers(*table, power);
@@ -312,12 +316,17 @@ void ScheduleDialogTest::findBestListsSortsChartsAndChoosesACandidate() {
         QVERIFY(powers.first() > powers.last());
 
         // The mouse over a row shows it; leaving the table gives the chart back.
-        QTest::mouseMove(table->viewport(), CellCenter(*table, 1));
-        QCOMPARE(ChartTitles(dialog).value(0), table->model()->index(1, model).data().toString());
+        const QString current = table->currentIndex().siblingAtColumn(model).data().toString();
+        const int hovered = table->currentIndex().row() == 1 ? 2 : 1;
+        MoveMouseTo(*table->viewport(), CellCenter(*table, hovered));
+        QCOMPARE(ChartTitle(dialog), table->model()->index(hovered, model).data().toString());
+        const QWidget* buttons = dialog.findChild<QDialogButtonBox*>();
+        MoveMouseTo(*buttons, buttons->rect().center());
+        QCOMPARE(ChartTitle(dialog), current);
 
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCenter(*table, 2));
         chosen = table->model()->index(2, model).data().toString();
-        QCOMPARE(ChartTitles(dialog).value(0), chosen);
+        QCOMPARE(ChartTitle(dialog), chosen);
         Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
       },
       QStringLiteral("CandidatesDialog"));
