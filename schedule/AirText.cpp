@@ -76,7 +76,7 @@ TRowAir ReadConditions(const std::vector<std::string_view>& parts) {
 
 }  // namespace
 
-std::string AirText(const TRowAir& air) {
+std::string AirCellText(const TRowAir& air) {
   switch (air.Kind) {
     case TAirKind::Catalogue:
       return kCatalogueAirText;
@@ -88,7 +88,7 @@ std::string AirText(const TRowAir& air) {
   return kCatalogueAirText;
 }
 
-TRowAir ParseAirText(std::string_view text) {
+TRowAir ParseAirCellText(std::string_view text) {
   text = TrimBlanks(text);
   if (text.empty() || SameText(text, kCatalogueAirText)) return {};
   const std::vector<std::string_view> parts = SplitAtCommas(text);

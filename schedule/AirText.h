@@ -13,13 +13,13 @@ namespace tarvex {
 
 inline constexpr const char* kCatalogueAirText = "catalogue";
 
-// The air as text; ParseAirText reads it back to the same air.
-std::string AirText(const TRowAir& air);
+// The air as text; ParseAirCellText reads it back to the same air.
+std::string AirCellText(const TRowAir& air);
 
 // The air a text names. Raises std::invalid_argument with a message for the
 // user when the text names none, or names air the density formulas do not
 // hold for.
-TRowAir ParseAirText(std::string_view text);
+TRowAir ParseAirCellText(std::string_view text);
 
 // The density of the air as a text ("1.204 kg/m³"), or what the catalogue's
 // air means; for the cell's tooltip.

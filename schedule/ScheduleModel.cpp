@@ -12,6 +12,7 @@
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "schedule/AirText.h"
+#include "schedule/RowTexts.h"
 #include "schedule/ScheduleCommands.h"
 #include "schedule/ScheduleDocument.h"
 
@@ -37,16 +38,20 @@ bool IsDutyFigure(int column) { return column == colFlow || column == colPressur
 
 double DutyValue(const TScheduleRow& row, int column) { return column == colFlow ? row.Flow : row.Pressure; }
 
-// A duty figure in the column's display unit: formatted as the unit has it
-// for reading, or with every digit for editing, so an edit left unchanged
+// A duty figure in the column's display unit, formatted as the unit has it.
+QString DutyText(const TProject& project, const TScheduleRow& row, int column) {
+  return Text(column == colFlow ? FlowNumber(row.Flow, project.FlowUnits)
+                                : PressureNumber(row.Pressure, project.PressureUnits));
+}
+
+// The same with every digit, for editing, so that an edit left as it was
 // changes nothing.
-QString DutyText(const TScheduleDocument& document, const TScheduleRow& row, int column, bool forEditing) {
+QString DutyEditText(const TScheduleDocument& document, const TScheduleRow& row, int column) {
   const TColumnUnits units = ColumnUnits(document, column);
   std::string format, label;
   double offset = 0, factor = 1;
   GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
-  const double shown = ToDisplay(offset, factor, DutyValue(row, column));
-  return Text(Format(forEditing ? "%g" : format.c_str(), shown));
+  return Text(Format("%g", ToDisplay(offset, factor, DutyValue(row, column))));
 }
 
 // A typed duty figure in the data's unit, or none when it is not a number above 0.
@@ -156,8 +161,10 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
         case colTag: return Text(row.Tag);
         case colService: return Text(row.Service);
         case colFlow:
-        case colPressure: return DutyText(*document_, row, column, role == Qt::EditRole);
-        case colAir: return Text(AirText(row.Air));
+        case colPressure:
+          return role == Qt::EditRole ? DutyEditText(*document_, row, column)
+                                      : DutyText(document_->Project(), row, column);
+        case colAir: return Text(AirCellText(row.Air));
         case colScope:
           if (role == Qt::EditRole) return Text(row.Scope);
           return row.Scope.empty() ? QString::fromUtf8(kAllCatalogues) : Text(row.Scope);
@@ -190,8 +197,10 @@ QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
   const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
   if (!IsDutyFigure(section)) return title;
-  const TColumnUnits units = ColumnUnits(*document_, section);
-  return title + QStringLiteral("\n(") + Text(UnitLabel(units.Kind, units.Index)) + QLatin1Char(')');
+  const TProject& project = document_->Project();
+  const std::string unit =
+      section == colFlow ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);
+  return title + QStringLiteral("\n(") + Text(unit) + QLatin1Char(')');
 }
 
 Qt::ItemFlags TScheduleModel::flags(const QModelIndex& index) const {
@@ -208,7 +217,7 @@ QString TScheduleModel::InputError(const QModelIndex& index, const QString& text
   }
   if (column == colAir) {
     try {
-      ParseAirText(text.toStdString());
+      ParseAirCellText(text.toStdString());
     } catch (const std::invalid_argument& error) {
       return QString::fromUtf8(error.what());
     }
@@ -231,7 +240,7 @@ bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, in
     case colService: row.Service = text.toStdString(); break;
     case colFlow: row.Flow = *ReadDutyText(*document_, column, text); break;
     case colPressure: row.Pressure = *ReadDutyText(*document_, column, text); break;
-    case colAir: row.Air = ParseAirText(text.toStdString()); break;
+    case colAir: row.Air = ParseAirCellText(text.toStdString()); break;
     case colScope:
       row.Scope = text.toStdString();
       // A fan chosen outside the new scope gives way to the best of the scope.

@@ -97,7 +97,9 @@ QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  // Not every dialog adds the default suffix to a name typed without one.
+  const QString path = dialog.selectedFiles().first();
+  return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
 bool TScheduleWindow::MaybeSave() {

@@ -27,7 +27,7 @@ TRowAir Conditions(double temperature, double altitude, double humidity) {
 
 }  // namespace
 
-TEST(AirText, ReadsWhatUsersType) {
+TEST(AirCellText, ReadsWhatUsersType) {
   const struct {
     const char* text;
     TRowAir air;
@@ -43,19 +43,19 @@ TEST(AirText, ReadsWhatUsersType) {
       {"-10 °C", Conditions(-10, 0, 0)},
       {"20 c, 50%", Conditions(20, 0, 50)},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseAirText(c.text), c.air) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(ParseAirCellText(c.text), c.air) << c.text;
 }
 
-TEST(AirText, RefusesWhatNamesNoAir) {
+TEST(AirCellText, RefusesWhatNamesNoAir) {
   for (const char* text : {"abc", "0 kg/m³", "-1.2", "1.2 kg", "35 °C, 1500 m, 1500 m", "1500 m", "35 °C, 120 %",
                            "35 °C, 20000 m", "35 °C; 1500 m"})
-    EXPECT_THROW(ParseAirText(text), std::invalid_argument) << text;
+    EXPECT_THROW(ParseAirCellText(text), std::invalid_argument) << text;
 }
 
-TEST(AirText, ShowsWhatItReadsBack) {
+TEST(AirCellText, ShowsWhatItReadsBack) {
   for (const TRowAir& air : {TRowAir{}, Density(1.15), Conditions(35, 1500, 40), Conditions(-12.5, 0, 0)})
-    EXPECT_EQ(ParseAirText(AirText(air)), air) << AirText(air);
-  EXPECT_EQ(AirText(Conditions(35, 1500, 40)), "35 °C, 1500 m, 40 %");
+    EXPECT_EQ(ParseAirCellText(AirCellText(air)), air) << AirCellText(air);
+  EXPECT_EQ(AirCellText(Conditions(35, 1500, 40)), "35 °C, 1500 m, 40 %");
   EXPECT_EQ(AirDensityText(Density(1.15)), "1.1500 kg/m³");
   EXPECT_EQ(AirDensityText(Conditions(20, 0, 0)).substr(0, 4), "1.20");
 }

@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -116,6 +118,30 @@ void ChooseUnitFromHeader(QTableView* table, int column, const QString& unit) {
   QFAIL("the unit is not in the menu");
 }
 
+// The window active again after a dialog, as the window system makes it.
+bool Reactivate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+// Chooses an entry of a menu of the menu bar with the mouse.
+void ChooseFromMenu(QMainWindow* window, const QString& title, const QString& entry) {
+  QMenuBar* bar = window->menuBar();
+  auto plain = [](QAction* action) { return action->text().remove(QLatin1Char('&')); };
+  for (QAction* menuAction : bar->actions()) {
+    if (plain(menuAction) != title) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    QMenu* menu = menuAction->menu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    for (QAction* action : menu->actions())
+      if (plain(action) == entry) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+      }
+  }
+  QFAIL("no such menu entry");
+}
+
 }  // namespace
 
 class ScheduleWindowTest : public QObject {
@@ -138,6 +164,8 @@ class ScheduleWindowTest : public QObject {
   void unreadableProjectIsRefusedAndTheCurrentOneStays_data();
   void unreadableProjectIsRefusedAndTheCurrentOneStays();
   void selectAndFindBestOpenTheirDialogsForTheRow();
+  void csvExportedAndImportedAgainIsAppendedInOneStep();
+  void datasheetsOfAllRowsAreWritten();
   void recoveryCopyOfACrashIsOffered();
   void recoveryCopyOfAnUntitledProjectIsOfferedAtStart();
 
@@ -461,8 +489,7 @@ void ScheduleWindowTest::selectAndFindBestOpenTheirDialogsForTheRow() {
 
   // Enter opens it too; Accept gives the row the fan the dialog shows.
   acceptDialogs_ = true;
-  window->activateWindow();  // as the window system does when a dialog closes
-  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QVERIFY(Reactivate(window.get()));
   QTest::keyClick(table, Qt::Key_Return);
   QCOMPARE(dialogs_.size(), 2);
   QCOMPARE(stack->undoText(), QStringLiteral("Select fan for AHU-2"));
@@ -470,11 +497,42 @@ void ScheduleWindowTest::selectAndFindBestOpenTheirDialogsForTheRow() {
   QCOMPARE(window->Document()->Row(1).Model, window->Document()->Result(1).Model);
 
   acceptDialogs_ = false;
-  window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QVERIFY(Reactivate(window.get()));
   QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
   QVERIFY(dialogs_.size() > 2);  // the search's own dialogs, cancelled
   QCOMPARE(stack->count(), 1);
+}
+
+void ScheduleWindowTest::csvExportedAndImportedAgainIsAppendedInOneStep() {
+  const auto window = Open(WriteSample("csv.tarvex"));
+  fileName_ = QStringLiteral("schedule");  // the dialogs start beside the project
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export CSV..."));
+  QVERIFY(QFile::exists(projects_.path() + "/schedule.csv"));
+  QVERIFY(!window->isWindowModified());
+
+  fileName_ = QStringLiteral("schedule.csv");
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Import CSV..."));
+  QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "AHU-2", "EF-1", "AHU-1", "AHU-2", "EF-1"}));
+  for (int row = 0; row < 3; ++row) {
+    QCOMPARE(window->Document()->Row(row + 3).Flow, window->Document()->Row(row).Flow);
+    QCOMPARE(window->Document()->Row(row + 3).Pressure, window->Document()->Row(row).Pressure);
+  }
+  QCOMPARE(window->Document()->UndoStack()->count(), 1);
+  QCOMPARE(window->Document()->UndoStack()->undoText(), QStringLiteral("Import schedule.csv"));
+  QVERIFY(Reactivate(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project().Rows, SampleProject().Rows);
+}
+
+void ScheduleWindowTest::datasheetsOfAllRowsAreWritten() {
+  const auto window = Open(WriteSample("sheets.tarvex"));
+  ClickCell(window->Table(), 1, colModel);
+  answer_ = QStringLiteral("All rows");  // not only the row selected
+  fileName_ = QStringLiteral("sheets");
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export datasheets..."));
+  QCOMPARE(messages_.size(), 1);
+  const std::string pdf = test::ReadFile((projects_.path() + "/sheets.pdf").toStdString());
+  QVERIFY(pdf.starts_with("%PDF"));
 }
 
 void ScheduleWindowTest::recoveryCopyOfACrashIsOffered() {
