@@ -47,6 +47,9 @@ void TScheduleWindow::LoadProject(TProject project, const QString& path, bool re
   if (recovered) document_->UndoStack()->resetClean();
   setWindowModified(!document_->UndoStack()->isClean());
   if (document_->RowCount() > 0) table_->selectRow(0);
+  // A reset of the model moves the current row without a signal.
+  ShowCurrentRow();
+  UpdateActions();
 }
 
 bool TScheduleWindow::OpenProject(const QString& path) {
