@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "schedule/RowChartPane.h"
 #include "schedule/ScheduleCommands.h"
@@ -235,16 +236,21 @@ void TScheduleWindow::ConnectDocument() {
     UpdateUnitsChecks();
     table_->resizeColumnsToContents();
   });
-  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(model_, signal, this, [this] {
-      UpdateStatus();
-      UpdateActions();
-    });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
+    GrowColumnsToContents();
+    UpdateStatus();
+    UpdateActions();
+  });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
+    UpdateStatus();
+    UpdateActions();
+  });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     UpdateStatus();
     UpdateActions();
   });
   connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first) {
+    GrowColumnsToContents();
     UpdateStatus();
     if (first.row() == CurrentRow()) ShowCurrentRow();
   });
@@ -260,6 +266,16 @@ void TScheduleWindow::UpdateUnitsChecks() {
   pressureUnits_->actions().at(ClampUnitIndex(utAirPressDrop, document_->Project().PressureUnits))->setChecked(true);
 }
 
+// Widens the columns whose texts no longer fit; never narrows one, which
+// would undo the widths the user set.
+void TScheduleWindow::GrowColumnsToContents() {
+  const QAbstractItemView* view = table_;  // the table's own override is not public
+  for (int column = 0; column < colCount; ++column) {
+    const int width = std::max(view->sizeHintForColumn(column), table_->horizontalHeader()->sectionSizeHint(column));
+    if (width > table_->columnWidth(column)) table_->setColumnWidth(column, width);
+  }
+}
+
 void TScheduleWindow::UpdateStatus() {
   int ready = 0;
   for (const TRowResult& result : document_->Results()) ready += result.Ready ? 1 : 0;
@@ -273,6 +289,8 @@ void TScheduleWindow::UpdateStatus() {
 void TScheduleWindow::UpdateActions() {
   const bool hasRow = CurrentRow() >= 0;
   deleteRowsAction_->setEnabled(!SelectedRows().empty());
+  exportCsvAction_->setEnabled(document_->RowCount() > 0);
+  exportDatasheetsAction_->setEnabled(document_->RowCount() > 0);
   selectAction_->setEnabled(hasRow);
   findBestAction_->setEnabled(hasRow);
 }

@@ -63,6 +63,7 @@ class TScheduleWindow : public QMainWindow {
   void CreateUnitsMenu(QMenu* menu, int column);
   void ConnectDocument();
   void UpdateUnitsChecks();
+  void GrowColumnsToContents();
   void UpdateStatus();
   void UpdateActions();
   void ShowCurrentRow();
