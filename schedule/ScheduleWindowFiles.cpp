@@ -71,7 +71,10 @@ bool TScheduleWindow::OpenProject(const QString& path) {
 }
 
 void TScheduleWindow::OfferUntitledRecovery() {
-  if (std::optional<TProject> recovered = recovery_->Offer(this, {})) LoadProject(std::move(*recovered), {}, true);
+  std::optional<TProject> recovered = recovery_->Offer(this, {});
+  if (!recovered) return;
+  LoadProject(std::move(*recovered), {}, true);
+  statusBar()->showMessage(QStringLiteral("Recovered the unsaved changes of the untitled project"));
 }
 
 bool TScheduleWindow::SaveProjectAs(const QString& path) {

@@ -161,6 +161,7 @@ class ScheduleWindowTest : public QObject {
   void saveCloseAndReopenGiveTheSameRows();
   void saveOfAnUntitledProjectAsksForTheName();
   void closeWithUnsavedChangesAsks();
+  void failedSaveKeepsTheWindowOpen();
   void unreadableProjectIsRefusedAndTheCurrentOneStays_data();
   void unreadableProjectIsRefusedAndTheCurrentOneStays();
   void selectAndFindBestOpenTheirDialogsForTheRow();
@@ -448,6 +449,22 @@ void ScheduleWindowTest::closeWithUnsavedChangesAsks() {
   answer_ = QStringLiteral("Discard");
   QVERIFY(window->close());
   QCOMPARE(test::ReadFile(path.toStdString()), before);
+}
+
+void ScheduleWindowTest::failedSaveKeepsTheWindowOpen() {
+  const QString path = WriteSample("gone.tarvex");
+  const auto window = Open(path);
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-9")));
+  // A folder now stands where the project was: it cannot be written.
+  QVERIFY(QFile::remove(path) && QDir().mkdir(path));
+  answer_ = QStringLiteral("Save");
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
+  QCOMPARE(messages_.size(), 2);
+  QVERIFY2(messages_.back().contains(path), qPrintable(messages_.back()));
+  QVERIFY(window->isWindowModified());
+  answer_ = QStringLiteral("Discard");
+  QVERIFY(window->close());
 }
 
 void ScheduleWindowTest::unreadableProjectIsRefusedAndTheCurrentOneStays_data() {
