@@ -30,7 +30,12 @@ struct TAxis {
   QString Label(int i) const { return QString::fromStdString(LinearTickLabel(Low + Step * i, Step)); }
 };
 
-int StepsAbove(double value, double step) { return std::max(0, static_cast<int>(std::ceil(value / step - 1e-9))); }
+// Whole steps from 0 up to value; a count beyond reason (figures far out of
+// scale, or not numbers) is held to a bound.
+int StepsAbove(double value, double step) {
+  const double steps = std::ceil(value / step - 1e-9);
+  return steps > 0 ? static_cast<int>(std::min(steps, 1000.0)) : 0;
+}
 
 TAxis FlowAxis(double low, double high) {
   const double step = NiceStep(high > low ? (high - low) / kWantedSteps : std::max(std::abs(low), 1.0));
