@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
   if (const auto exitCode = tarvex::RunDatasheetCommand(arguments, commonFilesFolder)) return *exitCode;
   tarvex::TScheduleWindow window(commonFilesFolder);
   window.show();
-  if (!arguments.isEmpty()) window.OpenProject(arguments.first());
+  if (arguments.isEmpty()) window.OfferUntitledRecovery();
+  else window.OpenProject(arguments.first());
   return QApplication::exec();
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The schedule as a table: one row a fan, the duty columns the user edits
+// (shown and typed in the project's display units) and the result columns.
+// An edit becomes an undo command on the document's stack; the model only
+// mirrors what the document's signals report.
+#include <QAbstractTableModel>
+
+#include "units/Conv.h"
+
+namespace tarvex {
+
+class TScheduleDocument;
+
+enum TScheduleColumn {
+  colTag, colService, colFlow, colPressure, colAir, colScope,  // the duty
+  colCatalogue, colModel, colSpeed, colPower, colMotor, colEfficiency, colSound, colFei, colWarnings, colStatus,
+  colCount
+};
+
+// What a row is called in messages and undo texts: its tag, or "row 3".
+QString RowName(const TScheduleDocument& document, int row);
+
+// The display unit of a duty column: kind, index in the project and the
+// index of the unit the data is held in.
+struct TColumnUnits {
+  TUnitsType Kind = utNone;
+  int Index = 0;
+  int Base = 0;
+};
+TColumnUnits ColumnUnits(const TScheduleDocument& document, int column);
+
+class TScheduleModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit TScheduleModel(TScheduleDocument* document, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Pushes the edit as an undo command; false for a text the cell does not
+  // take (see InputError).
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+  // Why the cell does not take the text typed; empty when it does.
+  QString InputError(const QModelIndex& index, const QString& text) const;
+
+ private:
+  TScheduleDocument* document_;
+};
+
+}  // namespace tarvex
