@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -107,16 +109,20 @@ class TCandidatesDialog : public QDialog {
     table_->viewport()->installEventFilter(this);
 
     chart_ = new TRowChartPane(commonFilesFolder);
-    auto* splitter = new QSplitter;
+    // The table above the charts, as in the main window, so that every column
+    // of the table shows at once.
+    auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(table_);
     splitter->addWidget(chart_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(buttons);
-    resize(1100, 520);
+    const QSize wanted(1100, 720);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? wanted.boundedTo(screen->availableSize()) : wanted);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -188,6 +194,11 @@ class TCandidatesDialog : public QDialog {
 
 std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& row,
                                           const std::string& commonFilesFolder) {
+  // A duty that cannot be solved is said as it is, not as a duty no model meets.
+  if (const auto fault = RowDutyFault(row)) {
+    ShowMessageBox(parent, *fault);
+    return std::nullopt;
+  }
   const std::optional<std::vector<TCandidate>> candidates =
       SearchWithProgress(parent, row, commonFilesFolder, FindCandidates);
   if (!candidates) return std::nullopt;

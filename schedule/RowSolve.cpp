@@ -162,6 +162,11 @@ TSelectionOptions RowSelectionOptions(const TScheduleRow& row) {
   return options;
 }
 
+std::optional<std::string> RowDutyFault(const TScheduleRow& row) {
+  TSelectionOptions options;
+  return RowFault(row, options);
+}
+
 std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder) {
   std::vector<std::string> files;
   FindFiles(commonFilesFolder, "*.tfn", files);

@@ -5,6 +5,7 @@
 // catalogues are shared read-only).
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace tarvex {
 // std::invalid_argument with a message for the user when the row's air is
 // out of range.
 TSelectionOptions RowSelectionOptions(const TScheduleRow& row);
+
+// Why the row's duty or air cannot be solved (a flow or pressure that is not a
+// positive number, air out of range), or none.
+std::optional<std::string> RowDutyFault(const TScheduleRow& row);
 
 // The catalogue names (file names without ".tfn") of the folder (ends in "/"),
 // in the order the Fan Selector lists them.

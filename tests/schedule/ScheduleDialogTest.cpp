@@ -147,6 +147,7 @@ class ScheduleDialogTest : public QObject {
   void findBestEndsAsTheUserEndsIt();
   void cancelledSearchGivesNothing();
   void dutyNoModelQualifiesForIsSaidSo();
+  void dutyThatCannotBeSolvedIsSaidAsItIs();
 
  private:
   std::string Folder() const { return (catalogues_.path() + "/").toStdString(); }
@@ -400,6 +401,15 @@ void ScheduleDialogTest::dutyNoModelQualifiesForIsSaidSo() {
   row.Pressure = 20000;
   QVERIFY(!ChooseCandidate(nullptr, row, Folder()));
   QCOMPARE(messages_, QStringList{QStringLiteral("No model of Aldermoor qualifies for the duty.")});
+}
+
+// A duty that cannot be solved was once reported as one that no model meets.
+void ScheduleDialogTest::dutyThatCannotBeSolvedIsSaidAsItIs() {
+  TScheduleRow row = Row("Aldermoor");
+  row.Air = {TAirKind::Conditions, 1.2, 20, 0, 150};
+  QVERIFY(!ChooseCandidate(nullptr, row, Folder()));
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.first().contains(QStringLiteral("humidity")), qPrintable(messages_.first()));
 }
 
 QTEST_MAIN(ScheduleDialogTest)
