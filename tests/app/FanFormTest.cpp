@@ -23,6 +23,7 @@
 #include <QClipboard>
 
 #include "app/FanForm.h"
+#include "tests/support/FanFormInput.h"
 #include "chart/ChartPanel.h"
 #include "common/Format.h"
 #include "app/SettingsKey.h"
@@ -36,6 +37,7 @@
 #include "units/UnitsForm.h"
 
 using namespace tarvex;
+using namespace tarvex::test;
 
 namespace {
 
@@ -44,32 +46,6 @@ double Value(const TFmtEdit* edit) { return FieldValueToReal(edit->GetValue()); 
 QStringList MemoLines(const TFanForm& form) { return form.Memo->toPlainText().split(QLatin1Char('\n')); }
 
 // A click in the middle of a control.
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
-// Types text into an edit as a user does: a click puts the cursor in it,
-// Ctrl+A selects what it holds, the keys replace it, and Enter leaves it (the
-// window moves the focus on).
-void TypeInto(TFmtEdit* edit, const QString& text) {
-  Click(edit);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// Pastes text into an edit: a paste is not filtered as typed keys are.
-void PasteInto(TFmtEdit* edit, const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-  Click(edit);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-}
-
-// A click on a row of the model list.
-void ClickModel(const TFanForm& form, int row) {
-  QListWidget* list = form.FanListBox;
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
 // Chooses a catalogue as a user does: a click opens the box's list, a click
 // on the entry picks it.
 void ChooseCatalogue(const TFanForm& form, int index) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/AtomicFile.h"
+#include "tests/schedule/DutyRow.h"
 #include "tests/support/PermissionOverride.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempFolder.h"
@@ -17,15 +18,6 @@ using namespace tarvex;
 using namespace tarvex::test;
 
 namespace {
-
-TScheduleRow Row(std::string tag, double flow, double pressure, TRowAir air = {}) {
-  TScheduleRow row;
-  row.Tag = std::move(tag);
-  row.Flow = flow;
-  row.Pressure = pressure;
-  row.Air = air;
-  return row;
-}
 
 // A project with every kind of air, texts that need escaping and display
 // units other than the first.

@@ -5,18 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/schedule/DutyRow.h"
+
 using namespace tarvex;
 
 namespace {
 
-TScheduleRow Row(std::string tag, double flow, double pressure, TRowAir air = {}) {
-  TScheduleRow row;
-  row.Tag = std::move(tag);
-  row.Flow = flow;
-  row.Pressure = pressure;
-  row.Air = air;
-  return row;
-}
+using tarvex::test::Row;
 
 TRowResult SolvedResult() {
   TRowResult result;

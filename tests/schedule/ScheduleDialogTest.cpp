@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/FanForm.h"
+#include "tests/support/FanFormInput.h"
 #include "app/SettingsKey.h"
 #include "chart/ChartPanel.h"
 #include "fan/SiteDuty.h"
@@ -31,6 +32,7 @@
 #include "units/FmtEdit.h"
 
 using namespace tarvex;
+using namespace tarvex::test;
 
 namespace {
 
@@ -50,29 +52,6 @@ void WhenModal(std::function<void(Dialog&)> act, const QString& name = {}) {
     if (dialog->isVisible()) dialog->reject();
   });
   timer->start(10);
-}
-
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
-// Types text into an edit as a user does: click, select all, type, Enter.
-void TypeInto(TFmtEdit* edit, const QString& text) {
-  Click(edit);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// Pastes text into an edit: a paste is not filtered as typed keys are.
-void PasteInto(TFmtEdit* edit, const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-  Click(edit);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-}
-
-void ClickModel(const TFanForm& form, int row) {
-  QListWidget* list = form.FanListBox;
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 // Moves the mouse through the window, as the pointer does, so the widgets
