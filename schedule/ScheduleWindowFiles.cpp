@@ -165,7 +165,8 @@ void TScheduleWindow::ExportCsv() {
   const QString path = AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"));
   if (path.isEmpty()) return;
   if (RunGuarded(this, [&] {
-        ReplaceFileAtomically(path.toStdString(), ScheduleCsv(document_->Project(), document_->Results()));
+        ReplaceFileAtomically(path.toStdString(), ScheduleCsv(document_->Project(), document_->Results()),
+                              TFileAccess::Document);
       }))
     statusBar()->showMessage(QStringLiteral("Schedule written to %1").arg(FileName(path)));
 }
@@ -176,11 +177,13 @@ void TScheduleWindow::ExportDatasheets() {
   const std::vector<int> selected = SelectedRows();
   if (!selected.empty() && static_cast<int>(selected.size()) < document_->RowCount()) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Export datasheets"),
-                    QStringLiteral("Write the datasheets of the %1 selected rows, or of all %2 rows?")
-                        .arg(selected.size())
-                        .arg(document_->RowCount()),
+                    (selected.size() == 1
+                         ? QStringLiteral("Write the datasheet of the selected row")
+                         : QStringLiteral("Write the datasheets of the %1 selected rows").arg(selected.size())) +
+                        QStringLiteral(", or of all %1 rows?").arg(document_->RowCount()),
                     QMessageBox::Cancel, this);
-    QPushButton* selectedButton = box.addButton(QStringLiteral("Selected rows"), QMessageBox::AcceptRole);
+    QPushButton* selectedButton = box.addButton(
+        selected.size() == 1 ? QStringLiteral("Selected row") : QStringLiteral("Selected rows"), QMessageBox::AcceptRole);
     QPushButton* allButton = box.addButton(QStringLiteral("All rows"), QMessageBox::AcceptRole);
     box.exec();
     if (box.clickedButton() == selectedButton)
