@@ -297,7 +297,7 @@ void TScheduleWindow::UpdateActions() {
 
 void TScheduleWindow::ShowCurrentRow() {
   const int row = CurrentRow();
-  if (row >= 0 && !document_->Result(row).Model.empty())
+  if (row >= 0)
     chartPane_->ShowRow(document_->Row(row), document_->Result(row));
   else
     chartPane_->Clear();

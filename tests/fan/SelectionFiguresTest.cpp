@@ -10,6 +10,7 @@
 
 #include "fan/FanEnergyIndex.h"
 #include "tests/fan/TempCatalogue.h"
+#include "tests/support/SamePoint.h"
 
 using namespace tarvex;
 using tarvex::test::kExampleCatalogue;
@@ -78,18 +79,7 @@ bool HasWarning(const TSelectionFigures& figures, const std::string& code) {
                      [&code](const TSelectionWarning& w) { return w.Code == code; });
 }
 
-void ExpectSamePoint(const TDutyPoint& a, const TDutyPoint& b) {
-  EXPECT_EQ(a.DutyFlow, b.DutyFlow);
-  EXPECT_EQ(a.DutyPStatic, b.DutyPStatic);
-  EXPECT_EQ(a.DutySpeed, b.DutySpeed);
-  EXPECT_EQ(a.RootSpeed, b.RootSpeed);
-  EXPECT_EQ(a.DutyPDynamic, b.DutyPDynamic);
-  EXPECT_EQ(a.DutyPTotal, b.DutyPTotal);
-  EXPECT_EQ(a.DutyPower, b.DutyPower);
-  EXPECT_EQ(a.DutyEfficiency, b.DutyEfficiency);
-  EXPECT_EQ(a.DutySoundPower, b.DutySoundPower);
-  EXPECT_EQ(a.Computed, b.Computed);
-}
+using tarvex::test::ExpectSamePoint;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "schedule/ProjectFile.h"
 #include "schedule/RowSolve.h"
 #include "tests/support/PermissionOverride.h"
+#include "tests/support/SamePoint.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -58,18 +59,7 @@ TSelection Direct(TFan& fan, const std::string& catalogue, const std::string& mo
   return SolveSelection(fan, row.Flow, row.Pressure, RowSelectionOptions(row));
 }
 
-void ExpectSamePoint(const TDutyPoint& a, const TDutyPoint& b) {
-  EXPECT_EQ(a.Computed, b.Computed);
-  EXPECT_EQ(a.DutyFlow, b.DutyFlow);
-  EXPECT_EQ(a.DutyPStatic, b.DutyPStatic);
-  EXPECT_EQ(a.DutySpeed, b.DutySpeed);
-  EXPECT_EQ(a.RootSpeed, b.RootSpeed);
-  EXPECT_EQ(a.DutyPDynamic, b.DutyPDynamic);
-  EXPECT_EQ(a.DutyPTotal, b.DutyPTotal);
-  EXPECT_EQ(a.DutyPower, b.DutyPower);
-  EXPECT_EQ(a.DutyEfficiency, b.DutyEfficiency);
-  EXPECT_EQ(a.DutySoundPower, b.DutySoundPower);
-}
+using tarvex::test::ExpectSamePoint;
 
 void ExpectSameFigures(const std::optional<TSelectionFigures>& a, const std::optional<TSelectionFigures>& b) {
   ASSERT_EQ(a.has_value(), b.has_value());
