@@ -8,8 +8,16 @@
 
 namespace tarvex {
 
+// The pressure an index is taken on: the fan's total pressure or its static
+// pressure. Each has its own reference fan (AMCA 208): a static reference fan
+// is less efficient, because its outlet velocity pressure is not counted.
+enum class TFeiBasis { Total, Static };
+
+// Efficiency of the reference fan on a basis: 0.66 total, 0.60 static.
+double ReferenceFanEfficiency(TFeiBasis basis);
+
 // Shaft power of the reference fan at the duty.
-double ReferenceShaftPower(double flow, double pressure, double density);
+double ReferenceShaftPower(double flow, double pressure, double density, TFeiBasis basis);
 
 // Efficiency of the reference transmission and of the reference motor at a
 // shaft power.
@@ -22,6 +30,6 @@ double FanElectricalPower(double shaftPower);
 // The index; none for a duty without flow, pressure or shaft power, with
 // values that are not numbers, or with a shaft power so small that the
 // reference motor's efficiency curve gives no positive value.
-std::optional<double> FanEnergyIndex(double flow, double pressure, double density, double shaftPower);
+std::optional<double> FanEnergyIndex(double flow, double pressure, double density, double shaftPower, TFeiBasis basis);
 
 }  // namespace tarvex

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <string>
 
+#include "fan/FanEnergyIndex.h"
 #include "tests/cli/CliRun.h"
 #include "tests/fan/TempCatalogue.h"
 
@@ -111,7 +113,13 @@ TEST_F(SiteAir, FiguresAndWarningsInTextJsonAndCsv) {
 
   const CliRun json = Run({"select", "BASE", "1.2", "650", "--json", "--min-fei", "5", "--motor-margin", "50"});
   EXPECT_NE(json.out.find("\"warnings\":[{\"code\":\"low-fei\",\"text\":\"FEI "), std::string::npos) << json.out;
-  EXPECT_GT(JsonNumber(json.out, "fei_total"), JsonNumber(json.out, "fei_static"));
+  // Each index on its own pressure and its own reference fan.
+  for (const auto& [key, pressure, basis] : {std::tuple("fei_total", "p_total", tarvex::TFeiBasis::Total),
+                                             std::tuple("fei_static", "p_static", tarvex::TFeiBasis::Static)})
+    EXPECT_EQ(JsonNumber(json.out, key),
+              tarvex::FanEnergyIndex(JsonNumber(json.out, "flow"), JsonNumber(json.out, pressure),
+                                     JsonNumber(json.out, "air_density"), JsonNumber(json.out, "power"), basis))
+        << key;
   const double power = JsonNumber(json.out, "power");
   const double motor = JsonNumber(json.out, "motor_kw");
   EXPECT_GE(motor, 1.5 * power);

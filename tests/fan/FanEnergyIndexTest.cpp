@@ -24,17 +24,31 @@ using namespace tarvex;
 //   fan at 200 kW: η_t = 0.96 · (200 / 201.64)^0.05 = 0.959608, η_m = 0.962
 //     FEP_fan = 200 / (0.959608 · 0.962) = 216.651163 kW
 //   FEI = 170.308146 / 216.651163 = 0.786094
+// Duty 1 on the static basis (P the static pressure, reference fan efficiency 0.60):
+//   H_ref = 2.118 · 600 / 600 = 2.118 kW
+//     η_t = 0.96 · (2.118 / 3.758)^0.05 = 0.932867
+//     L = log10(2.118) = 0.325926, η_m = 0.884339
+//     FEP_ref = 2.118 / (0.932867 · 0.884339) = 2.567365 kW
+//   FEI static = 2.567365 / 1.862977 = 1.378098
 TEST(FanEnergyIndex, HandComputedDuties) {
-  EXPECT_NEAR(ReferenceShaftPower(2.0, 500, 1.2), 1.925455, 1e-6);
+  EXPECT_NEAR(ReferenceShaftPower(2.0, 500, 1.2, TFeiBasis::Total), 1.925455, 1e-6);
   EXPECT_NEAR(ReferenceTransmissionEfficiency(1.925455), 0.930877, 1e-6);
   EXPECT_NEAR(ReferenceMotorEfficiency(1.925455), 0.880694, 1e-6);
   EXPECT_NEAR(FanElectricalPower(1.5), 1.862977, 1e-6);
-  EXPECT_NEAR(FanEnergyIndex(2.0, 500, 1.2, 1.5).value(), 1.260691, 1e-6);
+  EXPECT_NEAR(FanEnergyIndex(2.0, 500, 1.2, 1.5, TFeiBasis::Total).value(), 1.260691, 1e-6);
 
-  EXPECT_NEAR(ReferenceShaftPower(40, 2500, 1.0), 157.027525, 1e-6);
+  EXPECT_NEAR(ReferenceShaftPower(40, 2500, 1.0, TFeiBasis::Total), 157.027525, 1e-6);
   EXPECT_NEAR(FanElectricalPower(157.027525), 170.308146, 1e-6);
   EXPECT_NEAR(FanElectricalPower(200), 216.651163, 1e-6);
-  EXPECT_NEAR(FanEnergyIndex(40, 2500, 1.0, 200).value(), 0.786094, 1e-6);
+  EXPECT_NEAR(FanEnergyIndex(40, 2500, 1.0, 200, TFeiBasis::Total).value(), 0.786094, 1e-6);
+}
+
+// An earlier version took the static index against the total basis's
+// reference fan (0.66), which left every FEI static about 9 % low.
+TEST(FanEnergyIndex, StaticBasisHasItsOwnReferenceFan) {
+  EXPECT_NEAR(ReferenceShaftPower(2.0, 500, 1.2, TFeiBasis::Static), 2.118, 1e-12);
+  EXPECT_NEAR(FanElectricalPower(2.118), 2.567365, 1e-6);
+  EXPECT_NEAR(FanEnergyIndex(2.0, 500, 1.2, 1.5, TFeiBasis::Static).value(), 1.378098, 1e-6);
 }
 
 TEST(FanEnergyIndex, ReferenceMotorIsFlatFrom185kW) {
@@ -51,6 +65,6 @@ TEST(FanEnergyIndex, NoIndexWithoutFlowPressureOrPower) {
                         {2, 500, 1.2, 0},     {2, 500, 0, 1.5},    {nan, 500, 1.2, 1.5}, {2, 500, 1.2, nan},
                         {2, 500, 1.2, 0.0001}};  // the reference motor's curve is negative there
   for (const Case c : cases)
-    EXPECT_FALSE(FanEnergyIndex(c.flow, c.pressure, c.density, c.power)) << c.flow << ' ' << c.pressure << ' '
+    EXPECT_FALSE(FanEnergyIndex(c.flow, c.pressure, c.density, c.power, TFeiBasis::Total)) << c.flow << ' ' << c.pressure << ' '
                                                                         << c.density << ' ' << c.power;
 }
