@@ -24,11 +24,12 @@ namespace tarvex {
 
 namespace {
 
-// tag, flow, pressure, model, speed, power, efficiency, sound, the figures of
-// merit (fei total, fei static, motor, speed fraction, bep flow ratio, warnings), status
+// tag, flow, pressure, model, speed, power, efficiency, sound, operating flow
+// and pressure, the figures of merit (fei total, fei static, motor, speed
+// fraction, bep flow ratio, warnings), status
 constexpr std::size_t kPointColumn = 4;
-constexpr std::size_t kFiguresColumn = 8;
-constexpr std::size_t kColumns = 15;
+constexpr std::size_t kFiguresColumn = 10;
+constexpr std::size_t kColumns = 17;
 
 // Rows between progress lines on stderr; shorter schedules show none.
 constexpr std::size_t kProgressEvery = 100;
@@ -46,10 +47,7 @@ bool IsScheduleHeader(const std::vector<std::string>& fields) {
          SameText(TrimBlanks(fields[2]), "pressure");
 }
 
-std::vector<std::string> OutputHeader(const TCliArgs& args) {
-  return DutyCsvHeader(UnitLabel(args.Flow.Kind, args.Flow.UnitIndex),
-                       UnitLabel(args.Pressure.Kind, args.Pressure.UnitIndex));
-}
+TDutyUnits DutyUnitsOf(const TCliArgs& args) { return {args.Flow.UnitIndex, args.Pressure.UnitIndex}; }
 
 // The output row of one duty row; false in ready when it is not Ready.
 std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelectionOptions& options,
@@ -85,11 +83,11 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelecti
   if (answer.BeyondNumbers)
     return fail(BeyondNumbersFault(DutyWords("flow", fields[1], "pressure", fields[2])));
   row[3] = answer.Model;
-  const std::vector<std::string> point = PointCsvFields(answer.Point);
+  const std::vector<std::string> point = PointCsvFields(answer.Point, DutyUnitsOf(args));
   std::copy(point.begin(), point.end(), row.begin() + kPointColumn);
   const std::vector<std::string> figures = FigureCsvFields(answer.Figures);
   std::copy(figures.begin(), figures.end(), row.begin() + kFiguresColumn);
-  ready = answer.Qualifies && answer.Status == fsReady;
+  ready = AnswerReady(answer);
   return fail(AnswerStatusText(answer));
 }
 
@@ -137,7 +135,7 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
   for (std::size_t i = 0; i < first; ++i) {
     const TCsvRecord& record = records[i];
     if (record.Comment) io.Out << record.Text << '\n';
-    else io.Out << CsvRecord(i == header ? OutputHeader(args) : std::vector<std::string>(kColumns)) << '\n';
+    else io.Out << CsvRecord(i == header ? DutyCsvHeader(DutyUnitsOf(args)) : std::vector<std::string>(kColumns)) << '\n';
   }
   RunInOrder(
       rows, [&fan] { return fan; },

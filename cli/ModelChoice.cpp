@@ -1,6 +1,7 @@
 #include "cli/ModelChoice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvex {
 
@@ -18,6 +19,12 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
   TModelAnswer answer;
   answer.Model = model;
   answer.Index = index;
+  // A model whose load ended in a fault (a rejected Model list) cannot be
+  // offered: it is no answer and has no figures.
+  if (fan.ModelValid && loadStatus != fsReady) {
+    answer.Status = loadStatus;
+    return answer;
+  }
   if (fan.ModelValid) {
     fan.Flow = flow;
     fan.PStatic = ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity));
@@ -35,7 +42,10 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
 }  // namespace
 
 TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  const bool speedLimitsFirst = fan.SpeedLimitsFirst;
+  fan.SpeedLimitsFirst = true;
   fan.FindModel(flow, ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity)));
+  fan.SpeedLimitsFirst = speedLimitsFirst;
   if (fan.BestIndex < 0 || static_cast<std::size_t>(fan.BestIndex) >= fan.Models.size())
     return {"", -1, false, 0, {}, fan.Status, "", false, std::nullopt};  // a catalogue without models
   // FindModel leaves the model at BestIndex loaded, with the status of that load.
@@ -56,9 +66,19 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, c
   }
   const auto rest =
       std::stable_partition(answers.begin(), answers.end(), [](const TModelAnswer& a) { return a.Qualifies; });
-  std::stable_sort(answers.begin(), rest,
-                   [](const TModelAnswer& a, const TModelAnswer& b) { return a.Deviation < b.Deviation; });
+  std::stable_sort(answers.begin(), rest, [](const TModelAnswer& a, const TModelAnswer& b) {
+    return std::pair(BeyondSpeedLimits(a.Figures), a.Deviation) < std::pair(BeyondSpeedLimits(b.Figures), b.Deviation);
+  });
   return answers;
+}
+
+bool AnswerReady(const TModelAnswer& answer) {
+  return answer.Qualifies && answer.Fault.empty() && answer.Point.Computed &&
+         SelectionReady(answer.Status, answer.Figures);
+}
+
+std::string AnswerOutcomeText(const TModelAnswer& answer) {
+  return answer.Fault.empty() ? SelectionStatusText(answer.Status, answer.Figures) : answer.Fault;
 }
 
 std::string ModelStatusText(const TModelAnswer& answer) {
@@ -66,7 +86,7 @@ std::string ModelStatusText(const TModelAnswer& answer) {
 }
 
 std::string AnswerStatusText(const TModelAnswer& answer) {
-  const std::string status = ModelStatusText(answer);
+  const std::string status = AnswerOutcomeText(answer);
   return answer.Qualifies ? status : std::string(kNoModelQualifies) + ": " + status;
 }
 

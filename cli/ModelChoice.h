@@ -28,24 +28,36 @@ struct TModelAnswer {
 // The duty's pressure is the site's (options.SiteDensity); the search judges
 // it referred to the catalogue's air, and Point holds the figures at site air.
 //
-// The answer of find and batch: the model FindModel leaves loaded, with the
+// The answer of find and batch: the model the model search chooses (one
+// within its speed limits before any beyond them; a model that cannot be
+// loaded is passed over) and leaves loaded, with the
 // fan's Status set to the answer's status. Qualifies is false when no model of
 // the catalogue qualifies. A number that cannot be read anywhere in the
 // catalogue ends the search with EModelConvertError.
 TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectionOptions& options = {});
 
-// Every model's answer, in the search's order: the models it accepts by
-// deviation, the first in file order among equals (FindAnswer's choice comes
-// first), then the others in file order. A model with a number that cannot be
+// Every model's answer, in the search's order: the models it accepts, those
+// whose duty speed lies within their limits first, each part by deviation,
+// the first in file order among equals (FindAnswer's choice comes first),
+// then the others in file order (a model that cannot be loaded among them). A model with a number that cannot be
 // read is an answer with its Fault; the others still run.
 std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure,
                                       const TSelectionOptions& options = {});
 
-// The status of one model's answer: its fault, or its status text.
+// The status of one model's answer: its fault, or its status text, as the
+// engine gives it (JSON's status_text).
 std::string ModelStatusText(const TModelAnswer& answer);
 
-// The status of find's answer: the model's, said to be no qualifying model's
-// when none qualifies.
+// Ready as our tables say it: the search accepts the answer, its point is
+// computed, its status is Ready and its speed within the model's limits.
+bool AnswerReady(const TModelAnswer& answer);
+
+// The status our tables and CSV show: the fault, the speed limit passed
+// ("Speed exceeds fan limit...") or the status text.
+std::string AnswerOutcomeText(const TModelAnswer& answer);
+
+// The status of find's answer as our tables show it (AnswerOutcomeText), said
+// to be no qualifying model's when none qualifies.
 std::string AnswerStatusText(const TModelAnswer& answer);
 
 // "[BX-315] Qa: 'x' is not a valid floating point value": the model and the

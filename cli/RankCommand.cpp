@@ -54,7 +54,7 @@ void WriteRankText(const std::vector<TModelAnswer>& answers, std::ostream& out) 
     const TSelectionFigures merit = a.Figures.value_or(TSelectionFigures{});
     std::string line = Format("%-16s %s %5s %6s  %-20s %s", EscapeControls(a.Model), figures,
                               FigureText(merit.FeiTotal, "%0.2f", ""), FigureText(merit.MotorKw, "%g", ""),
-                              EscapeControls(ModelStatusText(a)), WarningCodes(a.Figures));
+                              EscapeControls(AnswerOutcomeText(a)), WarningCodes(a.Figures));
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
   }
@@ -73,7 +73,7 @@ int RunRank(const TCliArgs& args, TCliStreams& io) {
   RequireComputableAnswers(answers, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
   if (args.Json) WriteRankJson(answers, io.Out);
   else WriteRankText(answers, io.Out);
-  const bool ready = !answers.empty() && answers.front().Qualifies && answers.front().Status == fsReady;
+  const bool ready = !answers.empty() && AnswerReady(answers.front());
   return ready ? ceOk : ceFault;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "common/Format.h"
 #include "platform/FileSearch.h"
@@ -81,8 +82,10 @@ std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filt
 void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit) {
   const auto rest = std::stable_partition(results.begin(), results.end(),
                                           [](const TSearchResult& r) { return r.Reason.empty(); });
+  // A model beyond its speed limits never goes ahead of one within them.
   std::stable_sort(results.begin(), rest, [order](const TSearchResult& a, const TSearchResult& b) {
-    return SortKey(a.Answer, order) < SortKey(b.Answer, order);
+    return std::pair(BeyondSpeedLimits(a.Answer.Figures), SortKey(a.Answer, order)) <
+           std::pair(BeyondSpeedLimits(b.Answer.Figures), SortKey(b.Answer, order));
   });
   for (auto it = results.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(limit, rest - results.begin()));
        it != rest; ++it)

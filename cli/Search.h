@@ -41,7 +41,8 @@ std::vector<std::string> CatalogueFiles(const std::vector<std::string>& paths);
 // filter it fails; empty when it is kept.
 std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filters);
 
-// The results kept, best first by the order (equals in the order searched),
+// The results kept, best first by the order (equals in the order searched,
+// those within their speed limits ahead of those beyond them),
 // the first limit of them, then the others in the order searched; the kept
 // ones beyond the limit are left out, with that as their reason.
 void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit);

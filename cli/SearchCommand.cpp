@@ -100,8 +100,9 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
   return results;
 }
 
-// The status column: Ready for a result kept, else why it was left out.
-std::string Outcome(const TSearchResult& r) { return r.Reason.empty() ? "Ready" : r.Reason; }
+// The status column: why a result was left out, else its status (Ready, or
+// the speed limit it passes).
+std::string Outcome(const TSearchResult& r) { return r.Reason.empty() ? AnswerOutcomeText(r.Answer) : r.Reason; }
 
 // A figure of the result's point, NaN (null, blank) when nothing was computed.
 double Figure(const TSearchResult& r, double value) {
@@ -140,21 +141,16 @@ std::string CsvNumber(const TSearchResult& r, double value) {
   return r.Answer.Point.Computed ? RoundTripNumber(value) : "";
 }
 
-void WriteSearchCsv(const std::vector<TSearchResult>& results, std::ostream& out) {
-  std::vector<std::string> header = {"catalogue",  "model",          "deviation (m³/s)", "speed (rpm)",
-                                     "power (kW)", "efficiency (%)", "sound (dB)"};
+void WriteSearchCsv(const std::vector<TSearchResult>& results, const TDutyUnits& units, std::ostream& out) {
+  std::vector<std::string> header = {"catalogue", "model", "deviation (m³/s)"};
+  for (auto& column : PointCsvHeader(units)) header.push_back(std::move(column));
   for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
   header.push_back("status");
   out << CsvRecord(header) << '\n';
   for (const auto& r : results) {
     const TDutyPoint& p = r.Answer.Point;
-    std::vector<std::string> row = {r.Catalogue,
-                                    r.Answer.Model,
-                                    CsvNumber(r, r.Answer.Deviation),
-                                    CsvNumber(r, p.DutySpeed),
-                                    CsvNumber(r, p.DutyPower),
-                                    CsvNumber(r, p.DutyEfficiency),
-                                    CsvNumber(r, p.DutySoundPower)};
+    std::vector<std::string> row = {r.Catalogue, r.Answer.Model, CsvNumber(r, r.Answer.Deviation)};
+    for (auto& field : PointCsvFields(p, units)) row.push_back(std::move(field));
     for (auto& field : FigureCsvFields(r.Answer.Figures)) row.push_back(std::move(field));
     row.push_back(Outcome(r));
     out << CsvRecord(row) << '\n';
@@ -188,6 +184,7 @@ void WriteSearchText(const std::vector<TSearchResult>& results, std::ostream& ou
                 FigureText(f.MotorKw, "%g", ""), EscapeControls(Outcome(r)), WarningCodes(r.Answer.Figures)));
   }
   if (results.empty() || !results.front().Reason.empty()) out << "No model passes the search\n";
+  else if (!AnswerReady(results.front().Answer)) out << "No model passes the search within its speed limits\n";
 }
 
 }  // namespace
@@ -203,10 +200,10 @@ int RunSearch(const TCliArgs& args, TCliStreams& io) {
 
   std::vector<TSearchResult> results = SearchCatalogues(args, io, flow, pressure, options, filters);
   OrderResults(results, order, limit);
-  const bool found = !results.empty() && results.front().Reason.empty();
+  const bool found = !results.empty() && results.front().Reason.empty() && AnswerReady(results.front().Answer);
   if (!args.All) std::erase_if(results, [](const TSearchResult& r) { return !r.Reason.empty(); });
   if (args.Json) WriteSearchJson(results, io.Out);
-  else if (args.Csv) WriteSearchCsv(results, io.Out);
+  else if (args.Csv) WriteSearchCsv(results, {args.Flow.UnitIndex, args.Pressure.UnitIndex}, io.Out);
   else WriteSearchText(results, io.Out);
   return found ? ceOk : ceFault;
 }

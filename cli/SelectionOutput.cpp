@@ -1,6 +1,7 @@
 #include "cli/SelectionOutput.h"
 
 #include "common/Format.h"
+#include "units/Conv.h"
 
 namespace tarvex {
 
@@ -21,19 +22,29 @@ std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>&
           RoundTripFigure(figures->BepFlowRatio), WarningCodes(figures)};
 }
 
-std::vector<std::string> DutyCsvHeader(const std::string& flowUnit, const std::string& pressureUnit) {
-  std::vector<std::string> header = {
-      "tag",        "flow (" + flowUnit + ")", "pressure (" + pressureUnit + ")", "model", "speed (rpm)",
-      "power (kW)", "efficiency (%)",          "sound (dB)"};
+std::vector<std::string> DutyCsvHeader(const TDutyUnits& units) {
+  std::vector<std::string> header = {"tag", "flow (" + UnitLabel(utAirFlowPrim, units.Flow) + ")",
+                                     "pressure (" + UnitLabel(utAirPressDrop, units.Pressure) + ")", "model"};
+  for (auto& column : PointCsvHeader(units)) header.push_back(std::move(column));
   for (auto& column : FigureCsvHeader()) header.push_back(std::move(column));
   header.push_back("status");
   return header;
 }
 
-std::vector<std::string> PointCsvFields(const TDutyPoint& point) {
-  if (!point.Computed) return std::vector<std::string>(4);
-  return {RoundTripNumber(point.DutySpeed), RoundTripNumber(point.DutyPower), RoundTripNumber(point.DutyEfficiency),
-          RoundTripNumber(point.DutySoundPower)};
+std::vector<std::string> PointCsvHeader(const TDutyUnits& units) {
+  return {"speed (rpm)", "power (kW)", "efficiency (%)", "sound (dB)",
+          "operating flow (" + UnitLabel(utAirFlowPrim, units.Flow) + ")",
+          "operating pressure (" + UnitLabel(utAirPressDrop, units.Pressure) + ")"};
+}
+
+std::vector<std::string> PointCsvFields(const TDutyPoint& point, const TDutyUnits& units) {
+  if (!point.Computed) return std::vector<std::string>(PointCsvHeader(units).size());
+  return {RoundTripNumber(point.DutySpeed),
+          RoundTripNumber(point.DutyPower),
+          RoundTripNumber(point.DutyEfficiency),
+          RoundTripNumber(point.DutySoundPower),
+          RoundTripNumber(InUnit(utAirFlowPrim, units.Flow, kFlowBaseUnit, point.DutyFlow)),
+          RoundTripNumber(InUnit(utAirPressDrop, units.Pressure, kPressureBaseUnit, point.DutyPStatic))};
 }
 
 std::string FigureText(std::optional<double> value, const char* format, const char* none) {

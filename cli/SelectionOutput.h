@@ -31,13 +31,22 @@ void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>
 std::vector<std::string> FigureCsvHeader();
 std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>& figures);
 
+// The display units of a duty's flow and pressure: indices in the
+// utAirFlowPrim and utAirPressDrop lists (m³/s and Pa by default).
+struct TDutyUnits {
+  int Flow = 0;
+  int Pressure = 1;
+};
+
 // The columns of a solved duty schedule as tarvex-cli batch writes it, with
 // the units of the duty in the header: tag, flow (unit), pressure (unit),
-// model, speed, power, efficiency, sound, the figures' columns, status.
-std::vector<std::string> DutyCsvHeader(const std::string& flowUnit, const std::string& pressureUnit);
-// The speed, power, efficiency and sound fields of a point (round-trip
-// numbers), empty when it was not computed.
-std::vector<std::string> PointCsvFields(const TDutyPoint& point);
+// model, then the point's columns, the figures' columns, status.
+std::vector<std::string> DutyCsvHeader(const TDutyUnits& units);
+// The point's columns: speed, power, efficiency, sound, and the flow and
+// static pressure the fan runs at (in the duty's units).
+std::vector<std::string> PointCsvHeader(const TDutyUnits& units);
+// Their fields (round-trip numbers), empty when the point was not computed.
+std::vector<std::string> PointCsvFields(const TDutyPoint& point, const TDutyUnits& units);
 
 // A figure in a printf format, or none when it is missing.
 std::string FigureText(std::optional<double> value, const char* format, const char* none = "-");

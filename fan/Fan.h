@@ -75,6 +75,8 @@ class TFan {
   double DutyResidual(double speed);
   double SolveSpeed(double& flow, double& pressure, double& rootSpeed);
   double DutyDeviation();
+  // The same, with the speed the solve gives.
+  double DutyDeviation(double& speed);
   // How far the nominal flow, carried to speed by the fan laws, lies from flow.
   static double NominalFlowDeviation(const TFanModel& model, double speed, double flow);
   void SearchModels();
@@ -103,6 +105,10 @@ class TFan {
   // Shows a data fault of a model load ("Bad area specification..." etc.) and
   // returns when the user has read it. Unset, the message is dropped.
   std::function<void(const std::string&)> OnMessage;
+  // On, the model search prefers a model whose duty speed lies within its
+  // limits to one beyond them, whatever their deviations; off, the search
+  // goes by deviation alone, as the Fan Selector's Find does.
+  bool SpeedLimitsFirst = false;
   // Off, every load reads its model from the file: the path that the kept
   // models must match.
   bool CacheModels = true;

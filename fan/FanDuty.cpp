@@ -5,6 +5,7 @@
 
 #include "fan/Fan.h"
 #include "fan/Root.h"
+#include "fan/SpeedLimits.h"
 
 namespace tarvex {
 
@@ -68,8 +69,13 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
 }
 
 double TFan::DutyDeviation() {
+  double speed = 0;
+  return DutyDeviation(speed);
+}
+
+double TFan::DutyDeviation(double& speed) {
   double flow = Flow, pressure = PStatic, rootSpeed = 0;
-  const double speed = SolveSpeed(flow, pressure, rootSpeed);
+  speed = SolveSpeed(flow, pressure, rootSpeed);
   return NominalFlowDeviation(ModelData, speed, flow);
 }
 
@@ -80,15 +86,23 @@ double TFan::NominalFlowDeviation(const TFanModel& model, double speed, double f
 void TFan::SearchModels() {
   ReadHeader();
   BestIndex = 0;
-  double best = 1.7E308;
+  constexpr double kStartDeviation = 1.7E308;  // a model counts only below it
+  double best = kStartDeviation;
+  bool bestBeyondLimits = true;
   std::size_t chosen = 0;
   bool found = false;
   for (std::size_t i = 0; i < Models.size(); ++i) {
     SelectModelAt(i);
-    if (!ModelValid) continue;  // leftover data of another model must not win under this name
-    const double deviation = DutyDeviation();
-    if (deviation < best && Status == fsReady) {
+    // Leftover data of another model must not win under this name, and a
+    // model whose load ends in a fault (a rejected Model list) is no answer.
+    if (!ModelValid || Status != fsReady) continue;
+    double speed = 0;
+    const double deviation = DutyDeviation(speed);
+    if (Status != fsReady || !(deviation < kStartDeviation)) continue;
+    const bool beyondLimits = SpeedLimitsFirst && SpeedLimitOf(ModelData, speed) != TSpeedLimit::Within;
+    if (beyondLimits < bestBeyondLimits || (beyondLimits == bestBeyondLimits && deviation < best)) {
       best = deviation;
+      bestBeyondLimits = beyondLimits;
       chosen = i;
       found = true;
     }

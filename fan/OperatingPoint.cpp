@@ -4,6 +4,7 @@
 
 #include "common/Format.h"
 #include "fan/Maths.h"
+#include "fan/SpeedLimits.h"
 
 namespace tarvex {
 
@@ -94,11 +95,8 @@ std::vector<std::string> ReportLines(const TFan& fan, const TDutyPoint& point) {
   const int status = ReportStatus(fan);
   if (status != fsReady) return {StatusText(status)};
   const TFanModel& model = fan.ModelData;
-  std::string speedLine;
-  if (!(point.DutySpeed <= model.MaxSpeed)) speedLine = "Speed exceeds fan limit...";
-  else if (point.DutySpeed < model.MinSpeed) speedLine = "Speed is below low limit...";
-  else speedLine = Format("Fan Speed\t%0.0f\trpm", point.DutySpeed);
-  return {speedLine,
+  const TSpeedLimit limit = SpeedLimitOf(model, point.DutySpeed);
+  return {limit == TSpeedLimit::Within ? Format("Fan Speed\t%0.0f\trpm", point.DutySpeed) : SpeedLimitText(limit),
           Format("Volume Flow\t%0.2f\tm³/s", point.DutyFlow),
           Format("Nominal Flow\t%0.2f\tm³/s", model.NominalFlow),
           Format("Static Pressure\t%0.0f\tPa", point.DutyPStatic),

@@ -50,10 +50,14 @@ TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, con
   TSelectionFigures figures;
   figures.AirDensity = air.Site;
   figures.CatalogueDensity = air.Catalogue;
-  figures.FeiTotal = FanEnergyIndex(point.DutyFlow, point.DutyPTotal, air.Site, point.DutyPower);
-  figures.FeiStatic = FanEnergyIndex(point.DutyFlow, point.DutyPStatic, air.Site, point.DutyPower);
+  figures.FeiTotal = FanEnergyIndex(point.DutyFlow, point.DutyPTotal, air.Site, point.DutyPower, TFeiBasis::Total);
+  figures.FeiStatic = FanEnergyIndex(point.DutyFlow, point.DutyPStatic, air.Site, point.DutyPower, TFeiBasis::Static);
   figures.MotorKw = MotorRating(point.DutyPower, options.MotorMarginPercent);
   figures.SpeedFraction = Quotient(point.DutySpeed, model.MaxSpeed);
+  figures.SpeedLimit = SpeedLimitOf(model, point.DutySpeed);
+  // The fan laws move the flow with the speed, so a speed raised from the
+  // solved one moves the flow by the same ratio.
+  figures.DutyFlowRatio = Quotient(point.DutySpeed, point.RootSpeed);
   const auto referredFlow = ReferredFlow(model, point);
   figures.BepFlowRatio = Quotient(referredFlow, BestEfficiencyFlow(fan));
 
@@ -63,6 +67,10 @@ TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, con
   facts.MinDataFlow = fan.MinFlow();
   facts.MaxDataFlow = fan.MaxFlow();
   facts.SpeedFraction = figures.SpeedFraction;
+  facts.SpeedLimit = figures.SpeedLimit;
+  facts.Speed = point.DutySpeed;
+  facts.DutyFlowRatio = figures.DutyFlowRatio;
+  facts.ListedSpeed = model.HasSpeeds && !model.Speeds.empty();
   facts.BepFlowRatio = figures.BepFlowRatio;
   facts.FeiTotal = figures.FeiTotal;
   facts.MinFei = options.MinFei;
@@ -71,6 +79,20 @@ TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, con
   facts.MotorKw = figures.MotorKw;
   figures.Warnings = SelectionWarnings(facts);
   return figures;
+}
+
+bool SelectionReady(int status, const std::optional<TSelectionFigures>& figures) {
+  return status == fsReady && !BeyondSpeedLimits(figures);
+}
+
+bool BeyondSpeedLimits(const std::optional<TSelectionFigures>& figures) {
+  return figures && figures->SpeedLimit != TSpeedLimit::Within;
+}
+
+std::string SelectionStatusText(int status, const std::optional<TSelectionFigures>& figures) {
+  if (status == fsReady && BeyondSpeedLimits(figures))
+    return SpeedLimitText(figures->SpeedLimit);
+  return StatusText(status);
 }
 
 TSelection SolveSelection(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {

@@ -3,6 +3,7 @@
 // figures of merit and the warnings that go with it, computed in one place
 // for every program that reports them.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "fan/SelectionWarnings.h"
@@ -30,12 +31,21 @@ struct TSelectionFigures {
   std::optional<double> SpeedFraction;    // duty speed / MaxSpeed; none without a MaxSpeed
   std::optional<double> BepFlowRatio;     // duty flow / best-efficiency flow at the duty speed
   std::vector<TSelectionWarning> Warnings;
+  TSpeedLimit SpeedLimit = TSpeedLimit::Within;  // the duty speed against the model's limits
+  std::optional<double> DutyFlowRatio;           // operating flow / duty flow; 1 unless the speed was moved
 };
 
 // The figures of a point of the loaded model, as the Solve/Browse/Find calls
 // below return it (pressures and shaft power at site density). The fan is
 // only read.
 TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
+
+// The status our own outputs give a selection whose engine status is status:
+// its text, or, where the engine says Ready, the speed limit that the duty
+// speed passes ("Speed exceeds fan limit..."). Ready only within the limits.
+bool SelectionReady(int status, const std::optional<TSelectionFigures>& figures);
+bool BeyondSpeedLimits(const std::optional<TSelectionFigures>& figures);
+std::string SelectionStatusText(int status, const std::optional<TSelectionFigures>& figures);
 
 struct TSelection {
   TDutyPoint Point;                          // at site density

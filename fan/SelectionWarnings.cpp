@@ -12,8 +12,14 @@ std::vector<TSelectionWarning> SelectionWarnings(const TWarningFacts& facts) {
   const auto& flow = facts.ReferredFlow;
   if (flow && facts.PeakPressureFlow && *flow <= 1.1 * *facts.PeakPressureFlow)
     warn(kWarnNearStall, "Near stall: the flow is close to or left of the peak of the pressure curve");
-  if (facts.SpeedFraction && *facts.SpeedFraction > 0.9)
+  if (facts.SpeedLimit == TSpeedLimit::AboveMax) warn(kWarnAboveMaxSpeed, SpeedLimitText(facts.SpeedLimit));
+  else if (facts.SpeedLimit == TSpeedLimit::BelowMin) warn(kWarnBelowMinSpeed, SpeedLimitText(facts.SpeedLimit));
+  else if (facts.SpeedFraction && *facts.SpeedFraction > 0.9)
     warn(kWarnHighSpeed, Format("Speed is %0.0f %% of the fan's maximum", 100 * *facts.SpeedFraction));
+  if (facts.DutyFlowRatio && *facts.DutyFlowRatio > 1.05)
+    warn(kWarnOverDuty, Format(facts.ListedSpeed ? "Delivers %0.0f %% of the duty flow at the listed speed %0.0f rpm"
+                                                 : "Delivers %0.0f %% of the duty flow at %0.0f rpm",
+                               100 * *facts.DutyFlowRatio, facts.Speed));
   if (facts.BepFlowRatio && std::abs(*facts.BepFlowRatio - 1) > 0.2)
     warn(kWarnOffBep, Format("Flow is %0.0f %% of the best-efficiency flow", 100 * *facts.BepFlowRatio));
   if (facts.FeiTotal && *facts.FeiTotal < facts.MinFei)

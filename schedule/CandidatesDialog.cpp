@@ -65,6 +65,7 @@ struct TColumn {
 };
 
 const TColumn kColumns[] = {
+    {"#", [](const TCandidate& c) { return NumberCell(static_cast<double>(c.Rank), "%0.0f"); }},
     {"Catalogue", [](const TCandidate& c) { return TextCell(c.Catalogue); }},
     {"Model", [](const TCandidate& c) { return TextCell(c.Model); }},
     {"Speed (rpm)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
@@ -74,9 +75,10 @@ const TColumn kColumns[] = {
     {"Sound (dB)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutySoundPower, "%0.1f"); }},
     {"FEI", [](const TCandidate& c) { return NumberCell(Figure(c, &TSelectionFigures::FeiTotal), "%0.2f"); }},
     {"Warnings", WarningsCell},
+    {"Status", [](const TCandidate& c) { return TextCell(c.Result.Status); }},
     {"Deviation", [](const TCandidate& c) { return NumberCell(c.Deviation, "%0.4g"); }},
 };
-constexpr int kDeviationColumn = std::size(kColumns) - 1;
+constexpr int kRankColumn = 0;
 
 QString DialogTitle(const TScheduleRow& row) {
   return row.Tag.empty() ? QStringLiteral("Find best")
@@ -103,7 +105,7 @@ class TCandidatesDialog : public QDialog {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->setSortingEnabled(true);
-    table_->sortByColumn(kDeviationColumn, Qt::AscendingOrder);
+    table_->sortByColumn(kRankColumn, Qt::AscendingOrder);
     table_->resizeColumnsToContents();
     table_->setMouseTracking(true);
     table_->viewport()->installEventFilter(this);

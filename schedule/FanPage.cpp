@@ -9,7 +9,9 @@
 
 #include "schedule/CurveChartImage.h"
 #include "schedule/PowerEfficiencyChart.h"
+#include "common/Format.h"
 #include "schedule/RowFan.h"
+#include "schedule/RowSolve.h"
 #include "schedule/RowTexts.h"
 
 namespace tarvex {
@@ -73,10 +75,20 @@ double DrawReportLines(TSheetPainter& sheet, double x, double y, double width, c
   return y - top;
 }
 
+// The duty, and beside each figure the one the fan runs at (a listed speed
+// may move the fan up its system curve), in the project's units.
 TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
   TFields fields = {{QStringLiteral("Flow"), Text(FlowWithBase(row.Flow, project.FlowUnits))},
-                    {QStringLiteral("Static pressure"), Text(PressureWithBase(row.Pressure, project.PressureUnits))},
-                    {QStringLiteral("Air"), Text(AirText(row.Air))}};
+                    {QStringLiteral("Static pressure"), Text(PressureWithBase(row.Pressure, project.PressureUnits))}};
+  if (ShowsOperatingPoint(result)) {
+    const TDutyPoint& point = result.Point;
+    fields.emplace_back(QStringLiteral("Flow at the fan"),
+                        Text(FlowWithBase(point.DutyFlow, project.FlowUnits) +
+                             Format(", %0.0f %% of the duty", 100 * point.DutyFlow / row.Flow)));
+    fields.emplace_back(QStringLiteral("Pressure at the fan"),
+                        Text(PressureWithBase(point.DutyPStatic, project.PressureUnits)));
+  }
+  fields.emplace_back(QStringLiteral("Air"), Text(AirText(row.Air)));
   if (result.Figures) {
     fields.emplace_back(QStringLiteral("Density used"), Text(DensityText(result.Figures->AirDensity)));
     fields.emplace_back(QStringLiteral("Catalogue density"), Text(DensityText(result.Figures->CatalogueDensity)));
@@ -84,6 +96,21 @@ TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowR
     fields.emplace_back(QStringLiteral("Density given"), Text(DensityText(row.Air.Density)));
   }
   return fields;
+}
+
+// A status that is not Ready, large and in the fault colour.
+double DrawStatus(TSheetPainter& sheet, double x, double y, double width, const std::string& status) {
+  return sheet.DrawText(x, y, width, Text(status), TSheetPainter::Font(12, true), Qt::AlignLeft, kFaultColor) +
+         sheet.Mm(1);
+}
+
+// The report's lines; where a speed beyond the fan's limits stands in for the
+// speed line, the speed follows it, so the page gives the figure too.
+std::vector<std::string> ReportLinesWithSpeed(const TRowResult& result) {
+  std::vector<std::string> lines = result.ReportLines;
+  if (BeyondSpeedLimits(result.Figures) && !lines.empty())
+    lines.insert(lines.begin() + 1, Format("Fan Speed\t%0.0f\trpm", result.Point.DutySpeed));
+  return lines;
 }
 
 TFields FanFields(const TScheduleRow& row, const TRowResult& result) {
@@ -177,18 +204,17 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
   leftY += DrawHeading(sheet, left, leftY, columnWidth, QStringLiteral("Fan"));
   leftY += DrawFields(sheet, left, leftY, columnWidth, FanFields(row, result));
 
-  const bool ready = result.Ready && result.Figures;
+  const bool ready = ShowsOperatingPoint(result);
   double rightY = y;
   if (ready) {
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Operating point"));
-    rightY += DrawReportLines(sheet, right, rightY, columnWidth, result.ReportLines) + sheet.Mm(2);
+    if (!result.Ready) rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);
+    rightY += DrawReportLines(sheet, right, rightY, columnWidth, ReportLinesWithSpeed(result)) + sheet.Mm(2);
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Selection"));
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, SelectionFigureLines(*result.Figures));
   } else {
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Status"));
-    rightY += sheet.DrawText(right, rightY, columnWidth, Text(result.Status), TSheetPainter::Font(12, true),
-                             Qt::AlignLeft, kFaultColor) +
-              sheet.Mm(1);
+    rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);
     rightY += sheet.DrawText(right, rightY, columnWidth,
                              QStringLiteral("This fan has no selection that is Ready: no operating point, figures "
                                             "or curves are given."),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "cli/ModelChoice.h"
 #include "cli/OrderedWork.h"
@@ -102,8 +103,8 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   result.Point = selection.Point;
   result.Figures = selection.Figures;
   result.ReportLines = ReportLines(fan, selection.Point);
-  result.Ready = selection.Point.Computed && status == fsReady;
-  result.Status = StatusText(status);
+  result.Ready = selection.Point.Computed && SelectionReady(status, selection.Figures);
+  result.Status = SelectionStatusText(status, selection.Figures);
   return result;
 }
 
@@ -113,14 +114,15 @@ std::vector<std::string> ScopeNames(const TScheduleRow& row, const TCatalogueFol
 }
 
 // The duty of a checked row solved on the best model of its scope: the
-// qualifying answer of least deviation, the first catalogue among equals.
+// qualifying answer of least deviation, one within its speed limits before
+// any beyond them, the first catalogue among equals.
 TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
                       const TSelectionOptions& options) {
   const std::vector<std::string> names = ScopeNames(row, folder);
   if (names.empty()) return Failed({}, "No catalogue (*.tfn) found in " + folder.Path());
   struct TBest {
     std::string Catalogue, Model;
-    double Deviation = 0;
+    std::pair<bool, double> Rank;  // beyond the speed limits, deviation
   };
   std::optional<TBest> best;
   std::string reason;  // why the last catalogue looked in has no answer
@@ -131,7 +133,8 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
     if (!fault && answer.BeyondNumbers) return Failed({}, kBeyondNumbers);
     if (!fault && !answer.Qualifies) fault = AnswerStatusText(answer);
     if (fault) reason = *fault;
-    else if (!best || answer.Deviation < best->Deviation) best = TBest{name, answer.Model, answer.Deviation};
+    else if (const std::pair rank(BeyondSpeedLimits(answer.Figures), answer.Deviation); !best || rank < best->Rank)
+      best = TBest{name, answer.Model, rank};
   }
   if (!best) return Failed({}, names.size() == 1 ? reason : kNoModelQualifies);
   return SolveChosen(fan, folder, row, options, best->Catalogue, best->Model);
@@ -176,6 +179,10 @@ std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder) {
   return names;
 }
 
+bool ShowsOperatingPoint(const TRowResult& result) {
+  return result.Figures && result.Point.Computed && (result.Ready || BeyondSpeedLimits(result.Figures));
+}
+
 TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder) {
   TFan fan;
   return SolveRowIn(fan, TCatalogueFolder(commonFilesFolder), row);
@@ -214,12 +221,16 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
       if (!answer.Qualifies) break;
       if (cancelled()) return {};
       TRowResult result = SolveChosen(fan, folder, row, options, names[i], answer.Model);
-      if (result.Ready) candidates.push_back({names[i], answer.Model, std::move(result), answer.Deviation});
+      // A fan beyond its speed limits is offered too, after those within them.
+      if (ShowsOperatingPoint(result))
+        candidates.push_back({names[i], answer.Model, std::move(result), answer.Deviation, 0});
     }
     report(i + 1, names.size());
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const TCandidate& a, const TCandidate& b) { return a.Deviation < b.Deviation; });
+  std::stable_sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
+    return std::pair(!a.Result.Ready, a.Deviation) < std::pair(!b.Result.Ready, b.Deviation);
+  });
+  for (std::size_t i = 0; i < candidates.size(); ++i) candidates[i].Rank = i + 1;
   return candidates;
 }
 

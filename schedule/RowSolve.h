@@ -27,6 +27,10 @@ std::optional<std::string> RowDutyFault(const TScheduleRow& row);
 // in the order the Fan Selector lists them.
 std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder);
 
+// Whether the row's operating point and figures are shown: it is Ready, or
+// Ready but for a speed beyond the model's limits (its status says so).
+bool ShowsOperatingPoint(const TRowResult& result);
+
 // The row solved. Never throws for a bad row: a duty or air that cannot be
 // used, a missing catalogue or model, or a number of the catalogue that
 // cannot be read end up in the result's Status with Ready false.
@@ -41,6 +45,7 @@ struct TCandidate {
   std::string Model;
   TRowResult Result;      // the row solved with this catalogue and model
   double Deviation = 0;   // what the model search minimises
+  std::size_t Rank = 0;   // place in the search's order, from 1
 };
 
 // Progress of a long search: called with the catalogues done and their
@@ -50,8 +55,9 @@ struct TSearchProgress {
   const std::atomic<bool>* Cancel = nullptr;
 };
 
-// Every model of the row's scope that solves its duty to Ready, best first by
-// the search's deviation. Empty when cancelled.
+// Every model of the row's scope that solves its duty to Ready or beyond its
+// speed limits only, those Ready first, each part by the search's deviation.
+// Empty when cancelled.
 std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
                                        const TSearchProgress& progress = {});
 

@@ -82,10 +82,11 @@ std::string NumberField(TColumnId id, int unit, double value) {
 // A number in the unit the rows hold it in.
 std::string BaseField(TColumnId id, double value) { return NumberField(id, kColumns[id].BaseIndex, value); }
 
+TDutyUnits DutyUnitsOf(const TProject& project) { return {project.FlowUnits, project.PressureUnits}; }
+
 // The schedule's own columns follow the batch's.
 std::vector<std::string> ScheduleHeader(const TProject& project) {
-  std::vector<std::string> header = DutyCsvHeader(UnitText(kColumns[ciFlow], project.FlowUnits),
-                                                  UnitText(kColumns[ciPressure], project.PressureUnits));
+  std::vector<std::string> header = DutyCsvHeader(DutyUnitsOf(project));
   for (const TColumnId id : {ciService, ciDensity, ciTemperature, ciAltitude, ciHumidity, ciScope, ciCatalogue})
     header.push_back(HeaderName(id, kColumns[id].BaseIndex));
   return header;
@@ -99,7 +100,7 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   std::vector<std::string> fields = {row.Tag, NumberField(ciFlow, project.FlowUnits, row.Flow),
                                      NumberField(ciPressure, project.PressureUnits, row.Pressure),
                                      chosen ? row.Model : result.Model};
-  for (auto& field : PointCsvFields(result.Point)) fields.push_back(std::move(field));
+  for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project))) fields.push_back(std::move(field));
   for (auto& field : FigureCsvFields(result.Figures)) fields.push_back(std::move(field));
   fields.push_back(result.Status);
   fields.push_back(row.Service);

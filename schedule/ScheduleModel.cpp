@@ -12,6 +12,7 @@
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "schedule/AirText.h"
+#include "schedule/RowSolve.h"
 #include "schedule/RowTexts.h"
 #include "schedule/ScheduleCommands.h"
 #include "schedule/ScheduleDocument.h"
@@ -23,7 +24,8 @@ namespace {
 // Header labels, the unit on a line of its own so that the columns stay as
 // narrow as their figures; the duty figures get their display unit.
 constexpr std::array<const char*, colCount> kColumnTitles = {
-    "Tag", "Service", "Flow", "Static pressure", "Air", "Scope", "Catalogue", "Model", "Speed\n(rpm)",
+    "Tag", "Service", "Flow", "Static pressure", "Air", "Scope", "Catalogue", "Model", "Operating\nflow",
+    "Operating\npressure", "Speed\n(rpm)",
     "Shaft power\n(kW)", "Motor\n(kW)", "Efficiency\n(%)", "Sound\n(dB)", "FEI", "Warnings", "Status"};
 
 // How an edit of a duty column names it in the undo texts.
@@ -35,6 +37,10 @@ const char* const kAllCatalogues = "All catalogues";
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 bool IsDutyFigure(int column) { return column == colFlow || column == colPressure; }
+
+// The columns whose figures are in the project's flow or pressure unit.
+bool IsFlowColumn(int column) { return column == colFlow || column == colOperatingFlow; }
+bool IsPressureColumn(int column) { return column == colPressure || column == colOperatingPressure; }
 
 double DutyValue(const TScheduleRow& row, int column) { return column == colFlow ? row.Flow : row.Pressure; }
 
@@ -67,18 +73,21 @@ std::optional<double> ReadDutyText(const TScheduleDocument& document, int column
   return value;
 }
 
-QString ResultText(const TRowResult& result, int column) {
+QString ResultText(const TProject& project, const TRowResult& result, int column) {
   switch (column) {
     case colCatalogue: return Text(result.Catalogue);
     case colModel: return Text(result.Model);
     case colStatus: return Text(result.Status);
     default: break;
   }
-  // The figures of a row that is not Ready would mislead; its status says why.
-  if (!result.Ready) return {};
+  // The figures of a row that is not Ready would mislead; its status says
+  // why. A fan beyond its speed limits keeps them, under its status.
+  if (!ShowsOperatingPoint(result)) return {};
   const TDutyPoint& point = result.Point;
   const std::optional<TSelectionFigures>& figures = result.Figures;
   switch (column) {
+    case colOperatingFlow: return Text(FlowNumber(point.DutyFlow, project.FlowUnits));
+    case colOperatingPressure: return Text(PressureNumber(point.DutyPStatic, project.PressureUnits));
     case colSpeed: return Text(Format("%0.0f", point.DutySpeed));
     case colPower: return Text(Format("%0.2f", point.DutyPower));
     case colMotor: return figures ? Text(FigureText(figures->MotorKw, "%g", "")) : QString();
@@ -138,8 +147,8 @@ TScheduleModel::TScheduleModel(TScheduleDocument* document, QObject* parent)
   connect(document, &TScheduleDocument::aboutToReset, this, [this] { beginResetModel(); });
   connect(document, &TScheduleDocument::reset, this, [this] { endResetModel(); });
   connect(document, &TScheduleDocument::unitsChanged, this, [this] {
-    emit headerDataChanged(Qt::Horizontal, colFlow, colPressure);
-    if (rowCount() > 0) emit dataChanged(index(0, colFlow), index(rowCount() - 1, colPressure));
+    emit headerDataChanged(Qt::Horizontal, colFlow, colOperatingPressure);
+    if (rowCount() > 0) emit dataChanged(index(0, colFlow), index(rowCount() - 1, colOperatingPressure));
   });
 }
 
@@ -168,12 +177,12 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
         case colScope:
           if (role == Qt::EditRole) return Text(row.Scope);
           return row.Scope.empty() ? QString::fromUtf8(kAllCatalogues) : Text(row.Scope);
-        default: return ResultText(result, column);
+        default: return ResultText(document_->Project(), result, column);
       }
     case Qt::ToolTipRole:
       return ToolTip(row, result, column);
     case Qt::TextAlignmentRole:
-      if (IsDutyFigure(column) || (column >= colSpeed && column <= colFei))
+      if (IsDutyFigure(column) || (column >= colOperatingFlow && column <= colFei))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::ForegroundRole:
@@ -196,10 +205,10 @@ QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colCount)
     return QAbstractTableModel::headerData(section, orientation, role);
   const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
-  if (!IsDutyFigure(section)) return title;
+  if (!IsFlowColumn(section) && !IsPressureColumn(section)) return title;
   const TProject& project = document_->Project();
   const std::string unit =
-      section == colFlow ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);
+      IsFlowColumn(section) ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);
   return title + QStringLiteral("\n(") + Text(unit) + QLatin1Char(')');
 }
 

@@ -13,7 +13,7 @@ class TScheduleDocument;
 
 enum TScheduleColumn {
   colTag, colService, colFlow, colPressure, colAir, colScope,  // the duty
-  colCatalogue, colModel, colSpeed, colPower, colMotor, colEfficiency, colSound, colFei, colWarnings, colStatus,
+  colCatalogue, colModel, colOperatingFlow, colOperatingPressure, colSpeed, colPower, colMotor, colEfficiency, colSound, colFei, colWarnings, colStatus,
   colCount
 };
 

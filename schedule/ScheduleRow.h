@@ -53,8 +53,12 @@ struct TRowResult {
   TDutyPoint Point;          // at the site's air
   std::optional<TSelectionFigures> Figures;  // none when nothing was computed
   std::vector<std::string> ReportLines;       // the nine report lines, or the status text alone
-  bool Ready = false;        // the point is computed and its status is Ready
-  std::string Status;        // "Ready", the fan's status text, or why the row could not be solved
+  // The point is computed, its status is Ready and its speed within the
+  // model's limits.
+  bool Ready = false;
+  // "Ready", the fan's status text, the speed limit passed ("Speed exceeds
+  // fan limit..."), or why the row could not be solved.
+  std::string Status;
 };
 
 }  // namespace tarvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Format.h"
+#include "schedule/RowSolve.h"
 #include "schedule/RowTexts.h"
 
 namespace tarvex {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double kTablePoints = 7;
 constexpr double kPadMm = 1;
+const QColor kNotReadyColor(0xB0, 0x00, 0x00);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -21,7 +23,7 @@ std::vector<QString> RowCells(const TProject& project, const TScheduleRow& row, 
                                 Text(PressureNumber(row.Pressure, project.PressureUnits)),
                                 Text(result.Catalogue),
                                 Text(result.Model)};
-  if (result.Ready && result.Figures) {
+  if (ShowsOperatingPoint(result)) {
     const TDutyPoint& point = result.Point;
     cells.push_back(Text(Format("%0.0f", point.DutySpeed)));
     cells.push_back(Text(Format("%0.2f", point.DutyPower)));
@@ -52,9 +54,13 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
               {QStringLiteral("Motor\n(kW)"), 12, true},
               {QStringLiteral("FEI"), 9, true},
               {QStringLiteral("Status"), 19, false}};
-  for (std::size_t i = 0; i < project.Rows.size(); ++i) rows_.push_back(RowCells(project, project.Rows[i], results[i]));
+  for (std::size_t i = 0; i < project.Rows.size(); ++i) {
+    rows_.push_back(RowCells(project, project.Rows[i], results[i]));
+    ready_.push_back(results[i].Ready);
+  }
   if (rows_.empty()) {
     rows_.push_back(std::vector<QString>(columns_.size()));
+    ready_.push_back(true);
     rows_.back()[1] = QStringLiteral("No fans in the schedule");
   }
 
@@ -90,15 +96,17 @@ double TScheduleTable::TitleHeight() {
 }
 
 void TScheduleTable::PaintRow(double y, const std::vector<QString>& cells, double height, const QFont& font,
-                              bool header) {
+                              bool header, bool ready) {
   QPainter& painter = sheet_.Painter();
   double x = sheet_.Content().left();
   if (header) painter.fillRect(QRectF(x, y, sheet_.Content().width(), height), QColor(0xE8, 0xEC, 0xF0));
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const double width = sheet_.Mm(columns_[i].Width);
     const Qt::Alignment align = columns_[i].Numeric ? Qt::AlignRight : Qt::AlignLeft;
+    // The status of a fan that is not Ready stands out.
+    const bool fault = !ready && i + 1 == cells.size();
     sheet_.DrawText(x + sheet_.Mm(kPadMm), y + sheet_.Mm(kPadMm), width - sheet_.Mm(2 * kPadMm), cells[i], font,
-                    align);
+                    align, fault ? kNotReadyColor : QColor(Qt::black));
     x += width;
   }
   sheet_.DrawRule(y + height);
@@ -110,12 +118,12 @@ void TScheduleTable::PaintPage(int page) {
   y += sheet_.DrawText(content.left(), y, content.width(), QStringLiteral("Fan schedule"), TSheetPainter::Font(16, true));
   y += sheet_.DrawText(content.left(), y, content.width(), projectName_, TSheetPainter::Font(10));
   y += sheet_.Mm(5);
-  PaintRow(y, titles_, headerHeight_, TSheetPainter::Font(kTablePoints, true), true);
+  PaintRow(y, titles_, headerHeight_, TSheetPainter::Font(kTablePoints, true), true, true);
   y += headerHeight_;
   const QFont font = TSheetPainter::Font(kTablePoints);
   const auto [first, last] = pages_[static_cast<std::size_t>(page)];
   for (std::size_t i = first; i < last; ++i) {
-    PaintRow(y, rows_[i], heights_[i], font, false);
+    PaintRow(y, rows_[i], heights_[i], font, false, ready_[i]);
     y += heights_[i];
   }
 }

@@ -28,7 +28,8 @@ class TScheduleTable {
     bool Numeric;
   };
   double RowHeight(const std::vector<QString>& cells, const QFont& font) const;
-  void PaintRow(double y, const std::vector<QString>& cells, double height, const QFont& font, bool header);
+  void PaintRow(double y, const std::vector<QString>& cells, double height, const QFont& font, bool header,
+                bool ready);
   double TitleHeight();
 
   TSheetPainter& sheet_;
@@ -36,6 +37,7 @@ class TScheduleTable {
   std::vector<TColumn> columns_;
   std::vector<QString> titles_;
   std::vector<std::vector<QString>> rows_;
+  std::vector<bool> ready_;  // of each row: Ready, or its status is shown as a fault
   std::vector<double> heights_;
   double headerHeight_ = 0;
   std::vector<std::pair<std::size_t, std::size_t>> pages_;  // the rows of each page, first and past the last

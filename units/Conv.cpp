@@ -56,4 +56,11 @@ void GetUnitInfo(TUnitsType kind, int unitIndex, int baseIndex, std::string& for
   offset = UnitOffset(kind, unitIndex) - factor * UnitOffset(kind, baseIndex);
 }
 
+double InUnit(TUnitsType kind, int unitIndex, int baseIndex, double value) {
+  std::string format, label;
+  double offset = 0, factor = 1;
+  GetUnitInfo(kind, unitIndex, baseIndex, format, label, offset, factor);
+  return ToDisplay(offset, factor, value);
+}
+
 }  // namespace tarvex

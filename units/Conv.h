@@ -49,6 +49,14 @@ void GetUnitInfo(TUnitsType kind, int unitIndex, int baseIndex, std::string& for
                  double& offset, double& factor);
 
 inline double ToDisplay(double offset, double factor, double x) { return offset + factor * x; }
+
+// A value in the base unit (baseIndex) of a kind, in the unit unitIndex.
+double InUnit(TUnitsType kind, int unitIndex, int baseIndex, double value);
+
+// The base units the engine works in: m³/s in the utAirFlowPrim list, Pa in
+// the utAirPressDrop list.
+inline constexpr int kFlowBaseUnit = 0;
+inline constexpr int kPressureBaseUnit = 1;
 inline double FromDisplay(double offset, double factor, double y) { return (y - offset) / factor; }
 
 }  // namespace tarvex

@@ -68,7 +68,7 @@ TEST_F(Batch, EveryInputRowGetsOneOutputRowInItsPlace) {
       EXPECT_EQ(output[i].Text, input[i].Text);
       continue;
     }
-    ASSERT_EQ(output[i].Fields.size(), 15u) << output[i].Text;
+    ASSERT_EQ(output[i].Fields.size(), 17u) << output[i].Text;
     EXPECT_EQ(Head(output[i]), expected[i]) << i;
   }
   EXPECT_NE(run.out.find("\n\"AHU-3 \"\"north\"\"\",x,1,"), std::string::npos) << run.out;  // quotes doubled again
@@ -79,11 +79,30 @@ TEST_F(Batch, TheDutyIsEchoedInTheUnitsGiven) {
   const CliRun litres = Run("tag,flow,pressure\nAHU-1,1000,0.48\n", {"--flow-unit", "l/s", "--pressure-unit", "kPa"});
   EXPECT_EQ(litres.exit, 0) << litres.err;
   EXPECT_EQ(litres.out.substr(0, litres.out.find('\n')),
-            "tag,flow (l/s),pressure (kPa),model,speed (rpm),power (kW),efficiency (%),sound (dB),fei total,"
-            "fei static,motor (kW),speed fraction,bep flow ratio,warnings,status");
-  const auto figures = [](const std::string& out) { return out.substr(out.find(",BX-315,")); };
+            "tag,flow (l/s),pressure (kPa),model,speed (rpm),power (kW),efficiency (%),sound (dB),"
+            "operating flow (l/s),operating pressure (kPa),fei total,fei static,motor (kW),speed fraction,"
+            "bep flow ratio,warnings,status");
   EXPECT_EQ(litres.out.substr(litres.out.find('\n') + 1, 16), "AHU-1,1000,0.48,");
-  EXPECT_EQ(figures(litres.out), figures(base.out));
+  // The same figures; the operating point in the units of the duty.
+  std::vector<std::string> inLitres = ReadCsv(litres.out)[1].Fields, inBase = ReadCsv(base.out)[1].Fields;
+  constexpr std::size_t kOperatingFlow = 8, kOperatingPressure = 9;
+  EXPECT_NEAR(std::stod(inLitres[kOperatingFlow]), 1000 * std::stod(inBase[kOperatingFlow]), 1e-9);
+  EXPECT_NEAR(std::stod(inLitres[kOperatingPressure]), std::stod(inBase[kOperatingPressure]) / 1000, 1e-12);
+  for (auto* fields : {&inLitres, &inBase}) fields->erase(fields->begin(), fields->begin() + kOperatingPressure + 1);
+  EXPECT_EQ(inLitres, inBase);
+}
+
+// A listed speed above the solved one moves the fan up its system curve: the
+// operating point and the over-duty warning say so; the duty stays as given.
+TEST_F(Batch, TheOperatingPointOfAListedSpeedIsGivenBesideTheDuty) {
+  const CliRun run = Run("tag,flow,pressure\nAHU-1,1,480\n");
+  const std::vector<std::string> fields = ReadCsv(run.out)[1].Fields;
+  EXPECT_EQ(fields[1], "1");
+  EXPECT_EQ(fields[2], "480");
+  EXPECT_EQ(fields[4], "1450");  // the listed speed
+  EXPECT_GT(std::stod(fields[8]), 1.05);
+  EXPECT_GT(std::stod(fields[9]), 480 * 1.05 * 1.05);
+  EXPECT_EQ(fields[15], "over-duty");
 }
 
 TEST_F(Batch, NulByteIsRefusedWithItsRow) {

@@ -36,10 +36,12 @@ TEST(ModelChoice, FindRankAndBatchGiveOneAnswer) {
   };
   const Case cases[] = {
       {example.Path(), "1.6", "780", "BX-400", 1, true, "Ready"},
-      // the best model's Model list is rejected: its reload ends "Data error"
-      {TestData("rejected-best.tfn"), "1.6", "780", "Rejected", 1, true, "Data error"},
-      // the best model's listed speed is negative: its sound power fails
-      {TestData("negative-speeds.tfn"), "1.6", "780", "Negative", 1, true, "Data error"},
+      // the best model's Model list is rejected: it cannot be loaded, so the
+      // next best answers (it once answered "Data error" with exit 1)
+      {TestData("rejected-best.tfn"), "1.6", "780", "Good", 0, true, "Ready"},
+      // the best model's listed speed is negative, below its lowest speed: a
+      // model within its limits goes first
+      {TestData("negative-speeds.tfn"), "1.6", "780", "Good", 0, true, "Ready"},
       // no model qualifies: the first model stays loaded
       {TestData("negative-speeds.tfn"), "100", "780", "Good", 0, false, "Speed range error"},
       {empty.Path(), "1", "480", "", -1, false, "Fan model not found"},
@@ -100,11 +102,24 @@ TEST(ModelChoice, UnreadableNumberFailsOneModelInRankAndTheRowInBatch) {
             std::string::npos)
       << rankJson.out;
 
-  EXPECT_EQ(BatchRow(catalogue, "1.6", "780"), "A,1.6,780,,,,,,,,,,,," + fault);
+  EXPECT_EQ(BatchRow(catalogue, "1.6", "780"), "A,1.6,780,,,,,,,,,,,,,," + fault);
 
   const CliRun find = RunTool({"find", catalogue, "1.6", "780"});
   EXPECT_EQ(find.exit, 1);
   EXPECT_EQ(find.err, "tarvex-cli find: " + fault + "\n");
+}
+
+// rank once listed a model with a rejected Model list with speed, power and
+// FEI, and "qualified": true; it cannot be loaded, so it comes last, bare.
+TEST(ModelChoice, RankListsAModelThatCannotBeLoadedLastWithoutFigures) {
+  const CliRun rank = RunTool({"rank", "--json", TestData("rejected-best.tfn"), "1.6", "780"});
+  EXPECT_EQ(rank.exit, 0) << rank.err;
+  const std::string last = rank.out.substr(rank.out.rfind("{\"model\""));
+  EXPECT_EQ(last.substr(0, 149),
+            "{\"model\":\"Rejected\",\"deviation\":null,\"speed\":null,\"power\":null,\"efficiency\":null,"
+            "\"sound\":null,\"status\":5,\"status_text\":\"Data error\",\"qualified\":false")
+      << rank.out;
+  EXPECT_NE(last.find("\"fei_total\":null"), std::string::npos) << last;
 }
 
 TEST(ModelChoice, RankNamesTheKeyOfAnUnreadableNumber) {

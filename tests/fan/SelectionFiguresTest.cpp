@@ -135,8 +135,8 @@ TEST(SelectionAtSiteAir, DutyIsSolvedAtCatalogueDensityAndReportedAtSiteDensity)
   ASSERT_TRUE(site.Figures);
   EXPECT_EQ(site.Figures->AirDensity, 1.0);
   EXPECT_EQ(site.Figures->CatalogueDensity, 1.2);
-  EXPECT_EQ(site.Figures->FeiTotal, FanEnergyIndex(p.DutyFlow, p.DutyPTotal, 1.0, p.DutyPower));
-  EXPECT_EQ(site.Figures->FeiStatic, FanEnergyIndex(p.DutyFlow, p.DutyPStatic, 1.0, p.DutyPower));
+  EXPECT_EQ(site.Figures->FeiTotal, FanEnergyIndex(p.DutyFlow, p.DutyPTotal, 1.0, p.DutyPower, TFeiBasis::Total));
+  EXPECT_EQ(site.Figures->FeiStatic, FanEnergyIndex(p.DutyFlow, p.DutyPStatic, 1.0, p.DutyPower, TFeiBasis::Static));
 }
 
 TEST(SelectionAtSiteAir, BrowseAndFindUseTheSiteDensity) {

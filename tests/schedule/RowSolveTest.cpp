@@ -71,6 +71,8 @@ void ExpectSameFigures(const std::optional<TSelectionFigures>& a, const std::opt
   EXPECT_EQ(a->MotorKw, b->MotorKw);
   EXPECT_EQ(a->SpeedFraction, b->SpeedFraction);
   EXPECT_EQ(a->BepFlowRatio, b->BepFlowRatio);
+  EXPECT_EQ(a->SpeedLimit, b->SpeedLimit);
+  EXPECT_EQ(a->DutyFlowRatio, b->DutyFlowRatio);
   ASSERT_EQ(a->Warnings.size(), b->Warnings.size());
   for (std::size_t i = 0; i < a->Warnings.size(); ++i) EXPECT_EQ(a->Warnings[i].Code, b->Warnings[i].Code);
 }
@@ -85,17 +87,19 @@ void ExpectSameResult(const TRowResult& a, const TRowResult& b) {
   ExpectSameFigures(a.Figures, b.Figures);
 }
 
-// The qualifying answer of least deviation over the catalogues, the first
-// catalogue among equals: the catalogue and the model.
+// The qualifying answer of least deviation over the catalogues, one within
+// its speed limits before any beyond them, the first catalogue among equals:
+// the catalogue and the model.
 std::pair<std::string, std::string> BestAcross(const std::vector<std::string>& names, const TScheduleRow& row) {
   std::pair<std::string, std::string> best;
-  double least = std::numeric_limits<double>::infinity();
+  std::pair<bool, double> least(true, std::numeric_limits<double>::infinity());
   for (const auto& name : names) {
     TFan fan;
     fan.LoadCatalogue(kCatalogues + name + ".tfn");
     const TModelAnswer answer = FindAnswer(fan, row.Flow, row.Pressure, RowSelectionOptions(row));
-    if (answer.Qualifies && answer.Deviation < least) {
-      least = answer.Deviation;
+    const std::pair rank(BeyondSpeedLimits(answer.Figures), answer.Deviation);
+    if (answer.Qualifies && rank < least) {
+      least = rank;
       best = {name, answer.Model};
     }
   }
@@ -339,7 +343,8 @@ TEST(RowSolve, SolveRowsGivesEachRowsOwnResultInOrder) {
 }
 
 // The candidates: every model of the scope that solves to Ready, best first,
-// each the row solved with it; the first is the row's own best.
+// then those Ready but for a speed beyond their limits; each the row solved
+// with it; the first is the row's own best.
 TEST(RowSolve, CandidatesAreTheScopesReadyModelsBestFirst) {
   for (const std::string& scope : {std::string(), std::string("Keldor")}) {
     SCOPED_TRACE(scope);
@@ -353,10 +358,13 @@ TEST(RowSolve, CandidatesAreTheScopesReadyModelsBestFirst) {
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       const TCandidate& c = candidates[i];
       SCOPED_TRACE(c.Catalogue + " " + c.Model);
-      if (i > 0) {
+      if (i > 0 && candidates[i - 1].Result.Ready == c.Result.Ready) {
         EXPECT_LE(candidates[i - 1].Deviation, c.Deviation);
       }
-      EXPECT_TRUE(c.Result.Ready);
+      if (i > 0) {
+        EXPECT_GE(candidates[i - 1].Result.Ready, c.Result.Ready);
+      }
+      EXPECT_TRUE(c.Result.Ready || BeyondSpeedLimits(c.Result.Figures)) << c.Result.Status;
       EXPECT_EQ(c.Result.Catalogue, c.Catalogue);
       EXPECT_EQ(c.Result.Model, c.Model);
       ExpectSameResult(c.Result, SolveRow(Chosen(row, c.Catalogue, c.Model), kCatalogues));
@@ -399,9 +407,24 @@ TEST(RowSolve, CandidateSearchReportsProgressAndStopsWhenCancelled) {
 
 }  // namespace
 
-TEST(RowSolve, EveryRowOfTheSampleProjectIsReady) {
+// The sample project once showed AHU-02-E "Ready" at 105 % of its fan's
+// maximum speed, and TEF-02 below its fan's lowest speed and at 94 % of its
+// maximum at once. No fan of Solvik meets AHU-02-E within its limits; every
+// other row is Ready within them.
+TEST(RowSolve, NoRowOfTheSampleProjectIsReadyBeyondItsSpeedLimits) {
   const TProject project = ReadProject(TARVEX_SOURCE_DIR "/examples/Plant.tarvex");
   const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
-  for (std::size_t i = 0; i < results.size(); ++i)
-    EXPECT_TRUE(results[i].Ready) << project.Rows[i].Tag << ": " << results[i].Status;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const TRowResult& result = results[i];
+    SCOPED_TRACE(project.Rows[i].Tag);
+    ASSERT_TRUE(result.Figures);
+    const bool beyond = result.Figures->SpeedLimit != TSpeedLimit::Within;
+    EXPECT_EQ(beyond, project.Rows[i].Tag == "AHU-02-E");
+    EXPECT_EQ(result.Ready, !beyond) << result.Status;
+    EXPECT_EQ(result.Status, beyond ? "Speed exceeds fan limit..." : "Ready");
+    std::set<std::string> speedJudgements;
+    for (const TSelectionWarning& warning : result.Figures->Warnings)
+      if (warning.Code.find("speed") != std::string::npos) speedJudgements.insert(warning.Code);
+    EXPECT_LE(speedJudgements.size(), 1u);
+  }
 }

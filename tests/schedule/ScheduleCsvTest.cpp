@@ -21,8 +21,11 @@ TRowResult SolvedResult() {
   result.Point.DutyPower = 0.59;
   result.Point.DutyEfficiency = 81.2;
   result.Point.DutySoundPower = 85.5;
+  result.Point.DutyFlow = 1.05;
+  result.Point.DutyPStatic = 529.2;
   result.Point.Computed = true;
-  result.Figures = TSelectionFigures{1.15, 1.2, 1.12, 0.98, 0.75, 0.69, 1.05, {{"off-bep", "Flow is 105 %"}}};
+  result.Figures = TSelectionFigures{
+      1.15, 1.2, 1.12, 0.98, 0.75, 0.69, 1.05, {{"off-bep", "Flow is 105 %"}}, TSpeedLimit::Within, 1.05};
   result.Ready = true;
   result.Status = "Ready";
   return result;
@@ -67,11 +70,12 @@ TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
   failed.Status = "No model meets the duty";
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}),
             "\xEF\xBB\xBFtag,flow (l/s),pressure (Pa),model,speed (rpm),power (kW),efficiency (%),sound (dB),"
+            "operating flow (l/s),operating pressure (Pa),"
             "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status,"
             "service,air density (kg/m³),temperature (°C),altitude (m),humidity (%),scope,catalogue\r\n"
-            "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1.12,0.98,0.75,0.69,1.05,off-bep,Ready,"
+            "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1050,529.2,1.12,0.98,0.75,0.69,1.05,off-bep,Ready,"
             "\"Supply, level 1\",1.15,,,,,Aldermoor\r\n"
-            "\"EF \"\"roof\"\"\",350,250,,,,,,,,,,,,No model meets the duty,Extract,,-12.5,1650,65,Keldor,\r\n");
+            "\"EF \"\"roof\"\"\",350,250,,,,,,,,,,,,,,No model meets the duty,Extract,,-12.5,1650,65,Keldor,\r\n");
 }
 
 TEST(ScheduleCsv, ReadsBackTheRowsItWrote) {

@@ -1,0 +1,20 @@
+#include "fan/SpeedLimits.h"
+
+namespace tarvex {
+
+TSpeedLimit SpeedLimitOf(const TFanModel& model, double speed) {
+  if (!(speed <= model.MaxSpeed)) return TSpeedLimit::AboveMax;
+  if (speed < model.MinSpeed) return TSpeedLimit::BelowMin;
+  return TSpeedLimit::Within;
+}
+
+const char* SpeedLimitText(TSpeedLimit limit) {
+  switch (limit) {
+    case TSpeedLimit::AboveMax: return "Speed exceeds fan limit...";
+    case TSpeedLimit::BelowMin: return "Speed is below low limit...";
+    case TSpeedLimit::Within: break;
+  }
+  return "";
+}
+
+}  // namespace tarvex
