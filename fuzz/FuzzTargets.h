@@ -21,19 +21,25 @@ void FuzzFormatOnce(const std::uint8_t* data, std::size_t size);
 void FuzzChartOnce(const std::uint8_t* data, std::size_t size);
 // The bytes as a settings file from which the main window loads its placement and values.
 void FuzzSettingsLoadOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as a project file; a project read must write and read back the same.
+void FuzzProjectOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as a schedule's CSV; the rows imported must export and import again the same.
+void FuzzScheduleCsvOnce(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
   const char* Name;  // the libFuzzer program and its corpus folders
   void (*Once)(const std::uint8_t* data, std::size_t size);
 };
 
-inline constexpr std::array<FuzzTarget, 6> kFuzzTargets{{
+inline constexpr std::array<FuzzTarget, 8> kFuzzTargets{{
     {"fuzz_catalogue", FuzzCatalogueOnce},
     {"fuzz_settings", FuzzSettingsOnce},
     {"fuzz_number_text", FuzzNumberTextOnce},
     {"fuzz_format", FuzzFormatOnce},
     {"fuzz_chart", FuzzChartOnce},
     {"fuzz_settings_load", FuzzSettingsLoadOnce},
+    {"fuzz_project", FuzzProjectOnce},
+    {"fuzz_schedule_csv", FuzzScheduleCsvOnce},
 }};
 
 }  // namespace tarvex

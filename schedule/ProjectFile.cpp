@@ -1,6 +1,9 @@
 #include "schedule/ProjectFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -207,10 +210,71 @@ class TProjectReader {
   const std::string& path_;
 };
 
+// Follows the parse to know where in the document it is, and stops it at a
+// container nested deeper than kMaxDepth before that is built. A project is
+// four levels deep; copying or destroying a value nested without end would
+// recurse until the stack overflows.
+class TDepthLimit {
+ public:
+  explicit TDepthLimit(const std::string& path) : path_(path) {}
+
+  bool operator()(int, TJson::parse_event_t event, const TJson& parsed) {
+    switch (event) {
+      case TJson::parse_event_t::object_start:
+      case TJson::parse_event_t::array_start:
+        NextElement();
+        if (levels_.size() == kMaxDepth)
+          throw EProjectReadError(path_ + ": " + Where() + ": nested deeper than " + std::to_string(kMaxDepth) +
+                                  " levels");
+        levels_.push_back({event == TJson::parse_event_t::array_start, 0, {}});
+        break;
+      case TJson::parse_event_t::key:
+        levels_.back().Segment = parsed.get_ref<const std::string&>();
+        break;
+      case TJson::parse_event_t::value:
+        NextElement();
+        break;
+      case TJson::parse_event_t::object_end:
+      case TJson::parse_event_t::array_end:
+        levels_.pop_back();
+        break;
+    }
+    return true;  // every value is kept
+  }
+
+ private:
+  static constexpr std::size_t kMaxDepth = 100;
+  // How many members of the pointer a message shows: enough to tell where in
+  // the project the deep value is.
+  static constexpr std::size_t kShownSegments = 4;
+
+  // An open container and the member or element being read in it.
+  struct TLevel {
+    bool Array;
+    std::size_t Elements = 0;
+    std::string Segment;
+  };
+
+  void NextElement() {
+    if (!levels_.empty() && levels_.back().Array) levels_.back().Segment = std::to_string(levels_.back().Elements++);
+  }
+
+  // The JSON pointer of the value being read, cut short after kShownSegments.
+  std::string Where() const {
+    TJson::json_pointer pointer;
+    for (std::size_t i = 0; i < std::min(levels_.size(), kShownSegments); ++i) pointer /= levels_[i].Segment;
+    return pointer.to_string() + (levels_.size() > kShownSegments ? "/..." : "");
+  }
+
+  const std::string& path_;
+  std::vector<TLevel> levels_;
+};
+
 TJson ParseJson(const std::string& json, const std::string& path) {
   if (json.empty()) throw EProjectReadError(path + ": not a project file: the file is empty");
+  TDepthLimit depthLimit(path);
   try {
-    return TJson::parse(json);
+    return TJson::parse(json, std::ref(depthLimit));
   } catch (const TJson::exception& error) {
     throw EProjectReadError(path + ": not a project file: " + ShortParseMessage(error.what()));
   }

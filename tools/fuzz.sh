@@ -6,14 +6,17 @@
 # names the input that caused it (add it to fuzz/regressions/<target>/).
 #
 # Inputs may grow to the size a user could hand the program (64 KB for
-# catalogues and settings files), and one input may take at most one second:
-# an input of that size that takes longer has found a path slower than linear.
+# catalogues, settings files, projects and CSV schedules), and one input may
+# take at most one second: an input of that size that takes longer has found
+# a path slower than linear.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(fuzz_catalogue fuzz_settings fuzz_settings_load fuzz_number_text fuzz_format fuzz_chart)
+targets=(fuzz_catalogue fuzz_settings fuzz_settings_load fuzz_number_text fuzz_format fuzz_chart fuzz_project
+         fuzz_schedule_csv)
 declare -A max_len=([fuzz_catalogue]=65536 [fuzz_settings]=65536 [fuzz_settings_load]=65536
-                    [fuzz_number_text]=1024 [fuzz_format]=1024 [fuzz_chart]=4096)
+                    [fuzz_number_text]=1024 [fuzz_format]=1024 [fuzz_chart]=4096
+                    [fuzz_project]=65536 [fuzz_schedule_csv]=65536)
 timeout=1
 bash tools/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEX_FUZZ=ON

@@ -56,6 +56,17 @@ std::string Replaced(const std::string& from, const std::string& to) {
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// Containers nested levels deep around the number 1: objects of one member
+// "y", or arrays of one element.
+std::string Nested(char open, std::size_t levels) {
+  const std::string opening = open == '{' ? "{\"y\": " : "[";
+  std::string text;
+  text.reserve(levels * (opening.size() + 1) + 1);
+  for (std::size_t level = 0; level < levels; ++level) text += opening;
+  text += '1';
+  return text.append(levels, open == '{' ? '}' : ']');
+}
+
 std::string ReadError(const std::string& json) {
   try {
     ParseProject(json, "/p/Plant.tarvex");
@@ -178,6 +189,47 @@ TEST(ProjectFile, RefusesADamagedFileSayingWhereAndWhy) {
        "/p/Plant.tarvex: /rows/0/model: expected a string, found a boolean"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
+}
+
+TEST(ProjectFile, RefusesAFileNestedDeeperThanAHundredLevelsWithoutCrashing) {
+  // The project's own members are four deep; an unused member "x" beside
+  // "format" adds its levels to the root's one, an element beside the rows
+  // to the root's and the rows' two.
+  const auto inFormat = [](char open, std::size_t levels) {
+    return Replaced("\"format\": 1,", "\"format\": 1, \"x\": " + Nested(open, levels) + ",");
+  };
+  const auto inRows = [](char open, std::size_t levels) {
+    return Replaced("{\"tag\"", "7, " + Nested(open, levels) + ", {\"tag\"");
+  };
+  const std::string tooDeep = ": nested deeper than 100 levels";
+  const struct {
+    const char* file;
+    std::string json;
+    std::string error;  // empty: the file reads
+  } cases[] = {
+      {"Plant.tarvex", inFormat('{', 99), ""},
+      {"Plant.tarvex", inFormat('[', 99), ""},
+      {"Plant.tarvex", inFormat('{', 100), ": /x/y/y/y/..." + tooDeep},
+      {"Plant.tarvex", inFormat('[', 100), ": /x/0/0/0/..." + tooDeep},
+      {"Plant.tarvex", Replaced("\"format\": 1,", "\"format\": 1, \"a/~b\": " + Nested('[', 100) + ","),
+       ": /a~1~0b/0/0/0/..." + tooDeep},
+      {"Plant.tarvex", inRows('[', 98), ": /rows/0: expected an object, found a number"},
+      {"Plant.tarvex", inRows('{', 99), ": /rows/1/y/y/..." + tooDeep},
+      {"Plant.tarvex", inFormat('{', 100'000), ": /x/y/y/y/..." + tooDeep},
+      {"Plant.tarvex", inFormat('[', 100'000), ": /x/0/0/0/..." + tooDeep},
+      {".Plant.tarvex.recovery", inFormat('[', 50'000), ": /x/0/0/0/..." + tooDeep},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    const std::string path = folder / c.file;
+    WriteFile(path, c.json);
+    try {
+      ReadProject(path);
+      EXPECT_EQ(c.error, "") << c.json.size();
+    } catch (const EProjectReadError& error) {
+      EXPECT_EQ(std::string(error.what()), path + c.error) << c.json.size();
+    }
+  }
 }
 
 TEST(ProjectFile, SaysANewerFormatIsNewerWithBothFormats) {

@@ -472,6 +472,9 @@ void ScheduleWindowTest::unreadableProjectIsRefusedAndTheCurrentOneStays_data() 
   QTest::addColumn<QString>("reason");
   QTest::newRow("not JSON") << QByteArray("{\"format\": 1, \"rows\": [") << QStringLiteral("not a project file");
   QTest::newRow("newer format") << QByteArray("{\"format\": 99}") << QStringLiteral("newer");
+  QTest::newRow("nested too deep")
+      << QByteArray("{\"format\": 1, \"x\": ").append(100'000, '[').append(100'000, ']').append('}')
+      << QStringLiteral("nested deeper than");
 }
 
 void ScheduleWindowTest::unreadableProjectIsRefusedAndTheCurrentOneStays() {
