@@ -33,8 +33,10 @@ QString FooterText(const TProject& project) {
 
 }  // namespace
 
-TDatasheetPdf RenderDatasheet(const TProject& project, const std::vector<TRowResult>& results,
-                              const std::vector<std::size_t>& rows, const std::string& commonFilesFolder) {
+std::optional<TDatasheetPdf> RenderDatasheet(const TProject& project, const std::vector<TRowResult>& results,
+                                             const std::vector<std::size_t>& rows,
+                                             const std::string& commonFilesFolder,
+                                             const TDatasheetProgress& progress) {
   CheckRows(project, results, rows);
   std::vector<std::size_t> fans = rows;
   if (rows.empty()) {
@@ -61,30 +63,40 @@ TDatasheetPdf RenderDatasheet(const TProject& project, const std::vector<TRowRes
   const int pages = tablePages + static_cast<int>(fans.size());
   const QString footer = FooterText(project);
   int page = 0;
+  const auto report = [&] {
+    if (progress.Report) progress.Report(page, pages);
+  };
+  // A new page, or false when cancelled.
   const auto nextPage = [&] {
+    if (progress.Cancel && progress.Cancel->load()) return false;
     if (page > 0) writer.newPage();
     ++page;
+    return true;
   };
+  report();
   for (int i = 0; i < tablePages; ++i) {
-    nextPage();
+    if (!nextPage()) return std::nullopt;
     table->PaintPage(i);
     sheet.DrawFooter(footer, page, pages);
+    report();
   }
   for (const std::size_t row : fans) {
-    nextPage();
+    if (!nextPage()) return std::nullopt;
     PaintFanPage(sheet, project, project.Rows[row], results[row], commonFilesFolder);
     sheet.DrawFooter(footer, page, pages);
+    report();
   }
   painter.end();
-  return {buffer.data(), pages};
+  return TDatasheetPdf{buffer.data(), pages};
 }
 
-int WriteDatasheet(const TProject& project, const std::vector<TRowResult>& results,
-                   const std::vector<std::size_t>& rows, const std::string& commonFilesFolder,
-                   const std::string& pdfPath) {
-  const TDatasheetPdf pdf = RenderDatasheet(project, results, rows, commonFilesFolder);
-  ReplaceFileAtomically(pdfPath, pdf.Bytes.toStdString(), TFileAccess::Document);
-  return pdf.Pages;
+std::optional<int> WriteDatasheet(const TProject& project, const std::vector<TRowResult>& results,
+                                  const std::vector<std::size_t>& rows, const std::string& commonFilesFolder,
+                                  const std::string& pdfPath, const TDatasheetProgress& progress) {
+  const std::optional<TDatasheetPdf> pdf = RenderDatasheet(project, results, rows, commonFilesFolder, progress);
+  if (!pdf) return std::nullopt;
+  ReplaceFileAtomically(pdfPath, pdf->Bytes.toStdString(), TFileAccess::Document);
+  return pdf->Pages;
 }
 
 }  // namespace tarvex

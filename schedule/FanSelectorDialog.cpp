@@ -68,6 +68,9 @@ std::optional<TScheduleRow> SelectThroughFanSelector(QWidget* parent, const TSch
   TScheduleRow accepted = row;
   accepted.Catalogue = form.SelectedCatalogue();
   accepted.Model = form.SelectedModel();
+  // A model picked outside the row's scope is the user's choice: the scope
+  // follows it, so the row never holds a fan its scope excludes.
+  if (!accepted.Scope.empty() && accepted.Scope != accepted.Catalogue) accepted.Scope = accepted.Catalogue;
   // An edit left as it was seeded keeps the row's value: its rounding to the
   // edit's format is no change the user made.
   if (form.RequestedFlow() != shownFlow) accepted.Flow = form.RequestedFlow();

@@ -12,8 +12,9 @@ class QWidget;
 
 namespace tarvex {
 
-// The row as the user accepted it (catalogue, model and duty written back),
-// or none when the dialog was cancelled. Raises std::invalid_argument, with a
+// The row as the user accepted it (catalogue, model and duty written back;
+// a scope of one catalogue becomes the catalogue picked), or none when the
+// dialog was cancelled. Raises std::invalid_argument, with a
 // message for the user, when the row's site air cannot be used.
 std::optional<TScheduleRow> SelectThroughFanSelector(QWidget* parent, const TScheduleRow& row,
                                                      const std::string& commonFilesFolder);

@@ -41,13 +41,10 @@ TRemoveRowsCommand::TRemoveRowsCommand(TScheduleDocument* document, std::vector<
   for (const int index : indices_) rows_.push_back(document_->Row(index));
 }
 
-void TRemoveRowsCommand::redo() {
-  for (auto index = indices_.rbegin(); index != indices_.rend(); ++index) document_->RemoveRows(*index, 1);
-}
+void TRemoveRowsCommand::redo() { document_->RemoveRowsAt(indices_); }
 
-void TRemoveRowsCommand::undo() {
-  for (std::size_t i = 0; i < indices_.size(); ++i) document_->InsertRows(indices_[i], {rows_[i]});
-}
+// The rows come back solved in one pass, as a project is when it is opened.
+void TRemoveRowsCommand::undo() { document_->InsertRowsAt(indices_, rows_); }
 
 TChangeUnitsCommand::TChangeUnitsCommand(TScheduleDocument* document, int flowUnits, int pressureUnits,
                                          const QString& text)

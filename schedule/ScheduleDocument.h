@@ -6,19 +6,28 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "schedule/Project.h"
+#include "schedule/RowSolve.h"
 
 namespace tarvex {
+
+// Solves rows on the catalogues of a folder, a result per row: SolveRows,
+// or a solver of the same form.
+using TRowsSolver =
+    std::function<std::vector<TRowResult>(const std::vector<TScheduleRow>&, const std::string& commonFilesFolder)>;
 
 class TScheduleDocument : public QObject {
   Q_OBJECT
 
  public:
-  // The catalogues are read from commonFilesFolder (ends in "/").
-  explicit TScheduleDocument(std::string commonFilesFolder, QObject* parent = nullptr);
+  // The catalogues are read from commonFilesFolder (ends in "/"); every solve
+  // of the document goes through solveRows.
+  explicit TScheduleDocument(std::string commonFilesFolder, QObject* parent = nullptr,
+                             TRowsSolver solveRows = SolveRows);
 
   const TProject& Project() const { return project_; }
   const std::vector<TRowResult>& Results() const { return results_; }
@@ -41,7 +50,12 @@ class TScheduleDocument : public QObject {
   void SetRow(int index, const TScheduleRow& row);
   // Inserts rows before index (RowCount() appends) and solves them.
   void InsertRows(int index, const std::vector<TScheduleRow>& rows);
+  // Inserts rows[i] so that it ends up at indices[i] (ascending), all solved
+  // in one pass over the machine's cores.
+  void InsertRowsAt(const std::vector<int>& indices, const std::vector<TScheduleRow>& rows);
   void RemoveRows(int index, int count);
+  // Removes the rows at indices (ascending).
+  void RemoveRowsAt(const std::vector<int>& indices);
   void SetUnits(int flowUnits, int pressureUnits);
 
  signals:
@@ -57,6 +71,7 @@ class TScheduleDocument : public QObject {
 
  private:
   std::string commonFilesFolder_;
+  TRowsSolver solveRows_;
   TProject project_;
   std::vector<TRowResult> results_;
   QString filePath_;

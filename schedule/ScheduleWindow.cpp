@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -229,8 +230,7 @@ void TScheduleWindow::ConnectDocument() {
     const QString text = stack->text(undone ? index : index - 1);
     if (!text.isEmpty()) statusBar()->showMessage(undone ? QStringLiteral("Undone: ") + text : text);
   });
-  connect(document_, &TScheduleDocument::filePathChanged, this,
-          [this](const QString& path) { setWindowFilePath(path.isEmpty() ? QStringLiteral("Untitled") : path); });
+  connect(document_, &TScheduleDocument::filePathChanged, this, &TScheduleWindow::UpdateTitle);
   connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
   connect(document_, &TScheduleDocument::reset, this, [this] {
     UpdateUnitsChecks();
@@ -274,6 +274,15 @@ void TScheduleWindow::GrowColumnsToContents() {
     const int width = std::max(view->sizeHintForColumn(column), table_->horizontalHeader()->sectionSizeHint(column));
     if (width > table_->columnWidth(column)) table_->setColumnWidth(column, width);
   }
+}
+
+// "Plant.tarvex — Tarvex Schedule", as desktops name a document's window,
+// with Qt's marker for unsaved changes after the file name.
+void TScheduleWindow::UpdateTitle() {
+  const QString& path = document_->FilePath();
+  setWindowFilePath(path);
+  setWindowTitle(QStringLiteral("%1[*] — Tarvex Schedule")
+                     .arg(path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName()));
 }
 
 void TScheduleWindow::UpdateStatus() {

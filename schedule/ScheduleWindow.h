@@ -3,7 +3,8 @@
 // toolbar and status bar, the chart pane of the current row. Duty cells are
 // edited in place (double-click, F2 or typing); Select... (Enter, or a
 // double-click on a result cell) and Find best choose the row's fan. Every
-// change is an undo step; the title shows the file and whether it is saved.
+// change is an undo step; the title names the file, whether it is saved, and
+// the program.
 #include <QMainWindow>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ class TScheduleWindow : public QMainWindow {
   void ConnectDocument();
   void UpdateUnitsChecks();
   void GrowColumnsToContents();
+  void UpdateTitle();
   void UpdateStatus();
   void UpdateActions();
   void ShowCurrentRow();

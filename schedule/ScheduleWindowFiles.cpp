@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
+#include <atomic>
+#include <optional>
 
 #include "app/ErrorDisplay.h"
 #include "platform/AtomicFile.h"
@@ -42,7 +45,7 @@ QString DialogFolder(const QString& projectPath) {
 
 void TScheduleWindow::LoadProject(TProject project, const QString& path, bool recovered) {
   document_->ResetProject(std::move(project), path);
-  setWindowFilePath(path.isEmpty() ? QStringLiteral("Untitled") : path);
+  UpdateTitle();
   // A recovered project holds changes that are in no file yet.
   if (recovered) document_->UndoStack()->resetClean();
   setWindowModified(!document_->UndoStack()->isClean());
@@ -194,10 +197,30 @@ void TScheduleWindow::ExportDatasheets() {
   const QString path =
       AskSavePath(QStringLiteral("Export datasheets"), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty()) return;
-  if (RunGuarded(this, [&] {
-        WriteDatasheet(document_->Project(), document_->Results(), rows, commonFilesFolder_, path.toStdString());
+  // Page by page behind a progress dialog: the window is drawn between pages
+  // and Cancel ends the export with nothing written.
+  QProgressDialog progress(QStringLiteral("Writing datasheets…"), QStringLiteral("Cancel"), 0, 0, this);
+  progress.setWindowTitle(QStringLiteral("Export datasheets"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  std::atomic<bool> cancel = false;
+  connect(&progress, &QProgressDialog::canceled, this, [&cancel] { cancel = true; });
+  const TDatasheetProgress report{[&progress](int done, int total) {
+                                    progress.setMaximum(total);
+                                    progress.setValue(done);
+                                  },
+                                  &cancel};
+  // Copies: the events handled while the pages are drawn must not pull the
+  // rows from under the writer.
+  const TProject project = document_->Project();
+  const std::vector<TRowResult> results = document_->Results();
+  std::optional<int> pages;
+  if (!RunGuarded(this, [&] {
+        pages = WriteDatasheet(project, results, rows, commonFilesFolder_, path.toStdString(), report);
       }))
-    statusBar()->showMessage(QStringLiteral("Datasheets written to %1").arg(FileName(path)));
+    return;
+  statusBar()->showMessage(pages ? QStringLiteral("Datasheets written to %1").arg(FileName(path))
+                                 : QStringLiteral("Export cancelled: no datasheets written"));
 }
 
 }  // namespace tarvex

@@ -45,21 +45,6 @@ double Value(const TFmtEdit* edit) { return FieldValueToReal(edit->GetValue()); 
 
 QStringList MemoLines(const TFanForm& form) { return form.Memo->toPlainText().split(QLatin1Char('\n')); }
 
-// A click in the middle of a control.
-// Chooses a catalogue as a user does: a click opens the box's list, a click
-// on the entry picks it.
-void ChooseCatalogue(const TFanForm& form, int index) {
-  QComboBox* box = form.FileListBox;
-  Click(box);
-  QAbstractItemView* view = box->view();
-  if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the catalogue list did not open");
-  // A release soon after the press that opened the list is not taken as a pick.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  const QRect entry = view->visualRect(view->model()->index(index, 0));
-  QTest::mouseMove(view->viewport(), entry.center());
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-}
-
 // A click on the box of the Browse mode check box.
 void ClickBrowse(const TFanForm& form) {
   QTest::mouseClick(form.cbBrowse, Qt::LeftButton, {}, QPoint(8, form.cbBrowse->height() / 2));

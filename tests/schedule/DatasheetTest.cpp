@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -23,7 +24,7 @@ class Datasheet : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
-    pages = WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {}, kCatalogues, pdf);
+    pages = *WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {}, kCatalogues, pdf);
   }
 
   // The text of a page (from 1), laid out as on the page.
@@ -138,9 +139,40 @@ TEST_F(Datasheet, FanPageShowsTheChartColours) {
 TEST(DatasheetRows, AreAPageEachAndMustBeTheProjects) {
   const TProject project = SampleProject();
   const auto results = SolveRows(project.Rows, kCatalogues);
-  EXPECT_EQ(RenderDatasheet(project, results, {2}, kCatalogues).Pages, 1);
-  EXPECT_EQ(RenderDatasheet(project, results, {0, 3}, kCatalogues).Pages, 2);
-  EXPECT_EQ(RenderDatasheet(TProject{}, {}, {}, kCatalogues).Pages, 1) << "an empty schedule still has its table";
+  EXPECT_EQ(RenderDatasheet(project, results, {2}, kCatalogues)->Pages, 1);
+  EXPECT_EQ(RenderDatasheet(project, results, {0, 3}, kCatalogues)->Pages, 2);
+  EXPECT_EQ(RenderDatasheet(TProject{}, {}, {}, kCatalogues)->Pages, 1) << "an empty schedule still has its table";
   EXPECT_THROW(RenderDatasheet(project, results, {4}, kCatalogues), std::invalid_argument);
   EXPECT_THROW(RenderDatasheet(project, {}, {}, kCatalogues), std::invalid_argument);
+}
+
+// The writer reports each page as it is done; a cancel stops it before the
+// next page and writes nothing, so an older file at the path stays whole.
+TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
+  const TProject project = SampleProject();
+  const auto results = SolveRows(project.Rows, kCatalogues);
+  TempFolder folder;
+  const std::string pdf = folder / "Riverside.pdf";
+  WriteFile(pdf, "the older datasheet");
+  std::vector<int> done;
+  std::atomic<bool> cancel = false;
+  const auto stopAt = [&](int page) {
+    done.clear();
+    return TDatasheetProgress{[&, page](int finished, int total) {
+                                EXPECT_EQ(total, 5);
+                                done.push_back(finished);
+                                if (finished == page) cancel = true;
+                              },
+                              &cancel};
+  };
+
+  EXPECT_FALSE(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(2)));
+  EXPECT_EQ(done, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(ReadFile(pdf), "the older datasheet");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no temporary file left";
+
+  cancel = false;
+  EXPECT_EQ(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(-1)), 5);
+  EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
 }

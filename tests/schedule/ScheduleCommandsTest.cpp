@@ -3,6 +3,7 @@
 
 #include <QUndoStack>
 
+#include "schedule/RowSolve.h"
 #include "schedule/ScheduleCommands.h"
 #include "schedule/ScheduleDocument.h"
 
@@ -32,7 +33,12 @@ class ScheduleCommands : public ::testing::Test {
     project.Rows = Rows({"A", "B", "C", "D", "E"});
     document.ResetProject(project, {});
   }
-  TScheduleDocument document{TARVEX_CATALOGUES "/"};
+  std::vector<std::size_t> batches;  // the number of rows of each solve
+  TScheduleDocument document{TARVEX_CATALOGUES "/", nullptr,
+                             [this](const std::vector<TScheduleRow>& rows, const std::string& folder) {
+                               batches.push_back(rows.size());
+                               return SolveRows(rows, folder);
+                             }};
   QUndoStack& stack = *document.UndoStack();
 };
 
@@ -47,6 +53,29 @@ TEST_F(ScheduleCommands, DeletedRowsComeBackInTheirPlaces) {
   EXPECT_EQ(document.Results().size(), 5u);
   stack.redo();
   EXPECT_EQ(Tags(document), (std::vector<std::string>{"C", "E"}));
+}
+
+// Undo of a delete solved the rows one at a time, so 500 rows froze the
+// window for seconds: they come back solved in one batch, as when a project
+// is opened, and redo solves nothing.
+TEST_F(ScheduleCommands, DeletedRowsComeBackSolvedInOneBatch) {
+  TScheduleRow chosen = document.Row(3);
+  chosen.Catalogue = "Aldermoor";
+  chosen.Model = "ACB-450";
+  document.SetRow(3, chosen);
+  const std::vector<TRowResult> before = document.Results();
+  stack.push(new TRemoveRowsCommand(&document, {4, 0, 1, 3}, "Delete 4 rows"));
+  batches.clear();
+  stack.undo();
+  EXPECT_EQ(batches, std::vector<std::size_t>{4});
+  ASSERT_EQ(document.Results().size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(document.Results()[i].Model, before[i].Model) << i;
+    EXPECT_EQ(document.Results()[i].Point.DutySpeed, before[i].Point.DutySpeed) << i;
+  }
+  stack.redo();
+  EXPECT_EQ(batches.size(), 1u);
+  EXPECT_EQ(Tags(document), std::vector<std::string>{"C"});
 }
 
 TEST_F(ScheduleCommands, EditsOfOneCellMergeAndVanishWhenBackAtTheStart) {

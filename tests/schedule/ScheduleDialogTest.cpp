@@ -127,6 +127,10 @@ class ScheduleDialogTest : public QObject {
   void cancelledSearchGivesNothing();
   void dutyNoModelQualifiesForIsSaidSo();
   void dutyThatCannotBeSolvedIsSaidAsItIs();
+  // Last: the catalogue list it opens leaves the pointer where the hover
+  // checks of Find best would not expect it.
+  void modelPickedOutsideTheScopeMovesTheScope_data();
+  void modelPickedOutsideTheScopeMovesTheScope();
 
  private:
   std::string Folder() const { return (catalogues_.path() + "/").toStdString(); }
@@ -241,6 +245,33 @@ void ScheduleDialogTest::acceptWithADutyThatIsNoNumberKeepsTheSelectorOpen() {
   QVERIFY(!SelectThroughFanSelector(nullptr, Row("", "Aldermoor", "ACB-450"), Folder()));
   QVERIFY(stayedOpen);
   QCOMPARE(messages_.size(), 1);
+}
+
+void ScheduleDialogTest::modelPickedOutsideTheScopeMovesTheScope_data() {
+  QTest::addColumn<QString>("scope");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("another catalogue") << QStringLiteral("Aldermoor") << QStringLiteral("Keldor");
+  QTest::newRow("the scope's catalogue") << QStringLiteral("Keldor") << QStringLiteral("Keldor");
+  QTest::newRow("every catalogue") << QString() << QString();
+}
+
+// A row scoped to Aldermoor once took a Keldor model from the Selector and
+// kept its scope, so it showed a fan its scope excludes.
+void ScheduleDialogTest::modelPickedOutsideTheScopeMovesTheScope() {
+  QFETCH(QString, scope);
+  QFETCH(QString, expected);
+  QString model;
+  WhenModal<TFanForm>([&](TFanForm& form) {
+    ChooseCatalogue(form, form.FileListBox->findText(QStringLiteral("Keldor")));
+    ClickModel(form, 1);
+    model = form.FanListBox->item(1)->text();
+    Click(form.AcceptBtn);
+  });
+  const auto accepted = SelectThroughFanSelector(nullptr, Row(scope.toStdString(), "Aldermoor", "ACB-450"), Folder());
+  QVERIFY(accepted);
+  QCOMPARE(accepted->Catalogue, std::string("Keldor"));
+  QCOMPARE(QString::fromStdString(accepted->Model), model);
+  QCOMPARE(QString::fromStdString(accepted->Scope), expected);
 }
 
 void ScheduleDialogTest::siteAirIsReferredToTheCatalogueAndBack_data() {

@@ -14,12 +14,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <utility>
@@ -167,6 +169,8 @@ class ScheduleWindowTest : public QObject {
   void selectAndFindBestOpenTheirDialogsForTheRow();
   void csvExportedAndImportedAgainIsAppendedInOneStep();
   void datasheetsOfAllRowsAreWritten();
+  void cancelledDatasheetExportLeavesTheOlderFile();
+  void titleNamesTheFileAndTheProgram();
   void recoveryCopyOfACrashIsOffered();
   void recoveryCopyOfAnUntitledProjectIsOfferedAtStart();
 
@@ -187,6 +191,8 @@ class ScheduleWindowTest : public QObject {
   QString fileName_;     // what the closer types into a file dialog
   QStringList dialogs_;  // the other modal dialogs shown
   bool acceptDialogs_ = false;
+  bool cancelProgress_ = false;    // the closer cancels a progress dialog
+  bool progressCancelled_ = false;  // and says it did
 };
 
 void ScheduleWindowTest::initTestCase() {
@@ -211,6 +217,10 @@ void ScheduleWindowTest::initTestCase() {
       box->accept();
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       FillFileDialog(dialog);
+    } else if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
+      if (!cancelProgress_ || progressCancelled_ || !progress->isVisible()) return;
+      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+      progressCancelled_ = true;
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       // The Fan Selector and the candidates: another test drives them.
       dialogs_ << QString::fromUtf8(dialog->metaObject()->className());
@@ -238,6 +248,8 @@ void ScheduleWindowTest::init() {
   fileName_.clear();
   dialogs_.clear();
   acceptDialogs_ = false;
+  cancelProgress_ = false;
+  progressCancelled_ = false;
 }
 
 QString ScheduleWindowTest::WriteSample(const QString& name) {
@@ -553,6 +565,47 @@ void ScheduleWindowTest::datasheetsOfAllRowsAreWritten() {
   QCOMPARE(messages_.size(), 1);
   const std::string pdf = test::ReadFile((projects_.path() + "/sheets.pdf").toStdString());
   QVERIFY(pdf.starts_with("%PDF"));
+}
+
+// The export of many datasheets froze the window with no way out: it now
+// shows its progress, and Cancel leaves the file that was there and no
+// partial or temporary file beside it.
+void ScheduleWindowTest::cancelledDatasheetExportLeavesTheOlderFile() {
+  const QString folder = projects_.path() + "/cancel";
+  QVERIFY(QDir().mkpath(folder));
+  TProject project = SampleProject();
+  for (int copy = 0; copy < 12; ++copy)
+    for (const TScheduleRow& row : SampleProject().Rows) project.Rows.push_back(row);
+  WriteProject(project, (folder + "/many.tarvex").toStdString());
+  test::WriteFile((folder + "/many.pdf").toStdString(), "the older datasheets");
+  const auto window = Open(folder + "/many.tarvex");
+  QTest::keyClick(window->Table(), Qt::Key_A, Qt::ControlModifier);  // all rows: no question which
+  fileName_ = QStringLiteral("many.pdf");
+  // The file dialog asks whether to replace the file while the closer is
+  // busy with it: another hand says Yes.
+  QTimer replace;
+  connect(&replace, &QTimer::timeout, this, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) QTest::mouseClick(yes, Qt::LeftButton);
+  });
+  replace.start(20);
+  cancelProgress_ = true;
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export datasheets..."));
+  QVERIFY(progressCancelled_);
+  QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Export cancelled: no datasheets written"));
+  QCOMPARE(test::ReadFile((folder + "/many.pdf").toStdString()), std::string("the older datasheets"));
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"many.pdf", "many.tarvex"}));
+}
+
+// A task bar tells the program by the title, as with other desktop programs.
+void ScheduleWindowTest::titleNamesTheFileAndTheProgram() {
+  const auto window = Open(WriteSample("title.tarvex"));
+  QCOMPARE(window->windowHandle()->title(), QString::fromUtf8("title.tarvex — Tarvex Schedule"));
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-9")));
+  QCOMPARE(window->windowHandle()->title(), QString::fromUtf8("title.tarvex* — Tarvex Schedule"));
+  answer_ = QStringLiteral("Discard");
+  QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(window->windowHandle()->title(), QString::fromUtf8("Untitled — Tarvex Schedule"));
 }
 
 void ScheduleWindowTest::recoveryCopyOfACrashIsOffered() {

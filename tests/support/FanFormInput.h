@@ -1,8 +1,10 @@
 #pragma once
 // Real input for the Fan Selector's controls in tests: clicks, typing and
 // pasting as a user does them.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QtTest>
 
@@ -35,6 +37,20 @@ inline void PasteInto(TFmtEdit* edit, const QString& text) {
 inline void ClickModel(const TFanForm& form, int row) {
   QListWidget* list = form.FanListBox;
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Chooses a catalogue as a user does: a click opens the box's list, a click
+// on the entry picks it.
+inline void ChooseCatalogue(const TFanForm& form, int index) {
+  QComboBox* box = form.FileListBox;
+  Click(box);
+  QAbstractItemView* view = box->view();
+  if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the catalogue list did not open");
+  // A release soon after the press that opened the list is not taken as a pick.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QRect entry = view->visualRect(view->model()->index(index, 0));
+  QTest::mouseMove(view->viewport(), entry.center());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
 }
 
 }  // namespace tarvex::test
