@@ -83,10 +83,11 @@ TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowR
   if (ShowsOperatingPoint(result)) {
     const TDutyPoint& point = result.Point;
     fields.emplace_back(QStringLiteral("Flow at the fan"),
-                        Text(FlowWithBase(point.DutyFlow, project.FlowUnits) +
+                        Text(FlowNumber(point.DutyFlow, project.FlowUnits) + " " + FlowUnitLabel(project.FlowUnits) +
                              Format(", %0.0f %% of the duty", 100 * point.DutyFlow / row.Flow)));
     fields.emplace_back(QStringLiteral("Pressure at the fan"),
-                        Text(PressureWithBase(point.DutyPStatic, project.PressureUnits)));
+                        Text(PressureNumber(point.DutyPStatic, project.PressureUnits) + " " +
+                             PressureUnitLabel(project.PressureUnits)));
   }
   fields.emplace_back(QStringLiteral("Air"), Text(AirText(row.Air)));
   if (result.Figures) {
@@ -105,11 +106,12 @@ double DrawStatus(TSheetPainter& sheet, double x, double y, double width, const 
 }
 
 // The report's lines; where a speed beyond the fan's limits stands in for the
-// speed line, the speed follows it, so the page gives the figure too.
+// speed line, the speed takes its place again: the limit is the page's status,
+// stated once above them.
 std::vector<std::string> ReportLinesWithSpeed(const TRowResult& result) {
   std::vector<std::string> lines = result.ReportLines;
   if (BeyondSpeedLimits(result.Figures) && !lines.empty())
-    lines.insert(lines.begin() + 1, Format("Fan Speed\t%0.0f\trpm", result.Point.DutySpeed));
+    lines.front() = Format("Fan Speed\t%0.0f\trpm", result.Point.DutySpeed);
   return lines;
 }
 
@@ -119,12 +121,15 @@ TFields FanFields(const TScheduleRow& row, const TRowResult& result) {
           {QStringLiteral("Model"), orNone(result.Model.empty() ? row.Model : result.Model)}};
 }
 
-double DrawWarnings(TSheetPainter& sheet, double x, double y, double width, const TSelectionFigures& figures) {
+// The warnings but one that the status already states (a speed beyond a limit).
+double DrawWarnings(TSheetPainter& sheet, double x, double y, double width, const TRowResult& result) {
   const QFont font = TSheetPainter::Font(kTextPoints);
   const double top = y;
   y += DrawHeading(sheet, x, y, width, QStringLiteral("Warnings"));
-  if (figures.Warnings.empty()) y += sheet.DrawText(x, y, width, QStringLiteral("None"), font);
-  for (const TSelectionWarning& warning : figures.Warnings) {
+  std::vector<TSelectionWarning> warnings = result.Figures->Warnings;
+  std::erase_if(warnings, [&result](const TSelectionWarning& warning) { return warning.Text == result.Status; });
+  if (warnings.empty()) y += sheet.DrawText(x, y, width, QStringLiteral("None"), font);
+  for (const TSelectionWarning& warning : warnings) {
     sheet.DrawText(x, y, sheet.Mm(4), QStringLiteral("•"), font, Qt::AlignLeft, kFaultColor);
     y += sheet.DrawText(x + sheet.Mm(4), y, width - sheet.Mm(4), Text(warning.Text), font) + sheet.Mm(0.6);
   }
@@ -223,7 +228,7 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
   y = std::max(leftY, rightY) + sheet.Mm(3);
   if (!ready) return;
 
-  y += DrawWarnings(sheet, left, y, content.width(), *result.Figures) + sheet.Mm(3);
+  y += DrawWarnings(sheet, left, y, content.width(), result) + sheet.Mm(3);
   std::optional<TRowFan> fan = LoadRowFan(row, result, commonFilesFolder);
   if (!fan) {
     sheet.DrawText(left, y, content.width(),

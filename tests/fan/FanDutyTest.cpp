@@ -174,6 +174,35 @@ TEST(FanSearch, BrokenModelsAreSkippedAndAMissingFileIsNotSearched) {
   EXPECT_FALSE(missing.ModelValid);
 }
 
+// Find once answered the best model even where its Model list was rejected
+// (its reload ends "Data error", Find returned -1) though another qualified.
+TEST(FanSearch, AModelThatCannotBeLoadedIsPassedOver) {
+  const std::string curve = "Qa=0.8,1.2,1.6,2.0,2.4\nPs=900,860,780,640,420\nPw=1.6\nLw=86,87\n";
+  TempCatalogue file("[Catalog]\n[Good]\nModel=400,1400,1000,1800,400,400,1.2\n" + curve +
+                     "[Rejected]\nModel=400,1400,1000,1800,400,400\n" + curve);
+  TFan fan;
+  fan.LoadCatalogue(file.Path());
+  EXPECT_EQ(fan.FindModel(1.6, 780), 0);
+  EXPECT_EQ(fan.Status, fsReady);
+  EXPECT_EQ(fan.ModelData.ModelName, "Good");
+}
+
+// The search goes by deviation; asked to, it takes a model within its speed
+// limits before a nearer one beyond them.
+TEST(FanSearch, SpeedLimitsFirstPrefersAModelWithinItsLimits) {
+  const std::string curve = "Qa=0.8,1.2,1.6,2.0,2.4\nPs=900,860,780,640,420\nPw=1.6\nLw=86,87\n";
+  // At 1.76 m³/s and 943.8 Pa both run at 1540 rpm: Near above its 1500 rpm
+  // limit (deviation 0.44), Far within its limits (0.66).
+  TempCatalogue file("[Catalog]\n[Near]\nModel=400,1400,1000,1500,400,400,1.2\n" + curve +
+                     "[Far]\nModel=400,1400,1000,1800,400,400,1.0\n" + curve);
+  for (const bool limitsFirst : {false, true}) {
+    TFan fan;
+    fan.SpeedLimitsFirst = limitsFirst;
+    fan.LoadCatalogue(file.Path());
+    EXPECT_EQ(fan.FindModel(1.76, 943.8), limitsFirst ? 1 : 0) << limitsFirst;
+  }
+}
+
 // A nominal flow or reference speed of 0 must give a status, not a NaN.
 TEST(FanSearch, ZeroNominalFlowOrRefSpeedIsADataError) {
   const char* sections[] = {"Model=315,1450,900,2100,300,250,0\nQa=0,0.6,0.8\nPs=800,700,500\nPw=1\nLw=80\n",

@@ -219,6 +219,13 @@ TEST(SelectionWarnings, EachIsRaisedByItsCaseAndNotByItsNeighbour) {
       {"BASE", 1.0, 1450, 1.0, kWarnNearStall, false},
       {"BASE", 1.2, 1950, 1.0, kWarnHighSpeed, true},  // 93 % of 2100 rpm
       {"BASE", 1.2, 1850, 1.0, kWarnHighSpeed, false},  // 88 %
+      // The speed is judged once: beyond a limit (the engine's Ready reaches
+      // 10 % past it) says so, and not also that it is high.
+      {"BASE", 1.2, 2150, 1.0, kWarnAboveMaxSpeed, true},
+      {"BASE", 1.2, 2150, 1.0, kWarnHighSpeed, false},
+      {"BASE", 1.2, 1950, 1.0, kWarnAboveMaxSpeed, false},
+      {"BASE", 1.2, 850, 1.0, kWarnBelowMinSpeed, true},
+      {"BASE", 1.2, 950, 1.0, kWarnBelowMinSpeed, false},
       {"BASE", 1.5, 1450, 1.0, kWarnOffBep, true},  // 125 % of the best-efficiency flow
       {"BASE", 0.93, 1450, 1.0, kWarnOffBep, true},  // 78 %
       {"BASE", 1.38, 1450, 1.0, kWarnOffBep, false},  // 115 %
@@ -244,6 +251,54 @@ TEST(SelectionWarnings, EachIsRaisedByItsCaseAndNotByItsNeighbour) {
     ASSERT_TRUE(selection.Figures);
     EXPECT_EQ(HasWarning(*selection.Figures, c.code), c.raised);
   }
+}
+
+// A fan the engine calls Ready up to 10 % past a limit is Ready nowhere in
+// our outputs: its status is the report's own speed-limit line.
+TEST(SelectionStatus, ASpeedBeyondALimitIsNotReady) {
+  TempCatalogue file{kSelectionCatalogue};
+  struct Case {
+    double speed;
+    bool ready;
+    const char* status;
+  };
+  for (const Case c : {Case{2150, false, "Speed exceeds fan limit..."}, Case{850, false, "Speed is below low limit..."},
+                       Case{1450, true, "Ready"}}) {
+    SCOPED_TRACE(c.speed);
+    TFan fan = OpenFan(file, "BASE");
+    const TDuty duty = DutyAtSpeed(fan, 1.2, c.speed);
+    const TSelection selection = SolveSelection(fan, duty.Flow, duty.Pressure, {});
+    ASSERT_EQ(fan.Status, fsReady);
+    EXPECT_EQ(SelectionReady(fan.Status, selection.Figures), c.ready);
+    EXPECT_EQ(SelectionStatusText(fan.Status, selection.Figures), c.status);
+    if (!c.ready) {
+      EXPECT_EQ(ReportLines(fan, selection.Point).front(), c.status);
+    }
+  }
+  EXPECT_EQ(SelectionStatusText(fsVolumeRangeError, std::nullopt), "Volume range error");
+}
+
+// A listed speed above the solved one moves the fan up the system curve: the
+// flow it delivers is said, with the speed.
+TEST(SelectionWarnings, AListedSpeedThatDeliversMoreThanTheDutyIsOverDuty) {
+  TempCatalogue file{kExampleCatalogue};
+  TFan fan = OpenFan(file, "BX-315");
+  const TSelection selection = SolveSelection(fan, 1.0, 480, {});
+  ASSERT_TRUE(selection.Figures);
+  EXPECT_EQ(selection.Point.DutySpeed, 1450);
+  EXPECT_NEAR(*selection.Figures->DutyFlowRatio, selection.Point.DutyFlow / 1.0, 1e-12);
+  EXPECT_TRUE(HasWarning(*selection.Figures, kWarnOverDuty));
+  for (const TSelectionWarning& warning : selection.Figures->Warnings)
+    if (warning.Code == kWarnOverDuty) {
+      EXPECT_EQ(warning.Text, "Delivers 106 % of the duty flow at the listed speed 1450 rpm");
+    }
+
+  // A speed solved freely delivers the duty.
+  TempCatalogue free{kSelectionCatalogue};
+  TFan base = OpenFan(free, "BASE");
+  const TSelection exact = SolveSelection(base, 1.2, 600, {});
+  EXPECT_NEAR(*exact.Figures->DutyFlowRatio, 1, 1e-12);
+  EXPECT_FALSE(HasWarning(*exact.Figures, kWarnOverDuty));
 }
 
 TEST(SelectionWarnings, CleanDutyHasNoneAndTextsAreShort) {

@@ -176,3 +176,49 @@ TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
   EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
 }
+
+// A fan beyond its speed limits once had its speed line replaced by the
+// limit's message and no speed at all; the duty's figures stood where the
+// fan, raised to a listed speed, delivers more. Its page gives the status,
+// the speed and the point the fan runs at, in the project's units.
+TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  TProject project;
+  project.FlowUnits = 3;  // l/s
+  project.Rows.resize(2);
+  project.Rows[0].Tag = "EF-5";
+  project.Rows[0].Flow = 2.2;
+  project.Rows[0].Pressure = 480;
+  project.Rows[0].Scope = "Solvik";
+  project.Rows[1].Tag = "TF-6";
+  project.Rows[1].Flow = 0.45;
+  project.Rows[1].Pressure = 280;
+  project.Rows[1].Catalogue = "Aldermoor";
+  project.Rows[1].Model = "ACB-450";
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
+  ASSERT_EQ(results[0].Status, "Speed exceeds fan limit...");
+  TempFolder folder;
+  const std::string pdf = folder / "limits.pdf";
+  ASSERT_TRUE(WriteDatasheet(project, results, {}, kCatalogues, pdf));
+  const auto page = [&pdf](int number) {
+    const QString n = QString::number(number);
+    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
+                                                            QStringLiteral("-l"), n, QString::fromStdString(pdf),
+                                                            QStringLiteral("-")});
+    return text ? QString::fromUtf8(*text) : QString();
+  };
+  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+2200\\s+480\\s+Solvik\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
+      << page(1).toStdString();
+  const QString beyond = page(2);
+  for (const QString& expected : {QStringLiteral("Operating point\\n.*Speed exceeds fan limit\\.\\.\\.\\n"),
+                                  QStringLiteral("Fan Speed\\s+1519\\s+rpm"),
+                                  QStringLiteral("Flow at the fan\\s+2200 l/s, 100 % of the duty")})
+    EXPECT_TRUE(Shows(beyond, expected)) << expected.toStdString() << "\n" << beyond.toStdString();
+  EXPECT_EQ(beyond.count(QStringLiteral("Speed exceeds fan limit")), 1) << "one judgement of the speed, stated once";
+  // Raised to its listed speed, TF-6's fan delivers 16 % more than its duty.
+  const QString listed = page(3);
+  for (const char* expected : {"Flow\\s+450 l/s", "Flow at the fan\\s+52\\d l/s, 116 % of the duty",
+                               "Pressure at the fan\\s+3\\d\\d Pa",
+                               "Delivers 116 % of the duty flow at the listed speed 1010 rpm"})
+    EXPECT_TRUE(Shows(listed, QString::fromUtf8(expected))) << expected << "\n" << listed.toStdString();
+}

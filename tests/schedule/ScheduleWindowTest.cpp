@@ -157,6 +157,7 @@ class ScheduleWindowTest : public QObject {
   void textThatIsNoNumberKeepsTheEditorOpen();
   void airIsTypedAsConditions();
   void flowUnitsShowAndTakeLitresPerSecond();
+  void aFanBeyondItsSpeedLimitsShowsItsLimitNotReady();
   void deleteRemovesTheSelectedRowsAndUndoPutsThemBack();
   void deleteInACellEditorDeletesNoRow();
   void addRowAppendsAFan();
@@ -360,6 +361,11 @@ void ScheduleWindowTest::flowUnitsShowAndTakeLitresPerSecond() {
   QCOMPARE(table->model()->headerData(colFlow, Qt::Horizontal).toString(), QStringLiteral("Flow\n(l/s)"));
   QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1000"));
   QCOMPARE(window->Document()->Project().FlowUnits, 3);
+  // The operating point is in the project's units too.
+  QCOMPARE(table->model()->headerData(colOperatingFlow, Qt::Horizontal).toString(),
+           QStringLiteral("Operating\nflow\n(l/s)"));
+  const TDutyPoint& point = window->Document()->Result(0).Point;
+  QCOMPARE(CellText(*window, 0, colOperatingFlow), QString::number(qRound(point.DutyFlow * 1000)));
 
   QVERIFY(TypeIntoCell(table, 0, colFlow, QStringLiteral("1250")));
   QCOMPARE(window->Document()->Row(0).Flow, 1.25);
@@ -375,6 +381,28 @@ void ScheduleWindowTest::flowUnitsShowAndTakeLitresPerSecond() {
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1.000"));
   QCOMPARE(window->Document()->Project().FlowUnits, 0);
+}
+
+// AHU-02-E of the sample project once showed a green "Ready" at 105 % of its
+// fan's maximum speed.
+void ScheduleWindowTest::aFanBeyondItsSpeedLimitsShowsItsLimitNotReady() {
+  const auto window = Open(QStringLiteral(TARVEX_CATALOGUES "/../examples/Plant.tarvex"));
+  const TScheduleDocument& document = *window->Document();
+  int row = 0;
+  while (row < document.RowCount() && document.Row(row).Tag != "AHU-02-E") ++row;
+  QVERIFY(row < document.RowCount());
+  QCOMPARE(CellText(*window, row, colStatus), QStringLiteral("Speed exceeds fan limit..."));
+  const QAbstractItemModel* model = window->Table()->model();
+  const auto statusColor = [model](int at) {
+    return model->index(at, colStatus).data(Qt::ForegroundRole).value<QBrush>().color();
+  };
+  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready"));
+  QCOMPARE(statusColor(0), QColor(0, 110, 0));
+  QCOMPARE(statusColor(row), QColor(200, 0, 0));
+  // Its figures stay, so the engineer sees how far past the limit it runs.
+  QVERIFY(!CellText(*window, row, colSpeed).isEmpty());
+  QVERIFY(!CellText(*window, row, colOperatingFlow).isEmpty());
+  QVERIFY(CellText(*window, row, colWarnings).contains(QStringLiteral("above-max-speed")));
 }
 
 void ScheduleWindowTest::deleteRemovesTheSelectedRowsAndUndoPutsThemBack() {
