@@ -1,5 +1,5 @@
 // batch: one Find per row of a duty schedule (CSV with the header
-// tag,flow,pressure), CSV out. Every input row gives one output row in the
+// tag,flow,pressure, or batch's own output), CSV out. Every input row gives one output row in the
 // same place: a row that fails carries its error in the status column,
 // comment lines pass through, blank rows stay blank.
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "cli/TerminalText.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
+#include "units/UnitLookup.h"
 
 namespace tarvex {
 
@@ -42,16 +43,36 @@ std::vector<std::string> UsedFields(const TCsvRecord& record) {
   return fields;
 }
 
-bool IsScheduleHeader(const std::vector<std::string>& fields) {
-  return fields.size() == 3 && SameText(TrimBlanks(fields[0]), "tag") && SameText(TrimBlanks(fields[1]), "flow") &&
-         SameText(TrimBlanks(fields[2]), "pressure");
+// A header column that names a duty quantity, as "flow" or "flow (l/s)": a
+// unit there is the unit of the numbers, as its unit option would make it; an
+// option that names another unit is a usage error.
+bool IsQuantityColumn(std::string_view field, const char* name, TCliQuantity& quantity) {
+  const TColumnName column = SplitColumnUnit(field);
+  if (!SameText(column.Name, name)) return false;
+  if (!column.Unit) return true;
+  const std::string unit(*column.Unit);
+  const int index = FindUnitIndex(quantity.Kind, unit);
+  if (index < 0) throw ECliUsage("the header's " + std::string(name) + " unit '" + unit + "' is not known");
+  if (quantity.Chosen && index != quantity.UnitIndex)
+    throw ECliUsage("the header gives " + std::string(name) + " in " + unit + ", " + quantity.Option + " in " +
+                    UnitLabel(quantity.Kind, quantity.UnitIndex));
+  quantity.UnitIndex = index;
+  return true;
+}
+
+// tag, flow, pressure (with units or without), then any columns, as batch's
+// own output has them; the duty rows are read by the header's units.
+bool IsScheduleHeader(const std::vector<std::string>& fields, TCliArgs& args) {
+  return fields.size() >= 3 && SameText(TrimBlanks(fields[0]), "tag") &&
+         IsQuantityColumn(fields[1], "flow", args.Flow) && IsQuantityColumn(fields[2], "pressure", args.Pressure);
 }
 
 TDutyUnits DutyUnitsOf(const TCliArgs& args) { return {args.Flow.UnitIndex, args.Pressure.UnitIndex}; }
 
-// The output row of one duty row; false in ready when it is not Ready.
+// The output row of one duty row, of at most the header's columns (only the
+// first three are read); false in ready when it is not Ready.
 std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelectionOptions& options,
-                                 const TCsvRecord& record, bool& ready) {
+                                 const TCsvRecord& record, std::size_t columns, bool& ready) {
   const std::vector<std::string> fields = UsedFields(record);
   std::vector<std::string> row(kColumns);
   if (fields.empty()) return row;  // a blank row stays blank
@@ -62,8 +83,11 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelecti
     return row;
   };
   if (record.QuoteLeftOpen) return fail("a quote is left open");
-  if (fields.size() != 3)
-    return fail("expected the 3 fields tag,flow,pressure, found " + std::to_string(fields.size()));
+  if (fields.size() < 3 || fields.size() > columns)
+    return fail((columns == 3 ? "expected the 3 fields tag,flow,pressure, found "
+                              : "expected tag,flow,pressure and at most " + std::to_string(columns) +
+                                    " fields, found ") +
+                std::to_string(fields.size()));
   // The duty is echoed as it was given, in the units of the header.
   const auto typedFlow = TryStrToFloat(fields[1]), typedPressure = TryStrToFloat(fields[2]);
   row[1] = typedFlow ? RoundTripNumber(*typedFlow) : fields[1];
@@ -93,7 +117,8 @@ std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelecti
 
 }  // namespace
 
-int RunBatch(const TCliArgs& args, TCliStreams& io) {
+int RunBatch(const TCliArgs& given, TCliStreams& io) {
+  TCliArgs args = given;  // the units may come from the schedule's header
   const std::string& schedulePath = args.Positional[1];
   std::ifstream schedule(schedulePath, std::ios::binary);
   if (!schedule) {
@@ -111,10 +136,11 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
   }
   std::size_t header = 0;
   while (header < records.size() && (records[header].Comment || UsedFields(records[header]).empty())) ++header;
-  if (header == records.size() || !IsScheduleHeader(UsedFields(records[header]))) {
+  if (header == records.size() || !IsScheduleHeader(UsedFields(records[header]), args)) {
     io.Err << EscapeControls(schedulePath) << ": the first row must be tag,flow,pressure\n";
     return ceUsage;
   }
+  const std::size_t columns = UsedFields(records[header]).size();
   const TSelectionOptions options = SelectionOptionsOf(args);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
@@ -148,7 +174,7 @@ int RunBatch(const TCliArgs& args, TCliStreams& io) {
         }
         std::ostringstream messages;
         SendMessagesTo(own, messages);
-        output.Line = CsvRecord(DutyRow(own, args, options, record, output.Ready));
+        output.Line = CsvRecord(DutyRow(own, args, options, record, columns, output.Ready));
         output.Messages = messages.str();
       },
       [&](std::size_t index) {

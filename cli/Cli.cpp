@@ -26,6 +26,7 @@ namespace {
   "When Ready, the figures of merit follow, label, tab, number (tab, unit), - when not computed:\n"          \
   "Air Density, Catalogue Density, FEI Total, FEI Static, Motor, Speed Fraction, BEP Flow Ratio;\n"           \
   "then one line a warning: Warning, tab, code, tab, text.\n"                                                  \
+  "JSON: the figures are null unless the status is 0 (Ready).\n"                                               \
   "JSON keys: catalogue, maker, model, status, status_text, speed, root_speed, flow, nominal_flow,\n"          \
   "p_static, p_dynamic, p_total, power, efficiency, sound, r2 (null when not fitted for this model),\n"        \
   "fit_status, coefficients, report (the text lines),\n" TARVEX_FIGURE_KEYS
@@ -52,7 +53,8 @@ constexpr TCliCommand kCommands[] = {
      "file order.\n"
      "Text columns: Model, Deviation (m³/s), Speed (rpm), Power (kW), Eff (%), Sound (dB), FEI (total),\n"
      "Motor (kW), Status, Warnings (their codes).\n"
-     "JSON: an array of objects with the keys model, deviation, speed, power, efficiency, sound, status,\n"
+     "JSON: an array of objects (the figures null unless the status is 0, Ready) with the keys model,\n"
+     "deviation, speed, power, efficiency, sound, status,\n"
      "status_text, qualified,\n" TARVEX_FIGURE_KEYS ".\n",
      3, 3, true, cuFlow | cuPressure, coSelection, RunRank},
     {"check", "[--strict] CATALOGUE...",
@@ -63,8 +65,13 @@ constexpr TCliCommand kCommands[] = {
     {"batch", "CATALOGUE SCHEDULE.csv", "one Find per row of a CSV schedule (tag,flow,pressure); CSV out",
      "The schedule is CSV (UTF-8, a byte-order mark is skipped); its first row is the header line\n"
      "  tag,flow,pressure\n"
+     "where flow and pressure may name their unit, as flow (l/s) or pressure (kPa): the numbers are\n"
+     "then read in it, as with --flow-unit and --pressure-unit (an option naming another unit is a\n"
+     "usage error). batch's own output reads back so: only tag, flow and pressure are read.\n"
      "Lines that begin with # are comments and pass through. Fields holding commas, quotes or line\n"
-     "breaks are quoted, with quotes doubled. Every row gives one output row in the same place:\n"
+     "breaks are quoted, with quotes doubled; a text that begins with =, +, -, @, a tab or a CR (no\n"
+     "number) is written after a ', so that a spreadsheet shows it as text, and read back without it.\n"
+     "Every row gives one output row in the same place:\n"
      "  tag,flow (UNIT),pressure (UNIT),model,speed (rpm),power (kW),efficiency (%),sound (dB),\n"
      "  fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status\n"
      "flow and pressure are echoed in the units given; a row that fails has its error as its status;\n"
@@ -73,17 +80,22 @@ constexpr TCliCommand kCommands[] = {
     {"search", "[--csv] [--all] FLOW PRESSURE [CATALOGUE|FOLDER]...",
      "every model of the catalogues solved for a duty; those that end Ready and pass the filters, best first",
      "Searches the catalogues and the .tfn files of the folders given, by default the program's\n"
-     "catalogue folder. A catalogue that cannot be read is reported on stderr and the search goes on.\n"
-     "Filters: --max-sound DB, --min-efficiency PERCENT, --min-fei X (total FEI; also the low-fei\n"
-     "limit), --max-speed-fraction X, --max-power KW (shaft power). --sort KEY orders the results:\n"
+     "catalogue folder. A catalogue that cannot be read is reported on stderr and the search goes on;\n"
+     "so is a .tfn entry of a folder that is no file (a FIFO, a broken link) and a folder that cannot\n"
+     "be listed.\n"
+     "Filters: --max-sound DB (0 to 300), --min-efficiency PERCENT (0 to 100), --min-fei X (total FEI,\n"
+     "0 to 10; also the low-fei limit), --max-speed-fraction X (0 to 10), --max-power KW (shaft power,\n"
+     "0 to 1e6). --sort KEY orders the results:\n"
      "power (the default), sound, speed, deviation lowest first; efficiency, fei highest first.\n"
      "--limit N (default 20) lists the first N; --all lists the others too, with the reason each\n"
-     "was left out. Exit 0 when a model passes, 1 when none does.\n"
+     "was left out. Exit 0 when a model passes, 1 when none does or something could not be read.\n"
      "Text columns: Catalogue, Model, Speed (rpm), Power (kW), Eff (%), Sound (dB), FEI (total),\n"
      "Motor (kW), Status (Ready, or the reason), Warnings (their codes).\n"
      "CSV (--csv): catalogue,model,deviation (m³/s),speed (rpm),power (kW),efficiency (%),sound (dB),\n"
-     "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status\n"
-     "JSON: an array of objects with the keys catalogue, model, status, status_text, kept, reason\n"
+     "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status; a text that a\n"
+     "spreadsheet would take for a formula is written after a ', as batch writes it.\n"
+     "JSON: an array of objects (the figures null unless the status is 0, Ready) with the keys\n"
+     "catalogue, model, status, status_text, kept, reason\n"
      "(null when kept), deviation, speed, flow, p_static, p_total, power, efficiency, sound,\n" TARVEX_FIGURE_KEYS ".\n",
      2, SIZE_MAX, true, cuFlow | cuPressure, coSelection | coSearch, RunSearch},
     {"units", "[KIND]", "the unit table: every kind, or one named as utAirFlowPrim or by its ordinal",
@@ -97,11 +109,13 @@ constexpr TCliCommand kCommands[] = {
 #undef TARVEX_DUTY_OUTPUT
 
 constexpr const char* kSelectionNote =
-    "--density KG_M3, or --temperature C with --altitude M (default 0) and --humidity PERCENT (default 0),\n"
+    "--density KG_M3 (0.01 to 100), or --temperature C with --altitude M (default 0) and --humidity PERCENT\n"
+    "(default 0),\n"
     "name the air at the site: the duty's pressure is referred to the catalogue's density to solve the\n"
     "speed; pressures and shaft power are reported at site density, efficiency is unchanged and sound\n"
-    "power is left as the catalogue gives it. --motor-margin PERCENT (default 10) is added to the shaft\n"
-    "power to choose the motor; --min-fei X (default 1.00) is the FEI below which low-fei is warned of.\n"
+    "power is left as the catalogue gives it. --motor-margin PERCENT (default 10, up to 1000) is added to\n"
+    "the shaft power to choose the motor; --min-fei X (default 1.00, up to 10) is the FEI below which\n"
+    "low-fei is warned of.\n"
     "Warning codes: near-stall, high-speed (above 90 % of the maximum speed), off-bep (more than 20 %\n"
     "from the best-efficiency flow), low-fei, efficiency-over-100 (in the catalogue data),\n"
     "flow-outside-data (at that speed), no-standard-motor (above 500 kW).\n";

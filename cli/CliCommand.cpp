@@ -51,6 +51,7 @@ void ChooseUnit(TCliQuantity& quantity, const std::string& text) {
   const int index = FindUnitIndex(quantity.Kind, text);
   if (index >= 0) {
     quantity.UnitIndex = index;
+    quantity.Chosen = true;
     return;
   }
   std::string valid;

@@ -35,6 +35,7 @@ struct TCliQuantity {
   int UnitIndex;
   const char* Option;  // the option that picks the unit
   unsigned Use;        // the TCliUnits flag of commands that read it
+  bool Chosen = false;  // the option was given
 };
 
 struct TCliArgs {

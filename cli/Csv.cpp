@@ -1,10 +1,27 @@
 #include "cli/Csv.h"
 
+#include "common/NumberConvert.h"
+#include "common/StringUtil.h"
+
 namespace tarvex {
 
 namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+constexpr char kFormulaGuard = '\'';
+
+// A field a spreadsheet would take for a formula: one that begins with =, +,
+// -, @, a tab or a CR and is no number (-12.5 stays a number). A field that
+// begins with the guard's quote before such a text is guarded too, so that
+// reading strips exactly the quote that writing added.
+bool NeedsFormulaGuard(std::string_view text) {
+  if (text.empty()) return false;
+  double number = 0;
+  if (ReadReal(text, number) != TRealRead::NotANumber) return false;
+  if (text.front() == kFormulaGuard) return NeedsFormulaGuard(text.substr(1));
+  return std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
 
 // Reads the fields of one record from pos up to its line end (line breaks in
 // quoted fields belong to the field).
@@ -31,6 +48,8 @@ void ReadFields(std::string_view text, std::size_t& pos, TCsvRecord& record) {
     }
   }
   record.QuoteLeftOpen = quoted;
+  for (auto& field : record.Fields)
+    if (field.starts_with(kFormulaGuard) && NeedsFormulaGuard(std::string_view(field).substr(1))) field.erase(0, 1);
 }
 
 }  // namespace
@@ -56,10 +75,18 @@ std::vector<TCsvRecord> ReadCsv(std::string_view text) {
 }
 
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos && !text.starts_with('#')) return std::string(text);
+  const std::string guarded = NeedsFormulaGuard(text) ? kFormulaGuard + std::string(text) : std::string(text);
+  if (guarded.find_first_of(",\"\r\n") == std::string::npos && !guarded.starts_with('#')) return guarded;
   std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  for (const char c : guarded) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + '"';
+}
+
+TColumnName SplitColumnUnit(std::string_view text) {
+  text = TrimBlanks(text);
+  const std::size_t open = text.rfind('(');
+  if (!text.ends_with(')') || open == std::string_view::npos) return {text, std::nullopt};
+  return {TrimBlanks(text.substr(0, open)), TrimBlanks(text.substr(open + 1, text.size() - open - 2))};
 }
 
 std::string CsvRecord(const std::vector<std::string>& fields) {

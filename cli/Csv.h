@@ -3,6 +3,7 @@
 // field wrapped in double quotes may hold commas, line breaks and quotes
 // (doubled). Lines may end in CR LF, LF or CR. A line that begins with '#'
 // is a comment.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +20,26 @@ struct TCsvRecord {
 
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// The records of a CSV text; a UTF-8 byte-order mark at its start is skipped.
+// The records of a CSV text; a UTF-8 byte-order mark at its start is skipped,
+// and so is the quote that CsvField puts before a text a spreadsheet would
+// take for a formula.
 std::vector<TCsvRecord> ReadCsv(std::string_view text);
 
-// One field as written: quoted when it holds a comma, a quote or a line break,
-// or begins with '#' (so that it is not read back as a comment).
+// One field as written: a text that a spreadsheet would take for a formula
+// (one that begins with =, +, -, @, a tab or a CR and is no number) after a
+// single quote ', so that it shows as text; then quoted when it holds a
+// comma, a quote or a line break, or begins with '#' (so that it is not read
+// back as a comment).
 std::string CsvField(std::string_view text);
 // A record of fields, without its line end.
 std::string CsvRecord(const std::vector<std::string>& fields);
+
+// A header field split into its name and the unit in brackets after it:
+// "flow (l/s)" gives "flow" and "l/s", "tag" no unit. Blanks around either go.
+struct TColumnName {
+  std::string_view Name;
+  std::optional<std::string_view> Unit;
+};
+TColumnName SplitColumnUnit(std::string_view text);
 
 }  // namespace tarvex

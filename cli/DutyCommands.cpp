@@ -37,15 +37,11 @@ double OwnR2(TFan& fan) {
   return fan.FitStatus == 0 ? fan.FitStats.R2 : std::numeric_limits<double>::quiet_NaN();
 }
 
-// A figure of the point, NaN (null in JSON) when nothing was computed.
-double Figure(const TDutyPoint& point, double value) {
-  return point.Computed ? value : std::numeric_limits<double>::quiet_NaN();
-}
-
 void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, std::ostream& out) {
   const TDutyPoint& p = duty.Point;
   const int status = ReportStatus(fan);
   const double r2 = OwnR2(fan);
+  const auto Figure = [status](const TDutyPoint& point, double value) { return JsonFigure(point, status, value); };
   TJsonWriter json;
   json.BeginObject()
       .Field("catalogue", path)
@@ -67,7 +63,7 @@ void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, 
       .Field("fit_status", fan.ModelValid ? std::optional<double>(fan.FitStatus) : std::nullopt)
       .Array("coefficients", fan.ModelValid && fan.FitStatus == 0 ? fan.Coeffs : std::vector<double>())
       .Array("report", ReportLines(fan, p));
-  WriteFigureFields(json, duty.Figures);
+  WriteFigureFields(json, JsonFigures(status, duty.Figures));
   if (duty.Found) {
     json.Field("index", duty.Found->Qualifies ? std::optional<double>(duty.Found->Index) : std::nullopt)
         .Field("qualified", duty.Found->Qualifies);

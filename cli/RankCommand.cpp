@@ -1,7 +1,6 @@
 // rank: every model of a catalogue solved for one duty, in the model search's
 // order, so that the first row is what find chooses; the models that the
 // search does not accept follow in file order.
-#include <limits>
 #include <ostream>
 
 #include "cli/CliCommand.h"
@@ -17,10 +16,8 @@ namespace tarvex {
 
 namespace {
 
-// A figure of the answer, NaN (null in JSON, blank in the table) when nothing was computed.
-double Figure(const TModelAnswer& answer, double value) {
-  return answer.Point.Computed ? value : std::numeric_limits<double>::quiet_NaN();
-}
+// A figure of the answer, NaN (null in JSON) unless it is Ready.
+double Figure(const TModelAnswer& answer, double value) { return JsonFigure(answer.Point, answer.Status, value); }
 
 void WriteRankJson(const std::vector<TModelAnswer>& answers, std::ostream& out) {
   TJsonWriter json;
@@ -37,7 +34,7 @@ void WriteRankJson(const std::vector<TModelAnswer>& answers, std::ostream& out) 
         .Field("status", a.Status)
         .Field("status_text", ModelStatusText(a))
         .Field("qualified", a.Qualifies);
-    WriteFigureFields(json, a.Figures);
+    WriteFigureFields(json, JsonFigures(a.Status, a.Figures));
     json.EndObject();
   }
   out << json.EndArray().Text() << '\n';

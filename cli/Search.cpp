@@ -56,13 +56,19 @@ std::string SearchOrderNames() {
   return names;
 }
 
-std::vector<std::string> CatalogueFiles(const std::vector<std::string>& paths) {
-  std::vector<std::string> files;
+TCatalogueFiles CatalogueFiles(const std::vector<std::string>& paths) {
+  TCatalogueFiles found;
   for (const auto& path : paths) {
-    if (DirectoryExists(path)) FindFiles(IncludeTrailingSlash(path), "*.tfn", files);
-    else files.push_back(path);
+    if (!DirectoryExists(path)) {
+      found.Files.push_back(path);
+      continue;
+    }
+    TSkippedEntries skipped;
+    FindFiles(IncludeTrailingSlash(path), "*.tfn", found.Files, {}, false, &skipped);
+    found.Files.insert(found.Files.end(), skipped.Others.begin(), skipped.Others.end());
+    for (auto& [folder, reason] : skipped.UnlistedFolders) found.Unlisted.emplace_back(path, std::move(reason));
   }
-  return files;
+  return found;
 }
 
 std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filters) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/ModelChoice.h"
@@ -33,9 +34,16 @@ struct TSearchResult {
 };
 
 // The catalogue files of the paths given: a folder stands for its .tfn files
-// (in name order, without regard to case), any other path for itself. A
-// folder without catalogues adds nothing.
-std::vector<std::string> CatalogueFiles(const std::vector<std::string>& paths);
+// (in name order, without regard to case) followed by the .tfn entries that
+// are no file (a FIFO, a link that leads nowhere), so that opening them tells
+// why they cannot be read; any other path stands for itself. A folder without
+// catalogues adds nothing; one that cannot be listed goes to Unlisted with the
+// reason.
+struct TCatalogueFiles {
+  std::vector<std::string> Files;
+  std::vector<std::pair<std::string, std::string>> Unlisted;  // folder, reason
+};
+TCatalogueFiles CatalogueFiles(const std::vector<std::string>& paths);
 
 // Why an answer is left out: its status when it is not Ready, or the first
 // filter it fails; empty when it is kept.

@@ -25,17 +25,9 @@ namespace {
 
 constexpr std::size_t kDefaultLimit = 20;
 
-// A filter's value: a number of at least 0.
-std::optional<double> FilterOption(const TCliArgs& args, const char* option) {
-  const auto value = NumberOption(args, option);
-  if (value && !(*value >= 0 && std::isfinite(*value)))
-    throw ECliUsage(std::string(option) + " must be a number of at least 0");
-  return value;
-}
-
 TSearchFilters FiltersOf(const TCliArgs& args) {
-  return {FilterOption(args, "--max-sound"), FilterOption(args, "--min-efficiency"), FilterOption(args, "--min-fei"),
-          FilterOption(args, "--max-speed-fraction"), FilterOption(args, "--max-power")};
+  return {NumberOption(args, "--max-sound"), NumberOption(args, "--min-efficiency"), NumberOption(args, "--min-fei"),
+          NumberOption(args, "--max-speed-fraction"), NumberOption(args, "--max-power")};
 }
 
 TSearchOrder OrderOf(const TCliArgs& args) {
@@ -82,17 +74,27 @@ class TProgress {
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// The results of every model of the catalogues; unread set when a catalogue
+// or a folder could not be read (each is reported on err).
 std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& io, double flow, double pressure,
-                                            const TSelectionOptions& options, const TSearchFilters& filters) {
+                                            const TSelectionOptions& options, const TSearchFilters& filters,
+                                            bool& unread) {
   std::vector<TSearchResult> results;
   const std::vector<std::string> paths = SearchPaths(args);
-  const std::vector<std::string> files = CatalogueFiles(paths);
-  if (files.empty()) io.Err << EscapeControls(paths.front()) << ": no catalogues (.tfn files)\n";
+  const TCatalogueFiles catalogues = CatalogueFiles(paths);
+  const std::vector<std::string>& files = catalogues.Files;
+  for (const auto& [folder, reason] : catalogues.Unlisted)
+    io.Err << EscapeControls(folder) << ": cannot be listed (" << reason << ")\n";
+  unread = !catalogues.Unlisted.empty();
+  if (files.empty() && !unread) io.Err << EscapeControls(paths.front()) << ": no catalogues (.tfn files)\n";
   TProgress progress(io.Err, io.ErrIsTerminal);
   for (std::size_t i = 0; i < files.size(); ++i) {
     progress.Catalogue(i, files.size());
     TFan fan;
-    if (!OpenCatalogue(fan, files[i], io.Err)) continue;
+    if (!OpenCatalogue(fan, files[i], io.Err)) {
+      unread = true;
+      continue;
+    }
     const std::vector<TModelAnswer> answers = RankAnswers(fan, flow, pressure, options);
     RequireComputableAnswers(answers, DutyWords("FLOW", args.Positional[0], "PRESSURE", args.Positional[1]));
     for (const auto& answer : answers) results.push_back({files[i], answer, LeftOutReason(answer, filters)});
@@ -104,10 +106,8 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
 // the speed limit it passes).
 std::string Outcome(const TSearchResult& r) { return r.Reason.empty() ? AnswerOutcomeText(r.Answer) : r.Reason; }
 
-// A figure of the result's point, NaN (null, blank) when nothing was computed.
-double Figure(const TSearchResult& r, double value) {
-  return r.Answer.Point.Computed ? value : std::numeric_limits<double>::quiet_NaN();
-}
+// A figure of the result's point, NaN (null) unless it is Ready.
+double Figure(const TSearchResult& r, double value) { return JsonFigure(r.Answer.Point, r.Answer.Status, value); }
 
 void WriteSearchJson(const std::vector<TSearchResult>& results, std::ostream& out) {
   TJsonWriter json;
@@ -131,7 +131,7 @@ void WriteSearchJson(const std::vector<TSearchResult>& results, std::ostream& ou
         .Field("power", Figure(r, p.DutyPower))
         .Field("efficiency", Figure(r, p.DutyEfficiency))
         .Field("sound", Figure(r, p.DutySoundPower));
-    WriteFigureFields(json, r.Answer.Figures);
+    WriteFigureFields(json, JsonFigures(r.Answer.Status, r.Answer.Figures));
     json.EndObject();
   }
   out << json.EndArray().Text() << '\n';
@@ -198,14 +198,15 @@ int RunSearch(const TCliArgs& args, TCliStreams& io) {
   const std::size_t limit = LimitOf(args);
   if (args.Json && args.Csv) throw ECliUsage("give --json or --csv, not both");
 
-  std::vector<TSearchResult> results = SearchCatalogues(args, io, flow, pressure, options, filters);
+  bool unread = false;
+  std::vector<TSearchResult> results = SearchCatalogues(args, io, flow, pressure, options, filters, unread);
   OrderResults(results, order, limit);
   const bool found = !results.empty() && results.front().Reason.empty() && AnswerReady(results.front().Answer);
   if (!args.All) std::erase_if(results, [](const TSearchResult& r) { return !r.Reason.empty(); });
   if (args.Json) WriteSearchJson(results, io.Out);
   else if (args.Csv) WriteSearchCsv(results, {args.Flow.UnitIndex, args.Pressure.UnitIndex}, io.Out);
   else WriteSearchText(results, io.Out);
-  return found ? ceOk : ceFault;
+  return found && !unread ? ceOk : ceFault;
 }
 
 }  // namespace tarvex

@@ -1,7 +1,9 @@
 #include "cli/SelectionOptions.h"
 
 #include <stdexcept>
+#include <string_view>
 
+#include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "fan/AirAtSite.h"
 
@@ -17,6 +19,29 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--max-speed-fraction", "X", coSearch},    {"--max-power", "KW", coSearch},
     {"--sort", "KEY", coSearch},                {"--limit", "N", coSearch},
 };
+
+// The physical ranges of the options that take a figure; outside them a value
+// is a typing error, and would only print figures hundreds of digits long.
+struct TOptionRange {
+  const char* Option;
+  double Lowest;
+  double Highest;
+  const char* Unit;
+};
+
+constexpr TOptionRange kOptionRanges[] = {
+    {"--density", 0.01, 100, " kg/m³"},    {"--motor-margin", 0, 1000, " %"},
+    {"--min-fei", 0, 10, ""},              {"--max-sound", 0, 300, " dB"},
+    {"--min-efficiency", 0, 100, " %"},    {"--max-speed-fraction", 0, 10, ""},
+    {"--max-power", 0, 1e6, " kW"},
+};
+
+void CheckRange(const char* option, double value) {
+  for (const auto& range : kOptionRanges)
+    if (std::string_view(option) == range.Option && !(value >= range.Lowest && value <= range.Highest))
+      throw ECliUsage(Format("%s must lie between %g and %g%s, not %g", option, range.Lowest, range.Highest,
+                             range.Unit, value));
+}
 
 // The density of the air the options name; none for the catalogue's air.
 std::optional<double> SiteDensityOf(const TCliArgs& args) {
@@ -41,6 +66,7 @@ std::optional<double> NumberOption(const TCliArgs& args, const char* option) {
   double value = 0;
   if (ReadReal(given->second, value) != TRealRead::Ok)
     throw ECliUsage(std::string(option) + " '" + given->second + "' is not a number");
+  CheckRange(option, value);
   return value;
 }
 

@@ -16,7 +16,7 @@ namespace tarvex {
 std::span<const TCliValueOption> ValueOptions();
 
 // The value of a valued option read as a number; none when it was not given.
-// Raises ECliUsage when it is no number.
+// Raises ECliUsage when it is no number, or lies outside the option's range.
 std::optional<double> NumberOption(const TCliArgs& args, const char* option);
 
 // The selection options of the command line, checked: raises ECliUsage for a

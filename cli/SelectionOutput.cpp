@@ -1,6 +1,9 @@
 #include "cli/SelectionOutput.h"
 
+#include <limits>
+
 #include "common/Format.h"
+#include "fan/FanTypes.h"
 #include "units/Conv.h"
 
 namespace tarvex {
@@ -80,6 +83,14 @@ void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>
       .BeginArray();
   for (const auto& warning : f.Warnings) json.BeginObject().Field("code", warning.Code).Field("text", warning.Text).EndObject();
   json.EndArray();
+}
+
+double JsonFigure(const TDutyPoint& point, int status, double value) {
+  return point.Computed && status == fsReady ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::optional<TSelectionFigures> JsonFigures(int status, const std::optional<TSelectionFigures>& figures) {
+  return status == fsReady ? figures : std::nullopt;
 }
 
 std::string WarningCodes(const std::optional<TSelectionFigures>& figures) {

@@ -26,6 +26,13 @@ std::vector<std::string> FigureLines(const TSelectionFigures& figures);
 // warnings when there are no figures.
 void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>& figures);
 
+// A figure of a duty as JSON writes it: NaN (null) unless the point was
+// computed and its status is Ready (0); the figures of a duty that failed
+// (a Data error, a Speed range error) mean nothing.
+double JsonFigure(const TDutyPoint& point, int status, double value);
+// The duty's figures of merit as JSON writes them: none unless it is Ready.
+std::optional<TSelectionFigures> JsonFigures(int status, const std::optional<TSelectionFigures>& figures);
+
 // The CSV columns of the figures, and their fields (round-trip numbers,
 // empty where a figure is missing, the warning codes).
 std::vector<std::string> FigureCsvHeader();

@@ -16,28 +16,34 @@ namespace {
 // The entries of a folder as (name, is-file, is-folder-to-enter), in name
 // order without regard to case, as the folders the catalogues come from list
 // them (the order of a Linux directory is arbitrary); an unreadable folder
-// gives none.
+// gives none, and the reason in error.
 struct FolderEntry {
   std::string name;
   bool isFile;
   bool isSubFolder;
+  bool isOther;  // neither a file nor a folder, not even through a link
 };
 
-std::vector<FolderEntry> ListFolder(const std::string& folder) {
+std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code& error) {
   std::vector<FolderEntry> entries;
-  std::error_code error;
   fs::directory_iterator it(folder, error), end;
   for (; !error && it != end; it.increment(error)) {
     std::error_code statusError;
     const std::string name = it->path().filename().string();
     const bool isFile = it->is_regular_file(statusError);
-    const bool isSubFolder = !it->is_symlink(statusError) && it->is_directory(statusError) && name.front() != '.';
-    entries.push_back({name, isFile, isSubFolder});
+    const bool isFolder = it->is_directory(statusError);
+    const bool isSubFolder = !it->is_symlink(statusError) && isFolder && name.front() != '.';
+    entries.push_back({name, isFile, isSubFolder, !isFile && !isFolder});
   }
   std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
     return std::pair(UpperCase(a.name), a.name) < std::pair(UpperCase(b.name), b.name);
   });
   return entries;
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& folder) {
+  std::error_code error;
+  return ListFolder(folder, error);
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -68,16 +74,20 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
 }
 
 void FindFiles(const std::string& folder, std::string_view mask, std::vector<std::string>& list,
-               const FolderCallback& callback, bool recurse) {
+               const FolderCallback& callback, bool recurse, TSkippedEntries* skipped) {
   if (folder.empty()) return;
-  const std::vector<FolderEntry> entries = ListFolder(folder);
+  std::error_code error;
+  const std::vector<FolderEntry> entries = ListFolder(folder, error);
+  if (error && skipped) skipped->UnlistedFolders.emplace_back(folder, LowerCase(error.message()));
   if (callback) callback(folder);
   for (const auto& entry : entries) {
-    if (entry.isFile && MatchesMask(entry.name, mask)) list.push_back(JoinPath(folder, entry.name));
+    if (!MatchesMask(entry.name, mask)) continue;
+    if (entry.isFile) list.push_back(JoinPath(folder, entry.name));
+    else if (entry.isOther && skipped) skipped->Others.push_back(JoinPath(folder, entry.name));
   }
   if (!recurse) return;
   for (const auto& entry : entries) {
-    if (entry.isSubFolder) FindFiles(JoinPath(folder, entry.name), mask, list, callback, recurse);
+    if (entry.isSubFolder) FindFiles(JoinPath(folder, entry.name), mask, list, callback, recurse, skipped);
   }
 }
 

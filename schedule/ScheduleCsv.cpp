@@ -127,19 +127,6 @@ std::size_t UsedFieldCount(const TCsvRecord& record) {
   return count;
 }
 
-// "flow (l/s)" → "flow" and "l/s"; no unit: none.
-struct TColumnName {
-  std::string_view Name;
-  std::optional<std::string_view> Unit;
-};
-
-TColumnName SplitUnit(std::string_view text) {
-  text = TrimBlanks(text);
-  const std::size_t open = text.rfind('(');
-  if (!text.ends_with(')') || open == std::string_view::npos) return {text, std::nullopt};
-  return {TrimBlanks(text.substr(0, open)), TrimBlanks(text.substr(open + 1, text.size() - open - 2))};
-}
-
 std::string UnitList(const TColumn& column) {
   std::string list;
   const int count = column.Kind == utNone ? 1 : UnitCount(column.Kind);
@@ -198,7 +185,7 @@ class TScheduleHeader {
 
   void Place(const TCsvRecord& record, std::size_t index) {
     const std::string_view field = TrimBlanks(record.Fields[index]);
-    const TColumnName name = SplitUnit(field);
+    const TColumnName name = SplitColumnUnit(field);
     for (std::size_t id = 0; id < kColumns.size(); ++id) {
       const TColumn& column = kColumns[id];
       if (!SameText(column.Number ? name.Name : field, column.Name)) continue;

@@ -144,3 +144,34 @@ TEST_F(Batch, RowsSpreadOverCoresComeOutInTheirOrderWithTheirMessages) {
   EXPECT_EQ(whole.out, out);
   EXPECT_EQ(whole.err, err);
 }
+
+TEST_F(Batch, ItsOwnOutputAndAHeaderWithUnitsAreReadBack) {
+  const CliRun first = Run("tag,flow,pressure\nAHU-1,1000,0.48\n=HYPERLINK(\"x\"),1600,0.78\n",
+                           {"--flow-unit", "l/s", "--pressure-unit", "kPa"});
+  ASSERT_EQ(first.exit, 0) << first.err;
+  EXPECT_NE(first.out.find("\n\"'=HYPERLINK(\"\"x\"\")\","), std::string::npos) << first.out;  // shown as text by a spreadsheet
+  // The header's units read the numbers; the columns after pressure are ignored.
+  const CliRun again = Run(first.out);
+  EXPECT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+  const CliRun units = Run("tag,flow (l/s),pressure (kPa)\nAHU-1,1000,0.48\n=HYPERLINK(\"x\"),1600,0.78\n");
+  EXPECT_EQ(units.out, first.out);
+  EXPECT_EQ(Run("tag , FLOW (L/S) ,pressure\nAHU-1,1000,480\n", {"--flow-unit", "l/s"}).exit, 0);
+
+  struct Case {
+    const char* header;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"tag,flow (l/s),pressure", "the header gives flow in l/s, --flow-unit in m³/hr"},
+      {"tag,flow (gallons),pressure", "the header's flow unit 'gallons' is not known"},
+      {"tag,volume,pressure", "the first row must be tag,flow,pressure"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(std::string(c.header) + "\nAHU-1,1,480\n", {"--flow-unit", "cmh"});
+    EXPECT_EQ(run.exit, 2) << c.header;
+    EXPECT_NE(run.err.find(c.text), std::string::npos) << run.err;
+  }
+  const CliRun wide = Run("tag,flow,pressure,model\nA,1,480,x,y\n");
+  EXPECT_EQ(ReadCsv(wide.out)[1].Fields.back(), "expected tag,flow,pressure and at most 4 fields, found 5");
+}

@@ -51,3 +51,11 @@ TEST(Csv, WrittenFieldsReadBackAsTheyWere) {
   EXPECT_EQ(record, "plain,\"a,b\",\"AHU-1 \"\"north\"\"\",\"two\nlines\",\"cr\rlf\",\"#3\",, blank ");
   EXPECT_EQ(FieldsOf(ReadCsv(record)), std::vector<Fields>{fields});
 }
+
+TEST(Csv, FormulaLikeTextIsWrittenAsTextAndReadBackAsItWas) {
+  const Fields fields = {"=SUM(A1:A9)", "+1+2", "-AHU", "@cmd", "\tx", "\r=1", "'=x", "''@y",
+                         "-12.5", "+3", "-1e-3", "'plain", "a=b", "-"};
+  const std::string record = CsvRecord(fields);
+  EXPECT_EQ(record, "'=SUM(A1:A9),'+1+2,'-AHU,'@cmd,'\tx,\"'\r=1\",''=x,'''@y,-12.5,+3,-1e-3,'plain,a=b,'-");
+  EXPECT_EQ(FieldsOf(ReadCsv(record)), std::vector<Fields>{fields});
+}

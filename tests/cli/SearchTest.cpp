@@ -1,6 +1,7 @@
 // search over a folder of small catalogues: the filters, the orders, the
 // limit, what --all adds, the output forms and the usage errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "cli/Csv.h"
 #include "common/NumberConvert.h"
 #include "tests/cli/CliRun.h"
+#include "tests/support/PermissionOverride.h"
 
 using namespace tarvex;
 using tarvex::test::CliRun;
@@ -140,11 +142,34 @@ TEST_F(Search, OutputFormsAndExitStatus) {
 
 TEST_F(Search, UnreadableCatalogueIsReportedAndTheSearchGoesOn) {
   const CliRun run = RunTool({"search", "--csv", "1.2", "600", (folder / "missing.tfn").string(), (folder / "a.tfn").string()});
-  EXPECT_EQ(run.exit, 0);
+  EXPECT_EQ(run.exit, 1);
   EXPECT_NE(run.err.find("missing.tfn: File not found"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find(",BASE,"), std::string::npos) << run.out;
   const CliRun empty = RunTool({"search", "1.2", "600", (folder / "nothing").string()});
   EXPECT_EQ(empty.exit, 1);
+}
+
+TEST_F(Search, FolderEntriesThatCannotBeReadAreReportedNotSkipped) {
+  const std::string fifo = (folder / "x.tfn").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // opened for reading, it would block the search
+  std::filesystem::create_symlink("nowhere.tfn", folder / "y.tfn");
+  std::filesystem::create_symlink("z.tfn", folder / "z.tfn");
+  const std::filesystem::path locked = folder / "locked";
+  std::filesystem::create_directory(locked);
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const test::WithoutPermissionOverride obeyPermissions;
+  const CliRun run = Run({"--csv"});
+  EXPECT_EQ(run.exit, 1);
+  for (const std::string& text : {fifo + ": File not found (not a regular file)\n",
+                                 (folder / "y.tfn").string() + ": File not found\n",
+                                 (folder / "z.tfn").string() + ": File not found (too many levels of symbolic links)\n"})
+    EXPECT_NE(run.err.find(text), std::string::npos) << text << run.err;
+  EXPECT_NE(run.out.find(",BASE,"), std::string::npos) << run.out;
+
+  const CliRun unlisted = RunTool({"search", "1.2", "600", locked.string(), (folder / "a.tfn").string()});
+  EXPECT_EQ(unlisted.exit, 1);
+  EXPECT_EQ(unlisted.err, locked.string() + ": cannot be listed (permission denied)\n");
+  EXPECT_NE(unlisted.out.find("BASE"), std::string::npos) << unlisted.out;
 }
 
 TEST_F(Search, BadOptionValuesAreUsageErrors) {
@@ -156,7 +181,12 @@ TEST_F(Search, BadOptionValuesAreUsageErrors) {
       {{"--sort", "weight"}, "unknown --sort 'weight'; valid: power, efficiency, fei, sound, speed, deviation"},
       {{"--limit", "0"}, "--limit must be a whole number of at least 1"},
       {{"--limit", "many"}, "--limit must be a whole number of at least 1"},
-      {{"--max-power", "-1"}, "--max-power must be a number of at least 0"},
+      {{"--max-power", "-1"}, "--max-power must lie between 0 and 1000000 kW, not -1"},
+      {{"--max-power", "1e300"}, "--max-power must lie between 0 and 1000000 kW"},
+      {{"--max-sound", "301"}, "--max-sound must lie between 0 and 300 dB"},
+      {{"--min-efficiency", "101"}, "--min-efficiency must lie between 0 and 100 %"},
+      {{"--min-fei", "1e308"}, "--min-fei must lie between 0 and 10"},
+      {{"--max-speed-fraction", "11"}, "--max-speed-fraction must lie between 0 and 10"},
       {{"--max-sound", "loud"}, "--max-sound 'loud' is not a number"},
       {{"--json", "--csv"}, "give --json or --csv, not both"},
       {{"--humidity", "150", "--temperature", "20"}, "Relative humidity (%) must lie between 0 and 100"},

@@ -127,9 +127,12 @@ TEST_F(SiteAir, FiguresAndWarningsInTextJsonAndCsv) {
   EXPECT_NEAR(JsonNumber(json.out, "bep_flow_ratio"), 1, 0.05);
   EXPECT_NEAR(JsonNumber(json.out, "speed_fraction"), JsonNumber(json.out, "speed") / 2100, 1e-12);
 
-  // A report that shows its status alone shows no figures; JSON still has them.
+  // A report that shows its status alone shows no figures, and JSON none either.
   EXPECT_EQ(Run({"select", "BASE", "5", "600"}).out, "[Fixture]  BASE\nSpeed range error\n");
-  EXPECT_GT(JsonNumber(Run({"select", "BASE", "5", "600", "--json"}).out, "speed_fraction"), 0);
+  const std::string failed = Run({"select", "BASE", "5", "600", "--json"}).out;
+  for (const char* key : {"\"speed\":null", "\"power\":null", "\"speed_fraction\":null", "\"motor_kw\":null",
+                          "\"air_density\":null", "\"warnings\":[]"})
+    EXPECT_NE(failed.find(key), std::string::npos) << key << '\n' << failed;
 
   const CliRun rank = Run({"rank", "1.2", "650"});
   EXPECT_NE(rank.out.find("efficiency-over-100"), std::string::npos) << rank.out;
@@ -144,14 +147,18 @@ TEST_F(SiteAir, BadOptionValuesAreUsageErrors) {
     const char* text;
   };
   const Case cases[] = {
-      {{"select", "BASE", "1", "500", "--density", "-1"}, "Air density (kg/m³) must be a positive number"},
-      {{"select", "BASE", "1", "500", "--density", "0"}, "Air density (kg/m³) must be a positive number"},
+      {{"select", "BASE", "1", "500", "--density", "-1"}, "--density must lie between 0.01 and 100 kg/m³, not -1"},
+      {{"select", "BASE", "1", "500", "--density", "0"}, "--density must lie between 0.01 and 100 kg/m³, not 0"},
+      {{"select", "BASE", "1", "500", "--density", "1e300"}, "--density must lie between 0.01 and 100 kg/m³"},
+      {{"find", "1", "500", "--motor-margin", "1e308"}, "--motor-margin must lie between 0 and 1000 %"},
+      {{"rank", "1", "500", "--min-fei", "11"}, "--min-fei must lie between 0 and 10, not 11"},
+      {{"browse", "BASE", "--min-fei", "-0.5"}, "--min-fei must lie between 0 and 10"},
       {{"select", "BASE", "1", "500", "--temperature", "20", "--humidity", "150"}, "Relative humidity (%) must lie"},
       {{"browse", "BASE", "--temperature", "20", "--altitude", "20000"}, "Altitude (m) must lie"},
       {{"find", "1", "500", "--density", "1.1", "--temperature", "20"}, "not both"},
       {{"find", "1", "500", "--humidity", "50"}, "--altitude and --humidity need --temperature"},
       {{"rank", "1", "500", "--density", "heavy"}, "--density 'heavy' is not a number"},
-      {{"select", "BASE", "1", "500", "--motor-margin", "-5"}, "Motor margin (%) must be a number of at least 0"},
+      {{"select", "BASE", "1", "500", "--motor-margin", "-5"}, "--motor-margin must lie between 0 and 1000 %, not -5"},
       {{"select", "BASE", "1", "500", "--min-fei"}, "--min-fei needs a value"},
       {{"models", "--density", "1.1"}, "--density does not apply to models"},
       {{"batch", "duty.csv", "--json"}, "--json does not apply to batch"},

@@ -45,7 +45,10 @@ TEST(TerminalText, CatalogueTextsCannotDriveTheTerminal) {
   TempCatalogue file(
       "[Catalog]\nMaker=Evil\x1b]0;owned\x07 Fans\nRange=\x1b[2J\n"
       "[Fan\x1b[31m]\nModel=400,1400,1000,1800,400,400,1.2\nQa=0.8,1.2,1.6,2.0,2.4\nPs=900,860,780,640,420\n"
+      "Pw=1.6\nLw=86,87\n"
+      "[Odd]\nModel=400,1400,1000,1800,400,400,1.2\nQa=0.8,1.2,1.6,2.0,2.4\nPs=900,8\x1b[2J,780,640,420\n"
       "Pw=1.6\nLw=86,87\n");
+  TempCatalogue schedule("tag,flow,pressure\nAHU\x1b[2J,1.6,780\n", "duty.csv");
   const std::vector<std::string> commands[] = {
       {"models", file.Path()},
       {"find", file.Path(), "1.6", "780"},
@@ -53,12 +56,16 @@ TEST(TerminalText, CatalogueTextsCannotDriveTheTerminal) {
       {"select", file.Path(), "Fan\x1b[31m", "1.6", "780"},
       {"select", file.Path(), "No\x1b[31m", "1.6", "780"},
       {"check", file.Path()},
+      {"search", "1.6", "780", file.Path()},
+      {"select", file.Path(), "Odd", "1.6", "780"},
   };
   for (const auto& args : commands) {
     const CliRun run = RunTool(args);
     EXPECT_FALSE(HoldsRawControl(run.out)) << args[0] << "\n" << run.out;
     EXPECT_FALSE(HoldsRawControl(run.err)) << args[0] << "\n" << run.err;
   }
+  // batch writes CSV, data that keeps its text as it is; its messages are escaped.
+  EXPECT_FALSE(HoldsRawControl(RunTool({"batch", file.Path(), schedule.Path()}).err));
   EXPECT_NE(RunTool(commands[0]).out.find("Maker\tEvil\\x1b]0;owned\\x07 Fans\n"), std::string::npos);
   EXPECT_NE(RunTool(commands[1]).out.find("Chosen model\t0\tFan\\x1b[31m\n"), std::string::npos);
 }
