@@ -94,9 +94,15 @@ first=$(basename "$(ls "$catalogues"/*.tfn | head -n 1)")
 grep -q '^Chosen model' "$work/find.txt" || fail "tarvex-cli find chose no model: $(cat "$work/find.txt")"
 if [[ $schedule == 1 ]]; then
   mkdir -p "$work/home"
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen \
+  # No display is needed. The sample's AHU-02-E has no fan of its scope
+  # within its speed limits, so the command says so and exits 1.
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+    XDG_DATA_HOME="$work/home/data" \
     "$root/opt/Brennix/Tarvex/TarvexSchedule" --datasheet "$root/usr/share/doc/tarvex/examples/Plant.tarvex" \
-    "$work/plant.pdf" >"$work/datasheet.log" 2>&1 || fail "TarvexSchedule --datasheet failed: $(cat "$work/datasheet.log")"
+    "$work/plant.pdf" >"$work/datasheet.log" 2>&1 || status=$?
+  [[ $status == 1 ]] && grep -q '^1 of 12 rows has no Ready selection' "$work/datasheet.log" ||
+    fail "TarvexSchedule --datasheet: exit $status: $(cat "$work/datasheet.log")"
   [[ -s "$work/plant.pdf" ]] || fail "TarvexSchedule --datasheet wrote no PDF"
 fi
 
