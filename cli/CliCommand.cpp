@@ -68,6 +68,9 @@ void SendMessagesTo(TFan& fan, std::ostream& err) {
 
 bool OpenCatalogue(TFan& fan, const std::string& path, std::ostream& err) {
   SendMessagesTo(fan, err);
+  // A command answers from the catalogue as it read it, even if the file is
+  // replaced while it runs.
+  fan.KeepCatalogue = true;
   fan.LoadCatalogue(path);
   if (fan.Status == fsReady) return true;
   err << EscapeControls(path) << ": " << CatalogueFault(fan) << '\n';

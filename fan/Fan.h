@@ -51,6 +51,12 @@ class TFan {
 
   // Opening a catalogue and loading a model.
   void LoadCatalogue(const std::string& path);
+  // The same on a catalogue already read for path (none: read it now), which
+  // the fan then keeps to as KeepCatalogue says; fans given one snapshot
+  // answer from the same data, whatever happens to the file meanwhile.
+  void LoadCatalogue(const std::string& path, std::shared_ptr<const TCatalogue> snapshot);
+  // The catalogue the header was read from last; none before.
+  const std::shared_ptr<const TCatalogue>& Catalogue() const { return catalogue_; }
   void ReadHeader();
   void SelectModel(const std::string& name);
   void FitCurve();
@@ -109,6 +115,11 @@ class TFan {
   // limits to one beyond them, whatever their deviations; off, the search
   // goes by deviation alone, as the Fan Selector's Find does.
   bool SpeedLimitsFirst = false;
+  // On, the header and model loads keep to the catalogue that LoadCatalogue
+  // read, so a catalogue replaced during a run changes none of its answers;
+  // off, each reads the file again when it has changed, as the Fan Selector
+  // does.
+  bool KeepCatalogue = false;
   // Off, every load reads its model from the file: the path that the kept
   // models must match.
   bool CacheModels = true;
@@ -131,8 +142,12 @@ class TFan {
   void PlaceRefFlow(double refFlow);
   void ShowMessage(const std::string& text) const;
 
-  // The catalogue that ReadHeader read last.
+  // Whether the loads keep to catalogue_ (KeepCatalogue, for its file).
+  bool KeepingCatalogue() const;
+
+  // The catalogue that ReadHeader read last, and the file it was read for.
   std::shared_ptr<const TCatalogue> catalogue_;
+  std::string catalogueFile_;
 };
 
 }  // namespace tarvex

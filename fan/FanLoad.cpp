@@ -83,8 +83,12 @@ void TFan::ShowMessage(const std::string& text) const {
   if (OnMessage) OnMessage(text);
 }
 
-void TFan::LoadCatalogue(const std::string& path) {
+void TFan::LoadCatalogue(const std::string& path) { LoadCatalogue(path, nullptr); }
+
+void TFan::LoadCatalogue(const std::string& path, std::shared_ptr<const TCatalogue> snapshot) {
   FileName = path;
+  catalogue_ = std::move(snapshot);
+  catalogueFile_ = path;
   Models.clear();
   // The model of the catalogue open before is not computed with any more.
   ModelValid = false;
@@ -101,9 +105,14 @@ void TFan::LoadCatalogue(const std::string& path) {
   }
 }
 
+bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && catalogueFile_ == FileName; }
+
 void TFan::ReadHeader() {
   Status = fsNotLoaded;
-  catalogue_ = CacheModels ? TCatalogue::Open(FileName) : TCatalogue::Read(FileName);
+  if (!KeepingCatalogue() || !CacheModels) {
+    catalogue_ = CacheModels ? TCatalogue::Open(FileName) : TCatalogue::Read(FileName);
+    catalogueFile_ = FileName;
+  }
   const TFanHeader& header = catalogue_->Header();
   const std::uint8_t kind = Header.Kind;
   Header = header;
@@ -119,7 +128,7 @@ void TFan::SelectModel(const std::string& name) {
     ReadModel(*TProfileFile::Open(FileName), name);
     return;
   }
-  const auto catalogue = TCatalogue::Open(FileName);
+  const auto catalogue = KeepingCatalogue() ? catalogue_ : TCatalogue::Open(FileName);
   LoadModel(*catalogue, catalogue->SectionOf(name), name);
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "cli/OrderedWork.h"
 #include "common/Format.h"
 #include "fan/AirAtSite.h"
+#include "fan/Catalogue.h"
 #include "platform/FileSearch.h"
 #include "platform/FileSystem.h"
 #include "platform/ProfileFile.h"
@@ -28,7 +32,9 @@ std::string CatalogueNameOf(std::string_view file) {
   return std::string(name.substr(0, name.size() - kCatalogueExtension.size()));
 }
 
-// A folder of catalogues with its catalogue names, listed once.
+// A folder of catalogues with its catalogue names, listed once, and each
+// catalogue read once: every row of one solve answers from the same data,
+// even if a file is replaced meanwhile.
 class TCatalogueFolder {
  public:
   explicit TCatalogueFolder(const std::string& folder)
@@ -36,9 +42,26 @@ class TCatalogueFolder {
   const std::string& Path() const { return path_; }
   const std::vector<std::string>& Names() const { return names_; }
 
+  // The catalogue file read at its first use in this solve; none when it
+  // cannot be read (the fan then says why).
+  std::shared_ptr<const TCatalogue> Snapshot(const std::string& file) const {
+    std::lock_guard lock(mutex_);
+    auto& kept = snapshots_[file];
+    if (!kept) {
+      try {
+        kept = TCatalogue::Open(file);
+      } catch (const EProfileReadError&) {
+        return nullptr;
+      }
+    }
+    return kept;
+  }
+
  private:
   std::string path_;
   std::vector<std::string> names_;
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, std::shared_ptr<const TCatalogue>> snapshots_;
 };
 
 TRowResult Failed(TRowResult result, const std::string& status) {
@@ -82,7 +105,8 @@ std::optional<std::string> CatalogueFault(Step step) {
 std::optional<std::string> OpenCatalogue(TFan& fan, const TCatalogueFolder& folder, const std::string& name) {
   const auto path = ResolveFileInFolder(folder.Path(), name + std::string(kCatalogueExtension));
   if (!path) return "Catalogue not found: " + name;
-  fan.LoadCatalogue(*path);
+  fan.KeepCatalogue = true;
+  fan.LoadCatalogue(*path, folder.Snapshot(*path));
   if (fan.Status == fsReady) return std::nullopt;
   const std::string reason = FileUnreadableReason(*path);
   return "Catalogue " + name + ": " + StatusText(fan.Status) + (reason.empty() ? "" : " (" + reason + ")");

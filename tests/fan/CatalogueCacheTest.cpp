@@ -271,6 +271,37 @@ TEST(CatalogueCache, AChangedFileIsReadAgain) {
   EXPECT_EQ(fan.ModelData.RefSpeed, 1360);
 }
 
+// A batch once read a catalogue replaced during its run again: rows carried
+// the figures of two versions. A fan that keeps its catalogue, and every copy
+// of it, answers from the one it read; a new LoadCatalogue reads the file.
+TEST(CatalogueCache, AFanThatKeepsItsCatalogueAnswersFromOneSnapshot) {
+  const TempFolder folder;
+  const std::string path = folder / "replaced.tfn";
+  Write(path, kExampleCatalogue);
+  TFan fan;
+  fan.KeepCatalogue = true;
+  fan.LoadCatalogue(path);
+  const TFan copy = fan;
+  const std::string other = folder / "other.tfn";
+  Write(other, "[Catalog]\nMaker=Replaced\n\n[BX-400]\nQa=1,2\nPs=3,2\n");
+  std::filesystem::rename(other, path);
+
+  for (TFan each : {fan, copy}) {
+    EXPECT_EQ(each.FindModel(1.6, 780), 1);
+    EXPECT_EQ(each.Header.Maker, "Example Air Movers");
+    each.SelectModel("BX-400");
+    EXPECT_EQ(each.ModelData.RefSpeed, 1400);
+  }
+  // Fans given one snapshot share it.
+  TFan shared;
+  shared.KeepCatalogue = true;
+  shared.LoadCatalogue(path, fan.Catalogue());
+  EXPECT_EQ(shared.Header.Maker, "Example Air Movers");
+
+  fan.LoadCatalogue(path);
+  EXPECT_EQ(fan.Header.Maker, "Replaced");
+}
+
 TEST(CatalogueCache, FansOnManyThreadsShareOneCatalogue) {
   std::ostringstream text;
   WriteGeneratedCatalogue(text, 200);
