@@ -1,4 +1,4 @@
-#include "chart/CanvasUtils.h"
+#include "chart/RotatedText.h"
 
 #include <cmath>
 
