@@ -3,12 +3,15 @@
 #include "app/FanForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+
+#include "units/FmtEdit.h"
 
 namespace tarvex {
 
