@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "schedule/Datasheet.h"
-#include "schedule/RowSolve.h"
+#include "schedule/datasheet/Datasheet.h"
+#include "schedule/core/RowSolve.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "fan/Fan.h"
-#include "schedule/ProjectFile.h"
-#include "schedule/RowSolve.h"
+#include "schedule/core/ProjectFile.h"
+#include "schedule/core/RowSolve.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/CanvasUtils.h"
+#include "chart/RotatedText.h"
 #include "chart/ChartPanel.h"
 #include "chart/ScaleTicks.h"
 #include "common/Rounding.h"

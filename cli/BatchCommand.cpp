@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "cli/CliCommand.h"
-#include "cli/Csv.h"
+#include "selection/Csv.h"
 #include "cli/DutyValidation.h"
-#include "cli/Json.h"
-#include "cli/ModelChoice.h"
-#include "cli/OrderedWork.h"
+#include "selection/Json.h"
+#include "selection/ModelChoice.h"
+#include "selection/OrderedWork.h"
 #include "cli/SelectionOptions.h"
-#include "cli/SelectionOutput.h"
+#include "selection/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"

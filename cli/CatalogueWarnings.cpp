@@ -1,6 +1,6 @@
 #include "cli/CatalogueWarnings.h"
 
-#include "cli/Json.h"
+#include "selection/Json.h"
 #include "common/Format.h"
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ModelChoice.h"
+#include "selection/ModelChoice.h"
 
 namespace tarvex {
 

@@ -5,10 +5,10 @@
 
 #include "cli/CliCommand.h"
 #include "cli/DutyValidation.h"
-#include "cli/Json.h"
-#include "cli/ModelChoice.h"
+#include "selection/Json.h"
+#include "selection/ModelChoice.h"
 #include "cli/SelectionOptions.h"
-#include "cli/SelectionOutput.h"
+#include "selection/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/Format.h"
 

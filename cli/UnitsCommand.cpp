@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "cli/CliCommand.h"
-#include "cli/Json.h"
+#include "selection/Json.h"
 #include "common/Format.h"
 #include "units/UnitLookup.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/FuzzTargets.h"
-#include "schedule/ProjectFile.h"
+#include "schedule/core/ProjectFile.h"
 
 namespace tarvex {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fuzz/FuzzTargets.h"
-#include "schedule/ScheduleCsv.h"
+#include "schedule/core/ScheduleCsv.h"
 
 namespace tarvex {
 

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "schedule/ScheduleWindow.h"
+#include "schedule/window/ScheduleWindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -10,8 +10,8 @@
 #include "app/AppEnvironment.h"
 #include "app/ErrorDisplay.h"
 #include "schedule/CommandLine.h"
-#include "schedule/DatasheetCommand.h"
-#include "schedule/ScheduleWindow.h"
+#include "schedule/datasheet/DatasheetCommand.h"
+#include "schedule/window/ScheduleWindow.h"
 
 int main(int argc, char* argv[]) {
   const tarvex::TCommandLine line = tarvex::ReadCommandLine({argv + 1, argv + argc});

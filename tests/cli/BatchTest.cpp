@@ -1,7 +1,7 @@
 // batch: every input row gives one output row in its place, CSV both ways.
 #include <gtest/gtest.h>
 
-#include "cli/Csv.h"
+#include "selection/Csv.h"
 #include "tests/cli/CliRun.h"
 #include "tests/fan/TempCatalogue.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <map>
 
-#include "cli/Csv.h"
+#include "selection/Csv.h"
 #include "common/NumberConvert.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/PermissionOverride.h"

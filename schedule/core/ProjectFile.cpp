@@ -1,0 +1,330 @@
+#include "schedule/core/ProjectFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "selection/Json.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
+#include "units/Conv.h"
+
+namespace tarvex {
+
+namespace {
+
+// Members keep the order they are written in, so saved projects diff well.
+using TJson = nlohmann::ordered_json;
+
+// A project larger than this is no schedule a person made: it is refused
+// rather than read into memory.
+constexpr std::size_t kMaxProjectSize = 64 * 1024 * 1024;
+
+constexpr const char* kAirKindNames[] = {"catalogue", "density", "conditions"};
+
+const char* AirKindName(TAirKind kind) { return kAirKindNames[static_cast<int>(kind)]; }
+
+TJson AirJson(const TRowAir& air) {
+  TJson json = {{"kind", AirKindName(air.Kind)}};
+  switch (air.Kind) {
+    case TAirKind::Catalogue:
+      break;
+    case TAirKind::Density:
+      json["density"] = air.Density;
+      break;
+    case TAirKind::Conditions:
+      json["temperature"] = air.Temperature;
+      json["altitude"] = air.Altitude;
+      json["humidity"] = air.Humidity;
+      break;
+  }
+  return json;
+}
+
+TJson RowJson(const TScheduleRow& row) {
+  return {{"tag", row.Tag},         {"service", row.Service}, {"flow", row.Flow},
+          {"pressure", row.Pressure}, {"air", AirJson(row.Air)}, {"scope", row.Scope},
+          {"catalogue", row.Catalogue}, {"model", row.Model}};
+}
+
+// nlohmann's message without its exception prefix, the parser's context and
+// the bytes last read (which may be anything, even broken UTF-8):
+// "line 3, column 7: unexpected end of input; expected '}'".
+std::string ShortParseMessage(const std::string& message) {
+  std::string text = message;
+  if (const std::size_t at = text.find("line "); at != std::string::npos) text.erase(0, at);
+  else if (const std::size_t code = text.find("] "); code != std::string::npos) text.erase(0, code + 2);
+  if (const std::size_t context = text.find("syntax error while parsing "); context != std::string::npos) {
+    const std::size_t dash = text.find(" - ", context);
+    if (dash != std::string::npos) text.erase(context, dash + 3 - context);
+  }
+  if (const std::size_t lastRead = text.find("; last read: "); lastRead != std::string::npos) {
+    const std::size_t expected = text.find("; expected ", lastRead);
+    text.erase(lastRead, expected == std::string::npos ? std::string::npos : expected - lastRead);
+  }
+  return text;
+}
+
+// "a string", "an object", "null": what a JSON value is, for messages.
+std::string KindOf(const TJson& value) {
+  if (value.is_null()) return "null";
+  const std::string name = value.type_name();
+  return (name == "object" || name == "array" ? "an " : "a ") + name;
+}
+
+// A value in the document with its JSON pointer, for messages.
+struct TNode {
+  const TJson& Value;
+  std::string Pointer;
+};
+
+// Reads the members of a parsed project, naming the file and the JSON
+// pointer of whatever is missing or of the wrong type.
+class TProjectReader {
+ public:
+  explicit TProjectReader(const std::string& path) : path_(path) {}
+
+  [[noreturn]] void Fail(const std::string& pointer, const std::string& why) const {
+    throw EProjectReadError(path_ + ": " + pointer + ": " + why);
+  }
+
+  TNode Member(const TNode& object, const char* key, const char* expected) const {
+    const std::string pointer = object.Pointer + "/" + key;
+    const auto it = object.Value.find(key);
+    if (it == object.Value.end()) Fail(pointer, std::string("missing; expected ") + expected);
+    return {*it, pointer};
+  }
+
+  void Expect(const TNode& node, bool holds, const char* expected) const {
+    if (!holds) Fail(node.Pointer, std::string("expected ") + expected + ", found " + KindOf(node.Value));
+  }
+
+  TNode Object(const TNode& object, const char* key) const {
+    TNode node = Member(object, key, "an object");
+    Expect(node, node.Value.is_object(), "an object");
+    return node;
+  }
+
+  TNode Array(const TNode& object, const char* key) const {
+    TNode node = Member(object, key, "an array");
+    Expect(node, node.Value.is_array(), "an array");
+    return node;
+  }
+
+  std::string Text(const TNode& object, const char* key) const {
+    const TNode node = Member(object, key, "a string");
+    Expect(node, node.Value.is_string(), "a string");
+    return node.Value.get<std::string>();
+  }
+
+  double Number(const TNode& object, const char* key) const {
+    const TNode node = Member(object, key, "a number");
+    Expect(node, node.Value.is_number(), "a number");
+    return node.Value.get<double>();
+  }
+
+  double WholeNumber(const TNode& node) const {
+    Expect(node, node.Value.is_number(), "a whole number");
+    const double value = node.Value.get<double>();
+    if (value != std::floor(value)) Fail(node.Pointer, "expected a whole number, found " + RoundTripNumber(value));
+    return value;
+  }
+
+  // The index of a unit of kind, refused when it names none of the list.
+  int UnitIndex(const TNode& units, const char* key, TUnitsType kind) const {
+    const TNode node = Member(units, key, "a unit index");
+    const double index = WholeNumber(node);
+    const int count = UnitCount(kind);
+    if (index < 0 || index >= count)
+      Fail(node.Pointer, "expected a unit index from 0 to " + std::to_string(count - 1) + ", found " +
+                             RoundTripNumber(index));
+    return static_cast<int>(index);
+  }
+
+  TRowAir Air(const TNode& row) const {
+    const TNode air = Object(row, "air");
+    const std::string kind = Text(air, "kind");
+    TRowAir result;
+    if (kind == AirKindName(TAirKind::Catalogue)) {
+      result.Kind = TAirKind::Catalogue;
+    } else if (kind == AirKindName(TAirKind::Density)) {
+      result.Kind = TAirKind::Density;
+      result.Density = Number(air, "density");
+    } else if (kind == AirKindName(TAirKind::Conditions)) {
+      result.Kind = TAirKind::Conditions;
+      result.Temperature = Number(air, "temperature");
+      result.Altitude = Number(air, "altitude");
+      result.Humidity = Number(air, "humidity");
+    } else {
+      Fail(air.Pointer + "/kind", "expected \"catalogue\", \"density\" or \"conditions\", found \"" + kind + "\"");
+    }
+    return result;
+  }
+
+  TScheduleRow Row(const TNode& row) const {
+    Expect(row, row.Value.is_object(), "an object");
+    TScheduleRow result;
+    result.Tag = Text(row, "tag");
+    result.Service = Text(row, "service");
+    result.Flow = Number(row, "flow");
+    result.Pressure = Number(row, "pressure");
+    result.Air = Air(row);
+    result.Scope = Text(row, "scope");
+    result.Catalogue = Text(row, "catalogue");
+    result.Model = Text(row, "model");
+    return result;
+  }
+
+  // The format first: a newer file may hold anything after it.
+  void CheckFormat(const TJson& document) const {
+    const TNode root{document, ""};
+    if (!document.is_object() || !document.contains("format"))
+      throw EProjectReadError(path_ + ": not a project file: it has no \"format\" field");
+    const TNode node = Member(root, "format", "a whole number");
+    const double format = WholeNumber(node);
+    const std::string readable = "this version reads format " + std::to_string(kProjectFormat) + ".";
+    if (format > kProjectFormat)
+      throw EProjectFormatNewer(path_ + " was written by a newer Tarvex Schedule (project format " +
+                                RoundTripNumber(format) + "); " + readable);
+    if (format < 1) Fail(node.Pointer, "project format " + RoundTripNumber(format) + " does not exist; " + readable);
+  }
+
+  TProject Project(const TJson& document) const {
+    CheckFormat(document);
+    const TNode root{document, ""};
+    TProject project;
+    project.Name = Text(root, "name");
+    const TNode units = Object(root, "units");
+    project.FlowUnits = UnitIndex(units, "flow", utAirFlowPrim);
+    project.PressureUnits = UnitIndex(units, "pressure", utAirPressDrop);
+    const TNode rows = Array(root, "rows");
+    for (std::size_t i = 0; i < rows.Value.size(); ++i)
+      project.Rows.push_back(Row({rows.Value[i], rows.Pointer + "/" + std::to_string(i)}));
+    return project;
+  }
+
+ private:
+  const std::string& path_;
+};
+
+// Follows the parse to know where in the document it is, and stops it at a
+// container nested deeper than kMaxDepth before that is built. A project is
+// four levels deep; copying or destroying a value nested without end would
+// recurse until the stack overflows.
+class TDepthLimit {
+ public:
+  explicit TDepthLimit(const std::string& path) : path_(path) {}
+
+  bool operator()(int, TJson::parse_event_t event, const TJson& parsed) {
+    switch (event) {
+      case TJson::parse_event_t::object_start:
+      case TJson::parse_event_t::array_start:
+        NextElement();
+        if (levels_.size() == kMaxDepth)
+          throw EProjectReadError(path_ + ": " + Where() + ": nested deeper than " + std::to_string(kMaxDepth) +
+                                  " levels");
+        levels_.push_back({event == TJson::parse_event_t::array_start, 0, {}});
+        break;
+      case TJson::parse_event_t::key:
+        levels_.back().Segment = parsed.get_ref<const std::string&>();
+        break;
+      case TJson::parse_event_t::value:
+        NextElement();
+        break;
+      case TJson::parse_event_t::object_end:
+      case TJson::parse_event_t::array_end:
+        levels_.pop_back();
+        break;
+    }
+    return true;  // every value is kept
+  }
+
+ private:
+  static constexpr std::size_t kMaxDepth = 100;
+  // How many members of the pointer a message shows: enough to tell where in
+  // the project the deep value is.
+  static constexpr std::size_t kShownSegments = 4;
+
+  // An open container and the member or element being read in it.
+  struct TLevel {
+    bool Array;
+    std::size_t Elements = 0;
+    std::string Segment;
+  };
+
+  void NextElement() {
+    if (!levels_.empty() && levels_.back().Array) levels_.back().Segment = std::to_string(levels_.back().Elements++);
+  }
+
+  // The JSON pointer of the value being read, cut short after kShownSegments.
+  std::string Where() const {
+    TJson::json_pointer pointer;
+    for (std::size_t i = 0; i < std::min(levels_.size(), kShownSegments); ++i) pointer /= levels_[i].Segment;
+    return pointer.to_string() + (levels_.size() > kShownSegments ? "/..." : "");
+  }
+
+  const std::string& path_;
+  std::vector<TLevel> levels_;
+};
+
+TJson ParseJson(const std::string& json, const std::string& path) {
+  if (json.empty()) throw EProjectReadError(path + ": not a project file: the file is empty");
+  TDepthLimit depthLimit(path);
+  try {
+    return TJson::parse(json, std::ref(depthLimit));
+  } catch (const TJson::exception& error) {
+    throw EProjectReadError(path + ": not a project file: " + ShortParseMessage(error.what()));
+  }
+}
+
+}  // namespace
+
+std::string ProjectJson(const TProject& project) {
+  TJson rows = TJson::array();
+  for (const auto& row : project.Rows) rows.push_back(RowJson(row));
+  const TJson document = {{"format", kProjectFormat},
+                          {"name", project.Name},
+                          {"units", {{"flow", project.FlowUnits}, {"pressure", project.PressureUnits}}},
+                          {"rows", std::move(rows)}};
+  // Texts that are not valid UTF-8 are written with U+FFFD rather than refused.
+  return document.dump(2, ' ', false, TJson::error_handler_t::replace) + '\n';
+}
+
+TProject ParseProject(const std::string& json, const std::string& path) {
+  return TProjectReader(path).Project(ParseJson(json, path));
+}
+
+TProject ReadProject(const std::string& path) {
+  const FileContent content = ReadSmallFile(path, kMaxProjectSize);
+  switch (content.status) {
+    case FileReadStatus::frOk:
+      return ParseProject(content.bytes, path);
+    case FileReadStatus::frMissing:
+      throw EProjectReadError(path + ": cannot be read: there is no such file");
+    case FileReadStatus::frTooLarge:
+      throw EProjectReadError(path + ": cannot be read: it is larger than " +
+                              std::to_string(kMaxProjectSize / (1024 * 1024)) + " MB, too large for a project");
+    case FileReadStatus::frUnreadable:
+      break;
+  }
+  const std::string reason = FileUnreadableReason(path);
+  throw EProjectReadError(path + ": cannot be read: " + (reason.empty() ? "it cannot be opened" : reason));
+}
+
+void WriteProject(const TProject& project, const std::string& path) {
+  // A project reached through a link is written where the link points.
+  const std::string target = WriteTarget(path);
+  RequireRegularFileOrNone(target);
+  RemoveLeftoverTemporaries(target);  // of saves cut short by a crash
+  ReplaceFileAtomically(target, ProjectJson(project), TFileAccess::Document);
+}
+
+std::string RecoveryPath(const std::string& projectPath, const std::string& dataFolder) {
+  if (projectPath.empty()) return JoinPath(dataFolder, "untitled.tarvex.recovery");
+  return std::string(ExtractFilePath(projectPath)) + "." + std::string(ExtractFileName(projectPath)) + ".recovery";
+}
+
+}  // namespace tarvex

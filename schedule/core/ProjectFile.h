@@ -1,0 +1,43 @@
+#pragma once
+// Projects on disk: JSON files (".tarvex") with a "format" version, written
+// atomically, so that a crash or a full disk never leaves a half-written
+// project; and the recovery copy kept beside an unsaved project.
+#include <stdexcept>
+#include <string>
+
+#include "schedule/core/Project.h"
+
+namespace tarvex {
+
+// The format this program writes; a file of a higher one is refused.
+inline constexpr int kProjectFormat = 1;
+
+// A project that cannot be read: the message says which file, where in it
+// (the JSON pointer or line and column) and why. Nothing is changed.
+class EProjectReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A project written by a newer Tarvex: the message says which format it has
+// and which this program reads.
+class EProjectFormatNewer : public EProjectReadError {
+ public:
+  using EProjectReadError::EProjectReadError;
+};
+
+std::string ProjectJson(const TProject& project);
+// path names the file in messages.
+TProject ParseProject(const std::string& json, const std::string& path);
+
+// Raises EProjectReadError (or EProjectFormatNewer).
+TProject ReadProject(const std::string& path);
+// Raises EFileWriteError; the file at path is then unchanged.
+void WriteProject(const TProject& project, const std::string& path);
+
+// Where the recovery copy of a project is kept: beside the project file
+// ("Plant.tarvex" → ".Plant.tarvex.recovery"), or for a project never saved,
+// in the user's data folder given.
+std::string RecoveryPath(const std::string& projectPath, const std::string& dataFolder);
+
+}  // namespace tarvex

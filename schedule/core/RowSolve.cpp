@@ -1,0 +1,261 @@
+#include "schedule/core/RowSolve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "selection/ModelChoice.h"
+#include "selection/OrderedWork.h"
+#include "common/Format.h"
+#include "fan/AirAtSite.h"
+#include "fan/Catalogue.h"
+#include "platform/FileSearch.h"
+#include "platform/FileSystem.h"
+#include "platform/ProfileFile.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr std::string_view kCatalogueExtension = ".tfn";
+constexpr const char* kBeyondNumbers = "The duty gives figures beyond the range of numbers";
+
+// The catalogue name of a catalogue file: its name without the ".tfn", in
+// whatever case it ends.
+std::string CatalogueNameOf(std::string_view file) {
+  const std::string_view name = ExtractFileName(file);
+  return std::string(name.substr(0, name.size() - kCatalogueExtension.size()));
+}
+
+// A folder of catalogues with its catalogue names, listed once, and each
+// catalogue read once: every row of one solve answers from the same data,
+// even if a file is replaced meanwhile.
+class TCatalogueFolder {
+ public:
+  explicit TCatalogueFolder(const std::string& folder)
+      : path_(IncludeTrailingSlash(folder)), names_(CatalogueNames(path_)) {}
+  const std::string& Path() const { return path_; }
+  const std::vector<std::string>& Names() const { return names_; }
+
+  // The catalogue file read at its first use in this solve; none when it
+  // cannot be read (the fan then says why).
+  std::shared_ptr<const TCatalogue> Snapshot(const std::string& file) const {
+    std::lock_guard lock(mutex_);
+    auto& kept = snapshots_[file];
+    if (!kept) {
+      try {
+        kept = TCatalogue::Open(file);
+      } catch (const EProfileReadError&) {
+        return nullptr;
+      }
+    }
+    return kept;
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::string> names_;
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, std::shared_ptr<const TCatalogue>> snapshots_;
+};
+
+TRowResult Failed(TRowResult result, const std::string& status) {
+  result.Status = status;
+  result.ReportLines = {status};
+  return result;
+}
+
+bool IsPositiveNumber(double value) { return value > 0 && std::isfinite(value); }
+
+// Why the row's duty or air cannot be solved, or nothing; options then hold
+// the row's selection options.
+std::optional<std::string> RowFault(const TScheduleRow& row, TSelectionOptions& options) {
+  if (!IsPositiveNumber(row.Flow)) return Format("Flow (m³/s) must be a positive number, not %g", row.Flow);
+  if (!IsPositiveNumber(row.Pressure))
+    return Format("Static pressure (Pa) must be a positive number, not %g", row.Pressure);
+  try {
+    options = RowSelectionOptions(row);
+  } catch (const std::invalid_argument& error) {
+    return std::string(error.what());
+  }
+  return std::nullopt;
+}
+
+// Runs a step that reads the catalogue; the text of a fault of the file that
+// it raises (a number or the file that cannot be read), or nothing.
+template <class Step>
+std::optional<std::string> CatalogueFault(Step step) {
+  try {
+    step();
+    return std::nullopt;
+  } catch (const EConvertError& error) {
+    return ConvertFaultText(error);
+  } catch (const EProfileReadError& error) {
+    return std::string(error.what());
+  }
+}
+
+// Opens the named catalogue of the folder as the Fan Selector does (the exact
+// file name, else one that differs only in case); why it cannot be, or nothing.
+std::optional<std::string> OpenCatalogue(TFan& fan, const TCatalogueFolder& folder, const std::string& name) {
+  const auto path = ResolveFileInFolder(folder.Path(), name + std::string(kCatalogueExtension));
+  if (!path) return "Catalogue not found: " + name;
+  fan.KeepCatalogue = true;
+  fan.LoadCatalogue(*path, folder.Snapshot(*path));
+  if (fan.Status == fsReady) return std::nullopt;
+  const std::string reason = FileUnreadableReason(*path);
+  return "Catalogue " + name + ": " + StatusText(fan.Status) + (reason.empty() ? "" : " (" + reason + ")");
+}
+
+// The duty of a checked row solved on one model.
+TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
+                       const TSelectionOptions& options, const std::string& catalogue, const std::string& model) {
+  TRowResult result;
+  result.Catalogue = catalogue;
+  result.Model = model;
+  if (const auto fault = OpenCatalogue(fan, folder, catalogue)) return Failed(result, *fault);
+  result.Catalogue = CatalogueNameOf(fan.FileName);  // as the Fan Selector lists it
+  if (const auto fault = CatalogueFault([&] { fan.SelectModel(model); })) return Failed(result, *fault);
+  const TSelection selection = SolveSelection(fan, row.Flow, row.Pressure, options);
+  if (DutyBeyondNumbers(fan, selection.Point)) return Failed(result, kBeyondNumbers);
+  const int status = ReportStatus(fan);
+  result.Point = selection.Point;
+  result.Figures = selection.Figures;
+  result.ReportLines = ReportLines(fan, selection.Point);
+  result.Ready = selection.Point.Computed && SelectionReady(status, selection.Figures);
+  result.Status = SelectionStatusText(status, selection.Figures);
+  return result;
+}
+
+// The catalogues the row looks in.
+std::vector<std::string> ScopeNames(const TScheduleRow& row, const TCatalogueFolder& folder) {
+  return row.Scope.empty() ? folder.Names() : std::vector<std::string>{row.Scope};
+}
+
+// The duty of a checked row solved on the best model of its scope: the
+// qualifying answer of least deviation, one within its speed limits before
+// any beyond them, the first catalogue among equals.
+TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
+                      const TSelectionOptions& options) {
+  const std::vector<std::string> names = ScopeNames(row, folder);
+  if (names.empty()) return Failed({}, "No catalogue (*.tfn) found in " + folder.Path());
+  struct TBest {
+    std::string Catalogue, Model;
+    std::pair<bool, double> Rank;  // beyond the speed limits, deviation
+  };
+  std::optional<TBest> best;
+  std::string reason;  // why the last catalogue looked in has no answer
+  for (const std::string& name : names) {
+    TModelAnswer answer;
+    auto fault = OpenCatalogue(fan, folder, name);
+    if (!fault) fault = CatalogueFault([&] { answer = FindAnswer(fan, row.Flow, row.Pressure, options); });
+    if (!fault && answer.BeyondNumbers) return Failed({}, kBeyondNumbers);
+    if (!fault && !answer.Qualifies) fault = AnswerStatusText(answer);
+    if (fault) reason = *fault;
+    else if (const std::pair rank(BeyondSpeedLimits(answer.Figures), answer.Deviation); !best || rank < best->Rank)
+      best = TBest{name, answer.Model, rank};
+  }
+  if (!best) return Failed({}, names.size() == 1 ? reason : kNoModelQualifies);
+  return SolveChosen(fan, folder, row, options, best->Catalogue, best->Model);
+}
+
+TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row) {
+  TSelectionOptions options;
+  if (const auto fault = RowFault(row, options)) return Failed({}, *fault);
+  if (!row.Catalogue.empty() && !row.Model.empty())
+    return SolveChosen(fan, folder, row, options, row.Catalogue, row.Model);
+  return SolveScope(fan, folder, row, options);
+}
+
+}  // namespace
+
+TSelectionOptions RowSelectionOptions(const TScheduleRow& row) {
+  TSelectionOptions options;
+  switch (row.Air.Kind) {
+    case TAirKind::Catalogue:
+      break;
+    case TAirKind::Density:
+      options.SiteDensity = CheckedAirDensity(row.Air.Density);
+      break;
+    case TAirKind::Conditions:
+      options.SiteDensity = SiteAirDensity(row.Air.Temperature, row.Air.Altitude, row.Air.Humidity);
+      break;
+  }
+  return options;
+}
+
+std::optional<std::string> RowDutyFault(const TScheduleRow& row) {
+  TSelectionOptions options;
+  return RowFault(row, options);
+}
+
+std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder) {
+  std::vector<std::string> files;
+  FindFiles(commonFilesFolder, "*.tfn", files);
+  std::vector<std::string> names;
+  names.reserve(files.size());
+  for (const std::string& file : files) names.push_back(CatalogueNameOf(file));
+  return names;
+}
+
+bool ShowsOperatingPoint(const TRowResult& result) {
+  return result.Figures && result.Point.Computed && (result.Ready || BeyondSpeedLimits(result.Figures));
+}
+
+TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder) {
+  TFan fan;
+  return SolveRowIn(fan, TCatalogueFolder(commonFilesFolder), row);
+}
+
+std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const std::string& commonFilesFolder) {
+  const TCatalogueFolder folder(commonFilesFolder);
+  std::vector<TRowResult> results(rows.size());
+  RunInOrder(
+      rows.size(), [] { return TFan(); },
+      [&](TFan& fan, std::size_t i) { results[i] = SolveRowIn(fan, folder, rows[i]); }, [](std::size_t) {});
+  return results;
+}
+
+std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
+                                       const TSearchProgress& progress) {
+  const auto cancelled = [&progress] { return progress.Cancel && progress.Cancel->load(); };
+  const auto report = [&progress](std::size_t done, std::size_t total) {
+    if (progress.Report) progress.Report(done, total);
+  };
+  TSelectionOptions options;
+  if (RowFault(row, options)) return {};
+  const TCatalogueFolder folder(commonFilesFolder);
+  const std::vector<std::string> names = ScopeNames(row, folder);
+  std::vector<TCandidate> candidates;
+  TFan fan;
+  report(0, names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (cancelled()) return {};
+    // A catalogue that cannot be opened or read offers no candidates.
+    std::vector<TModelAnswer> answers;
+    if (!OpenCatalogue(fan, folder, names[i]))
+      CatalogueFault([&] { answers = RankAnswers(fan, row.Flow, row.Pressure, options); });
+    // The qualifying answers come first, best first.
+    for (const TModelAnswer& answer : answers) {
+      if (!answer.Qualifies) break;
+      if (cancelled()) return {};
+      TRowResult result = SolveChosen(fan, folder, row, options, names[i], answer.Model);
+      // A fan beyond its speed limits is offered too, after those within them.
+      if (ShowsOperatingPoint(result))
+        candidates.push_back({names[i], answer.Model, std::move(result), answer.Deviation, 0});
+    }
+    report(i + 1, names.size());
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
+    return std::pair(!a.Result.Ready, a.Deviation) < std::pair(!b.Result.Ready, b.Deviation);
+  });
+  for (std::size_t i = 0; i < candidates.size(); ++i) candidates[i].Rank = i + 1;
+  return candidates;
+}
+
+}  // namespace tarvex

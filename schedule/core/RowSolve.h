@@ -1,0 +1,64 @@
+#pragma once
+// Solving a schedule row on the catalogues of a folder: the chosen model at
+// the duty, or the best model of the row's scope. Qt-free and safe to call
+// from several threads at once (each call uses its own fan objects; the
+// catalogues are shared read-only).
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schedule/core/ScheduleRow.h"
+
+namespace tarvex {
+
+// The selection options of a row: its site density (none for the
+// catalogue's air) with the default motor margin and FEI limit. Raises
+// std::invalid_argument with a message for the user when the row's air is
+// out of range.
+TSelectionOptions RowSelectionOptions(const TScheduleRow& row);
+
+// Why the row's duty or air cannot be solved (a flow or pressure that is not a
+// positive number, air out of range), or none.
+std::optional<std::string> RowDutyFault(const TScheduleRow& row);
+
+// The catalogue names (file names without ".tfn") of the folder (ends in "/"),
+// in the order the Fan Selector lists them.
+std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder);
+
+// Whether the row's operating point and figures are shown: it is Ready, or
+// Ready but for a speed beyond the model's limits (its status says so).
+bool ShowsOperatingPoint(const TRowResult& result);
+
+// The row solved. Never throws for a bad row: a duty or air that cannot be
+// used, a missing catalogue or model, or a number of the catalogue that
+// cannot be read end up in the result's Status with Ready false.
+TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder);
+
+// Every row solved, over the machine's cores; results in row order.
+std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const std::string& commonFilesFolder);
+
+// One model that answers a row's duty, for the side-by-side comparison.
+struct TCandidate {
+  std::string Catalogue;  // catalogue name
+  std::string Model;
+  TRowResult Result;      // the row solved with this catalogue and model
+  double Deviation = 0;   // what the model search minimises
+  std::size_t Rank = 0;   // place in the search's order, from 1
+};
+
+// Progress of a long search: called with the catalogues done and their
+// number; cancel is polled between models.
+struct TSearchProgress {
+  std::function<void(std::size_t done, std::size_t total)> Report;
+  const std::atomic<bool>* Cancel = nullptr;
+};
+
+// Every model of the row's scope that solves its duty to Ready or beyond its
+// speed limits only, those Ready first, each part by the search's deviation.
+// Empty when cancelled.
+std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
+                                       const TSearchProgress& progress = {});
+
+}  // namespace tarvex

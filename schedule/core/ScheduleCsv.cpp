@@ -1,0 +1,276 @@
+#include "schedule/core/ScheduleCsv.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "selection/Csv.h"
+#include "selection/Json.h"
+#include "selection/SelectionOutput.h"
+#include "common/NumberConvert.h"
+#include "common/StringUtil.h"
+#include "common/TextEncoding.h"
+#include "units/Conv.h"
+#include "units/UnitLookup.h"
+
+namespace tarvex {
+
+namespace {
+
+// Spreadsheets take CSV with CR LF line ends, and read it as UTF-8 only
+// when it starts with a byte-order mark.
+constexpr std::string_view kLineEnd = "\r\n";
+
+// A column that a schedule reads: its name in the header and, for numbers,
+// the kind of their units (utNone: percent) and the unit the rows hold.
+struct TColumn {
+  const char* Name;
+  bool Number = false;
+  TUnitsType Kind = utNone;
+  int BaseIndex = 0;
+};
+
+enum TColumnId { ciTag, ciService, ciFlow, ciPressure, ciDensity, ciTemperature, ciAltitude, ciHumidity,
+                 ciScope, ciCatalogue, ciModel, ciCount };
+
+constexpr std::array<TColumn, ciCount> kColumns = {{
+    {"tag"},
+    {"service"},
+    {"flow", true, utAirFlowPrim, 0},
+    {"pressure", true, utAirPressDrop, 1},  // Pa
+    {"air density", true, utDensity, 0},
+    {"temperature", true, utTemperature, 0},
+    {"altitude", true, utAltitude, 0},
+    {"humidity", true, utNone, 0},
+    {"scope"},
+    {"catalogue"},
+    {"model"},
+}};
+
+std::string UnitText(const TColumn& column, int unit) {
+  return column.Kind == utNone ? "%" : UnitLabel(column.Kind, unit);
+}
+
+// The unit of a column named by its label or identifier; -1 for none.
+int FindUnit(const TColumn& column, std::string_view text) {
+  return column.Kind == utNone ? (text == "%" ? 0 : -1) : FindUnitIndex(column.Kind, text);
+}
+
+std::string HeaderName(TColumnId id, int unit) {
+  const TColumn& column = kColumns[id];
+  return std::string(column.Name) + (column.Number ? " (" + UnitText(column, unit) + ")" : "");
+}
+
+// What turns a value the rows hold into the unit of a column.
+struct TScale {
+  double Offset = 0;
+  double Factor = 1;
+};
+
+TScale ScaleOf(const TColumn& column, int unit) {
+  std::string format, label;
+  TScale scale;
+  GetUnitInfo(column.Kind, unit, column.BaseIndex, format, label, scale.Offset, scale.Factor);
+  return scale;
+}
+
+std::string NumberField(TColumnId id, int unit, double value) {
+  const TScale scale = ScaleOf(kColumns[id], unit);
+  return RoundTripNumber(ToDisplay(scale.Offset, scale.Factor, value));
+}
+
+// A number in the unit the rows hold it in.
+std::string BaseField(TColumnId id, double value) { return NumberField(id, kColumns[id].BaseIndex, value); }
+
+TDutyUnits DutyUnitsOf(const TProject& project) { return {project.FlowUnits, project.PressureUnits}; }
+
+// The schedule's own columns follow the batch's.
+std::vector<std::string> ScheduleHeader(const TProject& project) {
+  std::vector<std::string> header = DutyCsvHeader(DutyUnitsOf(project));
+  for (const TColumnId id : {ciService, ciDensity, ciTemperature, ciAltitude, ciHumidity, ciScope, ciCatalogue})
+    header.push_back(HeaderName(id, kColumns[id].BaseIndex));
+  return header;
+}
+
+// The model column holds the fan chosen for the row or else the one found
+// for it; the catalogue column only a chosen fan's catalogue, so that a row
+// read back takes the best model afresh as it did before.
+std::vector<std::string> ScheduleFields(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
+  const bool chosen = !row.Catalogue.empty() && !row.Model.empty();
+  std::vector<std::string> fields = {row.Tag, NumberField(ciFlow, project.FlowUnits, row.Flow),
+                                     NumberField(ciPressure, project.PressureUnits, row.Pressure),
+                                     chosen ? row.Model : result.Model};
+  for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project))) fields.push_back(std::move(field));
+  for (auto& field : FigureCsvFields(result.Figures)) fields.push_back(std::move(field));
+  fields.push_back(result.Status);
+  fields.push_back(row.Service);
+  const TRowAir& air = row.Air;
+  const bool density = air.Kind == TAirKind::Density, conditions = air.Kind == TAirKind::Conditions;
+  fields.push_back(density ? BaseField(ciDensity, air.Density) : "");
+  fields.push_back(conditions ? BaseField(ciTemperature, air.Temperature) : "");
+  fields.push_back(conditions ? BaseField(ciAltitude, air.Altitude) : "");
+  fields.push_back(conditions ? BaseField(ciHumidity, air.Humidity) : "");
+  fields.push_back(row.Scope);
+  fields.push_back(chosen ? row.Catalogue : "");
+  return fields;
+}
+
+[[noreturn]] void Fail(std::size_t row, const std::string& column, const std::string& why) {
+  throw EScheduleCsvError("row " + std::to_string(row) + (column.empty() ? "" : ", " + column) + ": " + why);
+}
+
+// The fields of a record without the empty fields that end it (a spreadsheet
+// writes one for every empty column it exports).
+std::size_t UsedFieldCount(const TCsvRecord& record) {
+  std::size_t count = record.Fields.size();
+  while (count > 0 && TrimBlanks(record.Fields[count - 1]).empty()) --count;
+  return count;
+}
+
+std::string UnitList(const TColumn& column) {
+  std::string list;
+  const int count = column.Kind == utNone ? 1 : UnitCount(column.Kind);
+  for (int unit = 0; unit < count; ++unit) list += (unit ? ", " : "") + UnitText(column, unit);
+  return list;
+}
+
+// Where the header puts each column a schedule reads, and the unit of its
+// numbers. Other columns (the results) are ignored.
+class TScheduleHeader {
+ public:
+  explicit TScheduleHeader(const TCsvRecord& record) : fieldCount_(UsedFieldCount(record)) {
+    for (std::size_t index = 0; index < record.Fields.size(); ++index) Place(record, index);
+    // A spreadsheet set up for a decimal comma separates fields with semicolons.
+    if (fieldCount_ == 1 && record.Fields[0].find(';') != std::string::npos)
+      Fail(record.Row, "", "the fields are separated by semicolons; a schedule's CSV separates them with commas");
+    for (const TColumnId id : {ciTag, ciFlow, ciPressure})
+      if (!places_[id])
+        Fail(record.Row, "", std::string("the header has no '") + kColumns[id].Name +
+                                 "' column; a schedule needs at least tag, flow and pressure");
+  }
+
+  std::size_t FieldCount() const { return fieldCount_; }
+
+  std::string_view Text(const TCsvRecord& record, TColumnId id) const {
+    const auto& place = places_[id];
+    return place && place->Index < record.Fields.size() ? TrimBlanks(record.Fields[place->Index]) : "";
+  }
+
+  // The number of a column in the unit the rows hold; none when it is empty.
+  std::optional<double> Number(const TCsvRecord& record, TColumnId id) const {
+    const std::string_view text = Text(record, id);
+    if (text.empty()) return std::nullopt;
+    const char* name = kColumns[id].Name;
+    double value = 0;
+    const TRealRead read = ReadReal(text, value);
+    if (read == TRealRead::NotANumber) Fail(record.Row, name, "'" + std::string(text) + "' is not a number");
+    const TScale scale = ScaleOf(kColumns[id], places_[id]->Unit);
+    const double base = FromDisplay(scale.Offset, scale.Factor, value);
+    if (read == TRealRead::OutOfRange || !std::isfinite(base))
+      Fail(record.Row, name, "'" + std::string(text) + "' is out of range");
+    return base;
+  }
+
+  double RequiredNumber(const TCsvRecord& record, TColumnId id) const {
+    const auto number = Number(record, id);
+    if (!number) Fail(record.Row, kColumns[id].Name, "empty; a number is needed");
+    return *number;
+  }
+
+ private:
+  struct TPlace {
+    std::size_t Index;
+    int Unit;
+  };
+
+  void Place(const TCsvRecord& record, std::size_t index) {
+    const std::string_view field = TrimBlanks(record.Fields[index]);
+    const TColumnName name = SplitColumnUnit(field);
+    for (std::size_t id = 0; id < kColumns.size(); ++id) {
+      const TColumn& column = kColumns[id];
+      if (!SameText(column.Number ? name.Name : field, column.Name)) continue;
+      const int unit = name.Unit ? FindUnit(column, *name.Unit) : column.BaseIndex;
+      if (unit < 0)
+        Fail(record.Row, std::string(field),
+             "'" + std::string(*name.Unit) + "' is not a unit of " + column.Name + " (" + UnitList(column) + ")");
+      if (places_[id]) Fail(record.Row, std::string(field), "a second column of " + std::string(column.Name));
+      places_[id] = TPlace{index, unit};
+    }
+  }
+
+  std::size_t fieldCount_;
+  std::array<std::optional<TPlace>, ciCount> places_;
+};
+
+TRowAir ReadAir(const TScheduleHeader& header, const TCsvRecord& record) {
+  TRowAir air;
+  const auto density = header.Number(record, ciDensity);
+  const auto temperature = header.Number(record, ciTemperature), altitude = header.Number(record, ciAltitude),
+             humidity = header.Number(record, ciHumidity);
+  const bool conditions = temperature || altitude || humidity;
+  if (density && conditions)
+    Fail(record.Row, kColumns[ciDensity].Name,
+         "give the air density or the temperature, altitude and humidity, not both");
+  if (density) {
+    air.Kind = TAirKind::Density;
+    air.Density = *density;
+  } else if (conditions) {
+    air.Kind = TAirKind::Conditions;
+    air.Temperature = temperature.value_or(air.Temperature);
+    air.Altitude = altitude.value_or(air.Altitude);
+    air.Humidity = humidity.value_or(air.Humidity);
+  }
+  return air;
+}
+
+TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
+  if (record.QuoteLeftOpen) Fail(record.Row, "", "a quote is left open");
+  if (UsedFieldCount(record) > header.FieldCount())
+    Fail(record.Row, "", std::to_string(UsedFieldCount(record)) + " fields, more than the " +
+                             std::to_string(header.FieldCount()) + " columns of the header");
+  TScheduleRow row;
+  row.Tag = header.Text(record, ciTag);
+  row.Service = header.Text(record, ciService);
+  row.Flow = header.RequiredNumber(record, ciFlow);
+  row.Pressure = header.RequiredNumber(record, ciPressure);
+  row.Air = ReadAir(header, record);
+  row.Scope = header.Text(record, ciScope);
+  // A model alone is what a run found for the row, not a choice.
+  const std::string_view catalogue = header.Text(record, ciCatalogue), model = header.Text(record, ciModel);
+  if (!catalogue.empty() && !model.empty()) {
+    row.Catalogue = catalogue;
+    row.Model = model;
+  }
+  return row;
+}
+
+bool Skipped(const TCsvRecord& record) { return record.Comment || UsedFieldCount(record) == 0; }
+
+}  // namespace
+
+std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results) {
+  if (results.size() != project.Rows.size()) throw std::invalid_argument("ScheduleCsv: one result per row is needed");
+  std::string text = std::string(kUtf8Bom) + CsvRecord(ScheduleHeader(project)) + std::string(kLineEnd);
+  for (std::size_t i = 0; i < results.size(); ++i)
+    text += CsvRecord(ScheduleFields(project, project.Rows[i], results[i])) + std::string(kLineEnd);
+  return text;
+}
+
+std::vector<TScheduleRow> ReadScheduleCsv(const std::string& text) {
+  const std::vector<TCsvRecord> records = ReadCsv(text);
+  for (const auto& record : records)
+    if (!IsValidUtf8(record.Text) || record.Text.find('\0') != std::string::npos)
+      Fail(record.Row, "", "not UTF-8 text; save the schedule as CSV in UTF-8");
+  auto record = records.begin();
+  while (record != records.end() && Skipped(*record)) ++record;
+  if (record == records.end())
+    throw EScheduleCsvError("no header row: the first row names the columns, at least tag, flow and pressure");
+  if (record->QuoteLeftOpen) Fail(record->Row, "", "a quote is left open");
+  const TScheduleHeader header(*record);
+  std::vector<TScheduleRow> rows;
+  for (++record; record != records.end(); ++record)
+    if (!Skipped(*record)) rows.push_back(ReadRow(header, *record));
+  return rows;
+}
+
+}  // namespace tarvex

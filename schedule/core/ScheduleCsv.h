@@ -1,0 +1,35 @@
+#pragma once
+// A schedule as CSV, with the columns of tarvex-cli batch (tag, flow and
+// pressure with their units in the header, model, speed, power, efficiency,
+// sound, the figures of merit, status) followed by the schedule's own
+// (service, air, scope, catalogue), so that a schedule made in a
+// spreadsheet comes in and goes back out.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "schedule/core/Project.h"
+
+namespace tarvex {
+
+// A CSV text that cannot be taken in: the message names the row and the field.
+class EScheduleCsvError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The rows and their results (results.size() == rows.size()), in the
+// project's display units; the air columns in kg/m³, °C, m and %, filled
+// for the row's kind of air. The model column holds the fan chosen for a row
+// or else the one its result found; the catalogue column only a chosen fan's
+// catalogue. UTF-8 with a byte-order mark, CR LF line ends.
+std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results);
+
+// The rows of a CSV text: the header names the columns and their units
+// (any of the flow and pressure units of the unit table); the result
+// columns are ignored. A row keeps a model as its choice only with its
+// catalogue. Comment lines and blank rows are skipped. Raises
+// EScheduleCsvError.
+std::vector<TScheduleRow> ReadScheduleCsv(const std::string& text);
+
+}  // namespace tarvex

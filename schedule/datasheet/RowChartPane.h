@@ -1,0 +1,37 @@
+#pragma once
+// The charts of one schedule row, side by side: the Fan Selector's fan curve
+// chart (same chart control, same series) with the duty and operating point,
+// and the shaft power and efficiency against flow at the operating speed.
+#include <QWidget>
+#include <string>
+
+#include "schedule/core/ScheduleRow.h"
+
+class QLabel;
+
+namespace tarvex {
+
+class TChartPanel;
+class TPowerEfficiencyChart;
+
+class TRowChartPane : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The catalogues are read from commonFilesFolder (ends in "/").
+  explicit TRowChartPane(std::string commonFilesFolder, QWidget* parent = nullptr);
+  ~TRowChartPane() override;
+
+  // Shows the fan of result (its catalogue and model) at the row's duty;
+  // a result without a model clears the charts.
+  void ShowRow(const TScheduleRow& row, const TRowResult& result);
+  void Clear();
+
+ private:
+  std::string commonFilesFolder_;
+  TChartPanel* curveChart_;
+  QLabel* curveNote_;
+  TPowerEfficiencyChart* powerChart_;
+};
+
+}  // namespace tarvex

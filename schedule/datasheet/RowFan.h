@@ -1,0 +1,40 @@
+#pragma once
+// The fan of a solved schedule row, loaded afresh from its catalogue, and what
+// the row's charts show of it. The fan curve chart is the Fan Selector's, and
+// that window works in the catalogue's air: a site duty is shown there
+// referred to the catalogue's density, as the Fan Selector gets it for the
+// row. The shaft power and efficiency are shown in the site's air, as the
+// row's figures are.
+#include <optional>
+#include <string>
+
+#include "fan/SiteDuty.h"
+#include "schedule/datasheet/PowerEfficiencyChart.h"
+#include "schedule/core/ScheduleRow.h"
+
+namespace tarvex {
+
+class TChartPanel;
+
+struct TRowFan {
+  TFan Fan;
+  TAirDensities Air;
+  TDutyPoint CatalogueDuty;      // the operating point in the catalogue's air
+  double RequestedFlow = 0;      // m³/s
+  double RequestedPressure = 0;  // Pa, referred to the catalogue's air
+  TPowerEfficiencyData Power;    // at the operating speed, in the site's air
+};
+
+// None when the result names no model, or the model does not load valid, or
+// the row's air cannot be used.
+std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& result,
+                                  const std::string& commonFilesFolder);
+
+// The Fan Selector's range and series for the row's fan on chart.
+void PlotRowCurves(TChartPanel& chart, TRowFan& fan);
+
+// The note under the fan curve chart when the row's air is not the
+// catalogue's; empty otherwise.
+std::string CurveChartNote(const TRowFan& fan);
+
+}  // namespace tarvex

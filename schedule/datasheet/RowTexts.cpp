@@ -1,0 +1,74 @@
+#include "schedule/datasheet/RowTexts.h"
+
+#include "common/Format.h"
+#include "units/Conv.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kFlowBase = 0;      // m³/s in the utAirFlowPrim list
+constexpr int kPressureBase = 1;  // Pa in the utAirPressDrop list
+constexpr const char* kNotComputed = "–";
+
+std::string QuantityNumber(TUnitsType kind, int unit, int base, double value) {
+  std::string format, label;
+  double offset = 0, factor = 1;
+  GetUnitInfo(kind, unit, base, format, label, offset, factor);
+  return Format(format, ToDisplay(offset, factor, value));
+}
+
+std::string QuantityText(TUnitsType kind, int unit, int base, double value) {
+  return QuantityNumber(kind, unit, base, value) + " " + UnitLabel(kind, unit);
+}
+
+std::string WithBase(TUnitsType kind, int unit, int base, double value) {
+  const std::string shown = QuantityText(kind, unit, base, value);
+  if (ClampUnitIndex(kind, unit) == base) return shown;
+  return shown + " (" + QuantityText(kind, base, base, value) + ")";
+}
+
+}  // namespace
+
+std::string FlowNumber(double flow, int flowUnits) {
+  return QuantityNumber(utAirFlowPrim, flowUnits, kFlowBase, flow);
+}
+
+std::string PressureNumber(double pressure, int pressureUnits) {
+  return QuantityNumber(utAirPressDrop, pressureUnits, kPressureBase, pressure);
+}
+
+std::string FlowUnitLabel(int flowUnits) { return UnitLabel(utAirFlowPrim, flowUnits); }
+
+std::string PressureUnitLabel(int pressureUnits) { return UnitLabel(utAirPressDrop, pressureUnits); }
+
+std::string FlowWithBase(double flow, int flowUnits) { return WithBase(utAirFlowPrim, flowUnits, kFlowBase, flow); }
+
+std::string PressureWithBase(double pressure, int pressureUnits) {
+  return WithBase(utAirPressDrop, pressureUnits, kPressureBase, pressure);
+}
+
+std::string AirText(const TRowAir& air) {
+  switch (air.Kind) {
+    case TAirKind::Catalogue: return "Catalogue air";
+    case TAirKind::Density: return "Density given";
+    case TAirKind::Conditions:
+      return Format("%0.1f °C, %0.0f m altitude, %0.0f %% relative humidity", air.Temperature, air.Altitude,
+                    air.Humidity);
+  }
+  return {};
+}
+
+std::string FeiText(const std::optional<double>& fei) { return fei ? Format("%0.2f", *fei) : kNotComputed; }
+
+std::string DensityText(double density) { return Format("%0.3f kg/m³", density); }
+
+std::vector<std::string> SelectionFigureLines(const TSelectionFigures& figures) {
+  return {"FEI total\t" + FeiText(figures.FeiTotal) + "\t", "FEI static\t" + FeiText(figures.FeiStatic) + "\t",
+          figures.MotorKw ? Format("Motor rating\t%g\tkW", *figures.MotorKw)
+                          : std::string("Motor rating\t") + kNotComputed + "\tno standard rating",
+          figures.SpeedFraction ? Format("Speed\t%0.0f\t%% of maximum", *figures.SpeedFraction * 100)
+                                : std::string("Speed\t") + kNotComputed + "\t% of maximum"};
+}
+
+}  // namespace tarvex

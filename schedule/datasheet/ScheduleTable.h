@@ -1,0 +1,46 @@
+#pragma once
+// The schedule table of a project's datasheet: one line per fan (tag,
+// service, duty in the project's units, the fan chosen and its figures,
+// status), laid out on as many pages as it takes with the header row on
+// every page. Texts wrap within their columns, so none is cut.
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "schedule/core/Project.h"
+#include "schedule/datasheet/SheetPainter.h"
+
+namespace tarvex {
+
+class TScheduleTable {
+ public:
+  // results holds one result per row of the project.
+  TScheduleTable(TSheetPainter& sheet, const TProject& project, const std::vector<TRowResult>& results);
+
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  // Draws page (from 0) of the table under the sheet's title.
+  void PaintPage(int page);
+
+ private:
+  struct TColumn {
+    QString Title;
+    double Width;  // mm
+    bool Numeric;
+  };
+  double RowHeight(const std::vector<QString>& cells, const QFont& font) const;
+  void PaintRow(double y, const std::vector<QString>& cells, double height, const QFont& font, bool header,
+                bool ready);
+  double TitleHeight();
+
+  TSheetPainter& sheet_;
+  QString projectName_;
+  std::vector<TColumn> columns_;
+  std::vector<QString> titles_;
+  std::vector<std::vector<QString>> rows_;
+  std::vector<bool> ready_;  // of each row: Ready, or its status is shown as a fault
+  std::vector<double> heights_;
+  double headerHeight_ = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> pages_;  // the rows of each page, first and past the last
+};
+
+}  // namespace tarvex

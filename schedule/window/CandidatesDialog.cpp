@@ -1,0 +1,217 @@
+#include "schedule/window/CandidatesDialog.h"
+// The candidates side by side: a table the user sorts by clicking its
+// headers (by the numbers, not their texts), first in the search's own order
+// (best first by deviation), and beside it the charts of the candidate under
+// the mouse, or else of the current row. OK, Enter or a double-click chooses.
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <iterator>
+#include <limits>
+
+#include "app/ErrorDisplay.h"
+#include "selection/SelectionOutput.h"
+#include "schedule/window/CandidateSearch.h"
+#include "schedule/datasheet/RowChartPane.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kSortRole = Qt::UserRole;
+constexpr int kCandidateRole = Qt::UserRole + 1;
+
+// One cell: the text shown and the key it sorts by.
+struct TCell {
+  QString Text;
+  QVariant Key;
+};
+
+// A missing figure sorts after every number.
+TCell NumberCell(std::optional<double> value, const char* format) {
+  return {QString::fromStdString(FigureText(value, format)),
+          value.value_or(std::numeric_limits<double>::infinity())};
+}
+
+TCell TextCell(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  return {shown, shown};
+}
+
+std::optional<double> Figure(const TCandidate& c, std::optional<double> TSelectionFigures::*figure) {
+  return c.Result.Figures ? (*c.Result.Figures).*figure : std::nullopt;
+}
+
+// The warnings' texts, sorted by how many there are.
+TCell WarningsCell(const TCandidate& c) {
+  QStringList texts;
+  if (c.Result.Figures)
+    for (const TSelectionWarning& warning : c.Result.Figures->Warnings) texts << QString::fromStdString(warning.Text);
+  return {texts.join(QStringLiteral("; ")), static_cast<int>(texts.size())};
+}
+
+struct TColumn {
+  const char* Header;
+  TCell (*Cell)(const TCandidate&);
+};
+
+const TColumn kColumns[] = {
+    {"#", [](const TCandidate& c) { return NumberCell(static_cast<double>(c.Rank), "%0.0f"); }},
+    {"Catalogue", [](const TCandidate& c) { return TextCell(c.Catalogue); }},
+    {"Model", [](const TCandidate& c) { return TextCell(c.Model); }},
+    {"Speed (rpm)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
+    {"Shaft power (kW)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutyPower, "%0.2f"); }},
+    {"Motor (kW)", [](const TCandidate& c) { return NumberCell(Figure(c, &TSelectionFigures::MotorKw), "%g"); }},
+    {"Efficiency (%)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutyEfficiency, "%0.1f"); }},
+    {"Sound (dB)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutySoundPower, "%0.1f"); }},
+    {"FEI", [](const TCandidate& c) { return NumberCell(Figure(c, &TSelectionFigures::FeiTotal), "%0.2f"); }},
+    {"Warnings", WarningsCell},
+    {"Status", [](const TCandidate& c) { return TextCell(c.Result.Status); }},
+    {"Deviation", [](const TCandidate& c) { return NumberCell(c.Deviation, "%0.4g"); }},
+};
+constexpr int kRankColumn = 0;
+
+QString DialogTitle(const TScheduleRow& row) {
+  return row.Tag.empty() ? QStringLiteral("Find best")
+                         : QStringLiteral("Find best — %1").arg(QString::fromStdString(row.Tag));
+}
+
+class TCandidatesDialog : public QDialog {
+ public:
+  TCandidatesDialog(QWidget* parent, const TScheduleRow& row, const std::vector<TCandidate>& candidates,
+                    const std::string& commonFilesFolder)
+      : QDialog(parent), row_(row), candidates_(candidates) {
+    setObjectName(QStringLiteral("CandidatesDialog"));
+    setWindowTitle(DialogTitle(row));
+    FillModel();
+    proxy_.setSourceModel(&model_);
+    proxy_.setSortRole(kSortRole);
+    proxy_.setSortCaseSensitivity(Qt::CaseInsensitive);
+
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("CandidateTable"));
+    table_->setModel(&proxy_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(kRankColumn, Qt::AscendingOrder);
+    table_->resizeColumnsToContents();
+    table_->setMouseTracking(true);
+    table_->viewport()->installEventFilter(this);
+
+    chart_ = new TRowChartPane(commonFilesFolder);
+    // The table above the charts, as in the main window, so that every column
+    // of the table shows at once.
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(table_);
+    splitter->addWidget(chart_);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(buttons);
+    const QSize wanted(1100, 720);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? wanted.boundedTo(screen->availableSize()) : wanted);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+      if (index.isValid()) accept();
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ShowCandidate(current); });
+    connect(table_, &QTableView::entered, this, [this](const QModelIndex& index) { ShowCandidate(index); });
+    table_->setCurrentIndex(proxy_.index(0, 0));
+    table_->setFocus();
+  }
+
+  // The candidate of the current row.
+  std::optional<TCandidate> Chosen() const {
+    const std::optional<std::size_t> at = CandidateAt(table_->currentIndex());
+    if (!at) return std::nullopt;
+    return candidates_[*at];
+  }
+
+ protected:
+  // The mouse leaving the table gives the chart back to the current row.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_->viewport() && event->type() == QEvent::Leave) ShowCandidate(table_->currentIndex());
+    return QDialog::eventFilter(watched, event);
+  }
+
+ private:
+  void FillModel() {
+    model_.setColumnCount(static_cast<int>(std::size(kColumns)));
+    int column = 0;
+    for (const TColumn& each : kColumns)
+      model_.setHeaderData(column++, Qt::Horizontal, QString::fromUtf8(each.Header));
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      QList<QStandardItem*> items;
+      for (const TColumn& each : kColumns) {
+        const TCell cell = each.Cell(candidates_[i]);
+        auto* item = new QStandardItem(cell.Text);
+        item->setData(cell.Key, kSortRole);
+        item->setData(static_cast<qulonglong>(i), kCandidateRole);
+        items << item;
+      }
+      model_.appendRow(items);
+    }
+  }
+
+  std::optional<std::size_t> CandidateAt(const QModelIndex& index) const {
+    if (!index.isValid()) return std::nullopt;
+    return static_cast<std::size_t>(index.data(kCandidateRole).toULongLong());
+  }
+
+  void ShowCandidate(const QModelIndex& index) {
+    const std::optional<std::size_t> at = CandidateAt(index);
+    if (!at || at == shown_) return;
+    shown_ = at;
+    chart_->ShowRow(row_, candidates_[*at].Result);
+  }
+
+  const TScheduleRow& row_;
+  const std::vector<TCandidate>& candidates_;
+  QStandardItemModel model_;
+  QSortFilterProxyModel proxy_;
+  QTableView* table_ = nullptr;
+  TRowChartPane* chart_ = nullptr;
+  std::optional<std::size_t> shown_;
+};
+
+}  // namespace
+
+std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& row,
+                                          const std::string& commonFilesFolder) {
+  // A duty that cannot be solved is said as it is, not as a duty no model meets.
+  if (const auto fault = RowDutyFault(row)) {
+    ShowMessageBox(parent, *fault);
+    return std::nullopt;
+  }
+  const std::optional<std::vector<TCandidate>> candidates =
+      SearchWithProgress(parent, row, commonFilesFolder, FindCandidates);
+  if (!candidates) return std::nullopt;
+  if (candidates->empty()) {
+    const std::string scope = row.Scope.empty() ? "any catalogue" : row.Scope;
+    ShowMessageBox(parent, "No model of " + scope + " qualifies for the duty.");
+    return std::nullopt;
+  }
+  TCandidatesDialog dialog(parent, row, *candidates, commonFilesFolder);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,74 @@
+#include "schedule/window/ScheduleDelegate.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "schedule/core/RowSolve.h"
+#include "schedule/window/ScheduleModel.h"
+
+namespace tarvex {
+
+TScheduleDelegate::TScheduleDelegate(std::string commonFilesFolder, QObject* parent)
+    : QStyledItemDelegate(parent), commonFilesFolder_(std::move(commonFilesFolder)) {}
+
+QWidget* TScheduleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+  editing_ = index;
+  if (index.column() != colScope) return QStyledItemDelegate::createEditor(parent, option, index);
+  auto* box = new QComboBox(parent);
+  box->addItem(QStringLiteral("All catalogues"), QString());
+  for (const std::string& name : CatalogueNames(commonFilesFolder_))
+    box->addItem(QString::fromStdString(name), QString::fromStdString(name));
+  return box;
+}
+
+void TScheduleDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* box = qobject_cast<QComboBox*>(editor)) {
+    const QString scope = index.data(Qt::EditRole).toString();
+    const int found = box->findData(scope);
+    if (found < 0) box->addItem(scope, scope);  // a catalogue no longer in the folder stays listed
+    box->setCurrentIndex(found < 0 ? box->count() - 1 : found);
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void TScheduleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* box = qobject_cast<QComboBox*>(editor)) {
+    model->setData(index, box->currentData(), Qt::EditRole);
+    return;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    // Reached also when the editor loses the focus: the typed text is refused
+    // aloud rather than dropped silently.
+    if (const QString error = InputError(index, edit->text()); !error.isEmpty()) {
+      emit inputRefused(error);
+      return;
+    }
+  }
+  QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool TScheduleDelegate::eventFilter(QObject* editor, QEvent* event) {
+  // The keys that commit an edit leave the editor open on a text the cell
+  // does not take.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (edit && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+      if (const QString error = InputError(editing_, edit->text()); !error.isEmpty()) {
+        emit inputRefused(error);
+        return true;
+      }
+    }
+  }
+  return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+QString TScheduleDelegate::InputError(const QModelIndex& index, const QString& text) const {
+  const auto* model = qobject_cast<const TScheduleModel*>(index.model());
+  return model ? model->InputError(index, text) : QString();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,271 @@
+#include "schedule/window/ScheduleModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "selection/SelectionOutput.h"
+#include "common/Format.h"
+#include "common/NumberConvert.h"
+#include "schedule/window/AirText.h"
+#include "schedule/core/RowSolve.h"
+#include "schedule/datasheet/RowTexts.h"
+#include "schedule/window/ScheduleCommands.h"
+#include "schedule/window/ScheduleDocument.h"
+
+namespace tarvex {
+
+namespace {
+
+// Header labels, the unit on a line of its own so that the columns stay as
+// narrow as their figures; the duty figures get their display unit.
+constexpr std::array<const char*, colCount> kColumnTitles = {
+    "Tag", "Service", "Flow", "Static pressure", "Air", "Scope", "Catalogue", "Model", "Operating\nflow",
+    "Operating\npressure", "Speed\n(rpm)",
+    "Shaft power\n(kW)", "Motor\n(kW)", "Efficiency\n(%)", "Sound\n(dB)", "FEI", "Warnings", "Status"};
+
+// How an edit of a duty column names it in the undo texts.
+constexpr std::array<const char*, colCatalogue> kFieldNames = {"tag", "service", "flow", "static pressure",
+                                                               "air", "scope"};
+
+const char* const kAllCatalogues = "All catalogues";
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+bool IsDutyFigure(int column) { return column == colFlow || column == colPressure; }
+
+// The columns whose figures are in the project's flow or pressure unit.
+bool IsFlowColumn(int column) { return column == colFlow || column == colOperatingFlow; }
+bool IsPressureColumn(int column) { return column == colPressure || column == colOperatingPressure; }
+
+double DutyValue(const TScheduleRow& row, int column) { return column == colFlow ? row.Flow : row.Pressure; }
+
+// A duty figure in the column's display unit, formatted as the unit has it.
+QString DutyText(const TProject& project, const TScheduleRow& row, int column) {
+  return Text(column == colFlow ? FlowNumber(row.Flow, project.FlowUnits)
+                                : PressureNumber(row.Pressure, project.PressureUnits));
+}
+
+// The same with every digit, for editing, so that an edit left as it was
+// changes nothing.
+QString DutyEditText(const TScheduleDocument& document, const TScheduleRow& row, int column) {
+  const TColumnUnits units = ColumnUnits(document, column);
+  std::string format, label;
+  double offset = 0, factor = 1;
+  GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
+  return Text(Format("%g", ToDisplay(offset, factor, DutyValue(row, column))));
+}
+
+// A typed duty figure in the data's unit, or none when it is not a number above 0.
+std::optional<double> ReadDutyText(const TScheduleDocument& document, int column, const QString& text) {
+  const std::optional<double> typed = TryStrToFloat(text.toStdString());
+  if (!typed) return std::nullopt;
+  const TColumnUnits units = ColumnUnits(document, column);
+  std::string format, label;
+  double offset = 0, factor = 1;
+  GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
+  const double value = FromDisplay(offset, factor, *typed);
+  if (!(value > 0) || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QString ResultText(const TProject& project, const TRowResult& result, int column) {
+  switch (column) {
+    case colCatalogue: return Text(result.Catalogue);
+    case colModel: return Text(result.Model);
+    case colStatus: return Text(result.Status);
+    default: break;
+  }
+  // The figures of a row that is not Ready would mislead; its status says
+  // why. A fan beyond its speed limits keeps them, under its status.
+  if (!ShowsOperatingPoint(result)) return {};
+  const TDutyPoint& point = result.Point;
+  const std::optional<TSelectionFigures>& figures = result.Figures;
+  switch (column) {
+    case colOperatingFlow: return Text(FlowNumber(point.DutyFlow, project.FlowUnits));
+    case colOperatingPressure: return Text(PressureNumber(point.DutyPStatic, project.PressureUnits));
+    case colSpeed: return Text(Format("%0.0f", point.DutySpeed));
+    case colPower: return Text(Format("%0.2f", point.DutyPower));
+    case colMotor: return figures ? Text(FigureText(figures->MotorKw, "%g", "")) : QString();
+    case colEfficiency: return Text(Format("%0.1f", point.DutyEfficiency));
+    case colSound: return Text(Format("%0.1f", point.DutySoundPower));
+    case colFei: return figures ? Text(FigureText(figures->FeiTotal, "%0.2f", "")) : QString();
+    case colWarnings: return Text(WarningCodes(figures));
+    default: return {};
+  }
+}
+
+QString WarningTexts(const TRowResult& result) {
+  QStringList lines;
+  if (result.Figures)
+    for (const TSelectionWarning& warning : result.Figures->Warnings)
+      lines << Text(warning.Code) + QStringLiteral(": ") + Text(warning.Text);
+  return lines.join(QLatin1Char('\n'));
+}
+
+QVariant ToolTip(const TScheduleRow& row, const TRowResult& result, int column) {
+  switch (column) {
+    case colAir: return QStringLiteral("Density: ") + Text(AirDensityText(row.Air));
+    case colCatalogue:
+    case colModel:
+      if (row.Model.empty() && !result.Model.empty())
+        return QStringLiteral("The best model of the scope for the duty; Select... or Find best to choose one.");
+      return {};
+    case colWarnings: return WarningTexts(result);
+    case colStatus: return Text(result.Status);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+QString RowName(const TScheduleDocument& document, int row) {
+  const std::string& tag = document.Row(row).Tag;
+  return tag.empty() ? QStringLiteral("row %1").arg(row + 1) : Text(tag);
+}
+
+TColumnUnits ColumnUnits(const TScheduleDocument& document, int column) {
+  if (column == colFlow) return {utAirFlowPrim, document.Project().FlowUnits, 0};
+  if (column == colPressure) return {utAirPressDrop, document.Project().PressureUnits, 1};  // held in Pa
+  return {};
+}
+
+TScheduleModel::TScheduleModel(TScheduleDocument* document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {
+  connect(document, &TScheduleDocument::rowChanged, this,
+          [this](int row) { emit dataChanged(index(row, 0), index(row, colCount - 1)); });
+  connect(document, &TScheduleDocument::rowsAboutToBeInserted, this,
+          [this](int first, int last) { beginInsertRows({}, first, last); });
+  connect(document, &TScheduleDocument::rowsInserted, this, [this] { endInsertRows(); });
+  connect(document, &TScheduleDocument::rowsAboutToBeRemoved, this,
+          [this](int first, int last) { beginRemoveRows({}, first, last); });
+  connect(document, &TScheduleDocument::rowsRemoved, this, [this] { endRemoveRows(); });
+  connect(document, &TScheduleDocument::aboutToReset, this, [this] { beginResetModel(); });
+  connect(document, &TScheduleDocument::reset, this, [this] { endResetModel(); });
+  connect(document, &TScheduleDocument::unitsChanged, this, [this] {
+    emit headerDataChanged(Qt::Horizontal, colFlow, colOperatingPressure);
+    if (rowCount() > 0) emit dataChanged(index(0, colFlow), index(rowCount() - 1, colOperatingPressure));
+  });
+}
+
+int TScheduleModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : document_->RowCount();
+}
+
+int TScheduleModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colCount; }
+
+QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  const TScheduleRow& row = document_->Row(index.row());
+  const TRowResult& result = document_->Result(index.row());
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      switch (column) {
+        case colTag: return Text(row.Tag);
+        case colService: return Text(row.Service);
+        case colFlow:
+        case colPressure:
+          return role == Qt::EditRole ? DutyEditText(*document_, row, column)
+                                      : DutyText(document_->Project(), row, column);
+        case colAir: return Text(AirCellText(row.Air));
+        case colScope:
+          if (role == Qt::EditRole) return Text(row.Scope);
+          return row.Scope.empty() ? QString::fromUtf8(kAllCatalogues) : Text(row.Scope);
+        default: return ResultText(document_->Project(), result, column);
+      }
+    case Qt::ToolTipRole:
+      return ToolTip(row, result, column);
+    case Qt::TextAlignmentRole:
+      if (IsDutyFigure(column) || (column >= colOperatingFlow && column <= colFei))
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return {};
+    case Qt::ForegroundRole:
+      if (column == colStatus) return QBrush(result.Ready ? QColor(0, 110, 0) : QColor(200, 0, 0));
+      return {};
+    case Qt::FontRole:
+      // A fan the row did not choose, but the best of its scope for the duty.
+      if ((column == colCatalogue || column == colModel) && row.Model.empty()) {
+        QFont font;
+        font.setItalic(true);
+        return font;
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colCount)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
+  if (!IsFlowColumn(section) && !IsPressureColumn(section)) return title;
+  const TProject& project = document_->Project();
+  const std::string unit =
+      IsFlowColumn(section) ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);
+  return title + QStringLiteral("\n(") + Text(unit) + QLatin1Char(')');
+}
+
+Qt::ItemFlags TScheduleModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && index.column() < colCatalogue) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+QString TScheduleModel::InputError(const QModelIndex& index, const QString& text) const {
+  const int column = index.column();
+  if (IsDutyFigure(column) && !ReadDutyText(*document_, column, text)) {
+    const QString name = column == colFlow ? QStringLiteral("Flow") : QStringLiteral("Static pressure");
+    return name + QStringLiteral(" must be a number above 0.");
+  }
+  if (column == colAir) {
+    try {
+      ParseAirCellText(text.toStdString());
+    } catch (const std::invalid_argument& error) {
+      return QString::fromUtf8(error.what());
+    }
+  }
+  return {};
+}
+
+bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+      !(flags(index) & Qt::ItemIsEditable))
+    return false;
+  const QString text = value.toString();
+  if (!InputError(index, text).isEmpty()) return false;
+  // An editor closed without a change leaves the row as it is.
+  if (text == data(index, Qt::EditRole).toString()) return true;
+  const int column = index.column();
+  TScheduleRow row = document_->Row(index.row());
+  switch (column) {
+    case colTag: row.Tag = text.toStdString(); break;
+    case colService: row.Service = text.toStdString(); break;
+    case colFlow: row.Flow = *ReadDutyText(*document_, column, text); break;
+    case colPressure: row.Pressure = *ReadDutyText(*document_, column, text); break;
+    case colAir: row.Air = ParseAirCellText(text.toStdString()); break;
+    case colScope:
+      row.Scope = text.toStdString();
+      // A fan chosen outside the new scope gives way to the best of the scope.
+      if (!row.Scope.empty() && row.Scope != row.Catalogue) {
+        row.Catalogue.clear();
+        row.Model.clear();
+      }
+      break;
+    default: return false;
+  }
+  if (row == document_->Row(index.row())) return true;
+  const QString undoText = QStringLiteral("Edit %1 of %2")
+                               .arg(QString::fromUtf8(kFieldNames[static_cast<std::size_t>(column)]),
+                                    RowName(*document_, index.row()));
+  document_->UndoStack()->push(new TChangeRowCommand(document_, index.row(), row, undoText, column));
+  return true;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,323 @@
+#include "schedule/window/ScheduleWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <algorithm>
+
+#include "schedule/datasheet/RowChartPane.h"
+#include "schedule/window/ScheduleCommands.h"
+#include "schedule/window/ScheduleDelegate.h"
+#include "schedule/window/ScheduleDocument.h"
+#include "schedule/window/ScheduleModel.h"
+#include "schedule/window/ScheduleRecovery.h"
+#include "units/Conv.h"
+
+namespace tarvex {
+
+namespace {
+
+QIcon ThemeIcon(const QString& name) { return QIcon::fromTheme(name); }
+
+// The icon of the desktop's theme, or the style's own where the theme has none.
+QIcon ThemeIcon(const QString& name, QStyle::StandardPixmap fallback) {
+  return QIcon::fromTheme(name, QApplication::style()->standardIcon(fallback));
+}
+
+QAction* MakeAction(QObject* parent, const QString& text, const QIcon& icon, const QString& tip,
+                    const QList<QKeySequence>& keys = {}) {
+  auto* action = new QAction(icon, text, parent);
+  action->setStatusTip(tip);
+  action->setShortcuts(keys);
+  return action;
+}
+
+}  // namespace
+
+TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
+    : QMainWindow(parent),
+      commonFilesFolder_(std::move(commonFilesFolder)),
+      document_(new TScheduleDocument(commonFilesFolder_, this)),
+      model_(new TScheduleModel(document_, this)),
+      recovery_(new TRecoveryCopy(document_, this)),
+      splitter_(new QSplitter(Qt::Vertical, this)),
+      table_(new QTableView(splitter_)),
+      chartPane_(new TRowChartPane(commonFilesFolder_, splitter_)),
+      countLabel_(new QLabel(this)) {
+  table_->setModel(model_);
+  auto* delegate = new TScheduleDelegate(commonFilesFolder_, table_);
+  table_->setItemDelegate(delegate);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // A double-click edits a duty cell; on a result cell it opens Select... .
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  table_->setAlternatingRowColors(true);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  splitter_->addWidget(table_);
+  splitter_->addWidget(chartPane_);
+  splitter_->setStretchFactor(0, 3);
+  splitter_->setStretchFactor(1, 2);
+  setCentralWidget(splitter_);
+  statusBar()->addPermanentWidget(countLabel_);
+
+  CreateActions();
+  CreateMenus();
+  ConnectDocument();
+  connect(delegate, &TScheduleDelegate::inputRefused, this,
+          [this](const QString& message) { statusBar()->showMessage(message); });
+  connect(recovery_, &TRecoveryCopy::writeFailed, this, [this](const QString& message) {
+    statusBar()->showMessage(QStringLiteral("The recovery copy could not be written: ") + message);
+  });
+  connect(table_, &QTableView::doubleClicked, this, &TScheduleWindow::TableDoubleClicked);
+  connect(table_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this, &TScheduleWindow::ShowHeaderMenu);
+
+  LoadProject({}, {}, false);
+  resize(1280, 800);
+  RestorePlacement();
+}
+
+TScheduleWindow::~TScheduleWindow() = default;
+
+void TScheduleWindow::CreateActions() {
+  newAction_ = MakeAction(this, QStringLiteral("&New"), ThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
+                          QStringLiteral("Start a new project"), {QKeySequence::New});
+  openAction_ = MakeAction(this, QStringLiteral("&Open..."),
+                           ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
+                           QStringLiteral("Open a project"), {QKeySequence::Open});
+  saveAction_ =
+      MakeAction(this, QStringLiteral("&Save"), ThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                 QStringLiteral("Save the project"), {QKeySequence::Save});
+  saveAsAction_ =
+      MakeAction(this, QStringLiteral("Save &As..."), ThemeIcon(QStringLiteral("document-save-as")),
+                 QStringLiteral("Save the project under a new name"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  importCsvAction_ = MakeAction(this, QStringLiteral("&Import CSV..."), ThemeIcon(QStringLiteral("document-import")),
+                                QStringLiteral("Append the rows of a CSV file to the schedule"));
+  exportCsvAction_ = MakeAction(this, QStringLiteral("&Export CSV..."), ThemeIcon(QStringLiteral("document-export")),
+                                QStringLiteral("Write the schedule as a CSV file"));
+  exportDatasheetsAction_ =
+      MakeAction(this, QStringLiteral("Export &datasheets..."), ThemeIcon(QStringLiteral("document-print")),
+                 QStringLiteral("Write the datasheets of the selected rows, or of all rows, as a PDF file"));
+  quitAction_ = MakeAction(this, QStringLiteral("&Quit"), ThemeIcon(QStringLiteral("application-exit")),
+                           QStringLiteral("Close Tarvex Schedule"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+
+  QUndoStack* stack = document_->UndoStack();
+  undoAction_ = stack->createUndoAction(this, QStringLiteral("&Undo"));
+  undoAction_->setIcon(ThemeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
+  undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  redoAction_ = stack->createRedoAction(this, QStringLiteral("&Redo"));
+  redoAction_->setIcon(ThemeIcon(QStringLiteral("edit-redo"), QStyle::SP_ArrowForward));
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  addRowAction_ = MakeAction(this, QStringLiteral("&Add row"), ThemeIcon(QStringLiteral("list-add")),
+                             QStringLiteral("Add a fan to the schedule"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::Key_Insert)});
+  deleteRowsAction_ =
+      MakeAction(this, QStringLiteral("&Delete rows"), ThemeIcon(QStringLiteral("list-remove"), QStyle::SP_TrashIcon),
+                 QStringLiteral("Delete the selected rows"), {QKeySequence(Qt::Key_Delete)});
+  selectAction_ = MakeAction(this, QStringLiteral("&Select..."), ThemeIcon(QStringLiteral("edit-find-replace")),
+                             QStringLiteral("Choose the row's fan in the Fan Selector"),
+                             {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  findBestAction_ = MakeAction(this, QStringLiteral("&Find best"), ThemeIcon(QStringLiteral("edit-find")),
+                               QStringLiteral("Compare the candidates of every catalogue in the rows' scope"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_F)});
+  aboutAction_ = MakeAction(this, QStringLiteral("&About Tarvex Schedule"), ThemeIcon(QStringLiteral("help-about")),
+                            QStringLiteral("What this program is"));
+
+  // Keys the table's cell editors use themselves act only while the table,
+  // not an editor in it, has the focus.
+  for (QAction* action : {deleteRowsAction_, selectAction_}) {
+    action->setShortcutContext(Qt::WidgetShortcut);
+    table_->addAction(action);
+  }
+
+  connect(newAction_, &QAction::triggered, this, &TScheduleWindow::NewProject);
+  connect(openAction_, &QAction::triggered, this, &TScheduleWindow::OpenProjectFile);
+  connect(saveAction_, &QAction::triggered, this, &TScheduleWindow::Save);
+  connect(saveAsAction_, &QAction::triggered, this, &TScheduleWindow::SaveAs);
+  connect(importCsvAction_, &QAction::triggered, this, &TScheduleWindow::ImportCsv);
+  connect(exportCsvAction_, &QAction::triggered, this, &TScheduleWindow::ExportCsv);
+  connect(exportDatasheetsAction_, &QAction::triggered, this, &TScheduleWindow::ExportDatasheets);
+  connect(quitAction_, &QAction::triggered, this, &QWidget::close);
+  connect(addRowAction_, &QAction::triggered, this, &TScheduleWindow::AddRow);
+  connect(deleteRowsAction_, &QAction::triggered, this, &TScheduleWindow::DeleteRows);
+  connect(selectAction_, &QAction::triggered, this, &TScheduleWindow::SelectFan);
+  connect(findBestAction_, &QAction::triggered, this, &TScheduleWindow::FindBest);
+  connect(aboutAction_, &QAction::triggered, this, [this] {
+    QMessageBox::about(this, QStringLiteral("About Tarvex Schedule"),
+                       QStringLiteral("Tarvex Schedule\n\nA schedule of the fans of a project: each row's fan "
+                                      "selected through the Fan Selector or found among the catalogues, "
+                                      "with a PDF datasheet for every fan."));
+  });
+}
+
+void TScheduleWindow::CreateUnitsMenu(QMenu* menu, int column) {
+  auto* group = new QActionGroup(menu);
+  const TUnitsType kind = ColumnUnits(*document_, column).Kind;
+  for (int unit = 0; unit < UnitCount(kind); ++unit) {
+    QAction* action = menu->addAction(QString::fromStdString(UnitLabel(kind, unit)));
+    action->setCheckable(true);
+    action->setData(unit);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, column, unit] { SetUnits(column, unit); });
+  }
+  (column == colFlow ? flowUnits_ : pressureUnits_) = group;
+}
+
+void TScheduleWindow::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
+  file->addSeparator();
+  file->addActions({importCsvAction_, exportCsvAction_, exportDatasheetsAction_});
+  file->addSeparator();
+  file->addAction(quitAction_);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addActions({undoAction_, redoAction_});
+  edit->addSeparator();
+  edit->addActions({addRowAction_, deleteRowsAction_});
+
+  QMenu* fan = menuBar()->addMenu(QStringLiteral("F&an"));
+  fan->addActions({selectAction_, findBestAction_});
+  fan->addSeparator();
+  flowUnitsMenu_ = fan->addMenu(QStringLiteral("F&low units"));
+  pressureUnitsMenu_ = fan->addMenu(QStringLiteral("&Pressure units"));
+  CreateUnitsMenu(flowUnitsMenu_, colFlow);
+  CreateUnitsMenu(pressureUnitsMenu_, colPressure);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(aboutAction_);
+
+  QToolBar* tools = addToolBar(QStringLiteral("Main"));
+  tools->setObjectName(QStringLiteral("MainToolBar"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  tools->addActions({newAction_, openAction_, saveAction_});
+  tools->addSeparator();
+  tools->addActions({undoAction_, redoAction_});
+  // Their texts name the step ("Undo Edit flow of AHU-1"): on the toolbar an
+  // icon with that text as its tip keeps the other buttons in their places.
+  for (QAction* action : {undoAction_, redoAction_})
+    if (auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action)))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  tools->addSeparator();
+  tools->addActions({addRowAction_, deleteRowsAction_});
+  tools->addSeparator();
+  tools->addActions({selectAction_, findBestAction_, exportDatasheetsAction_});
+}
+
+void TScheduleWindow::ConnectDocument() {
+  QUndoStack* stack = document_->UndoStack();
+  connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+  // The status bar tells what the last edit, undo or redo did.
+  connect(stack, &QUndoStack::indexChanged, this, [this, stack, done = 0](int index) mutable {
+    const bool undone = index < done;
+    done = index;
+    const QString text = stack->text(undone ? index : index - 1);
+    if (!text.isEmpty()) statusBar()->showMessage(undone ? QStringLiteral("Undone: ") + text : text);
+  });
+  connect(document_, &TScheduleDocument::filePathChanged, this, &TScheduleWindow::UpdateTitle);
+  connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
+  connect(document_, &TScheduleDocument::reset, this, [this] {
+    UpdateUnitsChecks();
+    table_->resizeColumnsToContents();
+  });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
+    GrowColumnsToContents();
+    UpdateStatus();
+    UpdateActions();
+  });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
+    UpdateStatus();
+    UpdateActions();
+  });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    UpdateStatus();
+    UpdateActions();
+  });
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first) {
+    GrowColumnsToContents();
+    UpdateStatus();
+    if (first.row() == CurrentRow()) ShowCurrentRow();
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    ShowCurrentRow();
+    UpdateActions();
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TScheduleWindow::UpdateActions);
+}
+
+void TScheduleWindow::UpdateUnitsChecks() {
+  flowUnits_->actions().at(ClampUnitIndex(utAirFlowPrim, document_->Project().FlowUnits))->setChecked(true);
+  pressureUnits_->actions().at(ClampUnitIndex(utAirPressDrop, document_->Project().PressureUnits))->setChecked(true);
+}
+
+// Widens the columns whose texts no longer fit; never narrows one, which
+// would undo the widths the user set.
+void TScheduleWindow::GrowColumnsToContents() {
+  const QAbstractItemView* view = table_;  // the table's own override is not public
+  for (int column = 0; column < colCount; ++column) {
+    const int width = std::max(view->sizeHintForColumn(column), table_->horizontalHeader()->sectionSizeHint(column));
+    if (width > table_->columnWidth(column)) table_->setColumnWidth(column, width);
+  }
+}
+
+// "Plant.tarvex — Tarvex Schedule", as desktops name a document's window,
+// with Qt's marker for unsaved changes after the file name.
+void TScheduleWindow::UpdateTitle() {
+  const QString& path = document_->FilePath();
+  setWindowFilePath(path);
+  setWindowTitle(QStringLiteral("%1[*] — Tarvex Schedule")
+                     .arg(path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName()));
+}
+
+void TScheduleWindow::UpdateStatus() {
+  int ready = 0;
+  for (const TRowResult& result : document_->Results()) ready += result.Ready ? 1 : 0;
+  const int rows = document_->RowCount();
+  countLabel_->setText(QStringLiteral("%1 %2, %3 Ready")
+                           .arg(rows)
+                           .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                           .arg(ready));
+}
+
+void TScheduleWindow::UpdateActions() {
+  const bool hasRow = CurrentRow() >= 0;
+  deleteRowsAction_->setEnabled(!SelectedRows().empty());
+  exportCsvAction_->setEnabled(document_->RowCount() > 0);
+  exportDatasheetsAction_->setEnabled(document_->RowCount() > 0);
+  selectAction_->setEnabled(hasRow);
+  findBestAction_->setEnabled(hasRow);
+}
+
+void TScheduleWindow::ShowCurrentRow() {
+  const int row = CurrentRow();
+  if (row >= 0)
+    chartPane_->ShowRow(document_->Row(row), document_->Result(row));
+  else
+    chartPane_->Clear();
+}
+
+void TScheduleWindow::ShowHeaderMenu(const QPoint& position) {
+  const int column = table_->horizontalHeader()->logicalIndexAt(position);
+  QMenu* menu = column == colFlow ? flowUnitsMenu_ : column == colPressure ? pressureUnitsMenu_ : nullptr;
+  if (menu) menu->popup(table_->horizontalHeader()->mapToGlobal(position));
+}
+
+void TScheduleWindow::SetRecoveryInterval(int milliseconds) { recovery_->SetInterval(milliseconds); }
+
+}  // namespace tarvex

@@ -1,0 +1,126 @@
+#pragma once
+// Tarvex Schedule's main window: the schedule table of a project, its menus,
+// toolbar and status bar, the chart pane of the current row. Duty cells are
+// edited in place (double-click, F2 or typing); Select... (Enter, or a
+// double-click on a result cell) and Find best choose the row's fan. Every
+// change is an undo step; the title names the file, whether it is saved, and
+// the program.
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "schedule/core/Project.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QModelIndex;
+class QSplitter;
+class QTableView;
+
+namespace tarvex {
+
+class TRecoveryCopy;
+struct TFormPlacement;
+class TRowChartPane;
+class TScheduleDocument;
+class TScheduleModel;
+
+class TScheduleWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The catalogues are read from commonFilesFolder (ends in "/").
+  explicit TScheduleWindow(std::string commonFilesFolder, QWidget* parent = nullptr);
+  ~TScheduleWindow() override;
+
+  // Opens a project file (offering its recovery copy when there is a newer
+  // one); false (after saying why) when it cannot be read: the current
+  // project then stays.
+  bool OpenProject(const QString& path);
+  // Saves the project under path; false (after saying why) when it cannot.
+  bool SaveProjectAs(const QString& path);
+  // At program start without a project: offers the recovery copy of the
+  // untitled project left by a crash.
+  void OfferUntitledRecovery();
+
+  // How often the recovery copy is written while there are unsaved changes.
+  void SetRecoveryInterval(int milliseconds);
+
+  TScheduleDocument* Document() const { return document_; }
+  QTableView* Table() const { return table_; }
+  TRowChartPane* ChartPane() const { return chartPane_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TFormPlacement Placement() const;
+  void RestorePlacement();
+  void SavePlacement() const;
+  void CreateActions();
+  void CreateMenus();
+  void CreateUnitsMenu(QMenu* menu, int column);
+  void ConnectDocument();
+  void UpdateUnitsChecks();
+  void GrowColumnsToContents();
+  void UpdateTitle();
+  void UpdateStatus();
+  void UpdateActions();
+  void ShowCurrentRow();
+  void ShowHeaderMenu(const QPoint& position);
+
+  // File
+  void NewProject();
+  void OpenProjectFile();
+  bool Save();
+  bool SaveAs();
+  void ImportCsv();
+  void ExportCsv();
+  void ExportDatasheets();
+  bool MaybeSave();
+  QString AskSavePath(const QString& title, const QString& filter, const QString& suffix);
+  void LoadProject(TProject project, const QString& path, bool recovered);
+
+  // Edit and Fan
+  void AddRow();
+  void DeleteRows();
+  void SelectFan();
+  void FindBest();
+  void SetUnits(int column, int unitIndex);
+  void TableDoubleClicked(const QModelIndex& index);
+  int CurrentRow() const;
+  std::vector<int> SelectedRows() const;
+
+  std::string commonFilesFolder_;
+  TScheduleDocument* document_;
+  TScheduleModel* model_;
+  TRecoveryCopy* recovery_;
+  QSplitter* splitter_;
+  QTableView* table_;
+  TRowChartPane* chartPane_;
+  QLabel* countLabel_;
+
+  QAction* newAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* importCsvAction_ = nullptr;
+  QAction* exportCsvAction_ = nullptr;
+  QAction* exportDatasheetsAction_ = nullptr;
+  QAction* quitAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QAction* addRowAction_ = nullptr;
+  QAction* deleteRowsAction_ = nullptr;
+  QAction* selectAction_ = nullptr;
+  QAction* findBestAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  QMenu* flowUnitsMenu_ = nullptr;
+  QMenu* pressureUnitsMenu_ = nullptr;
+  QActionGroup* flowUnits_ = nullptr;
+  QActionGroup* pressureUnits_ = nullptr;
+};
+
+}  // namespace tarvex

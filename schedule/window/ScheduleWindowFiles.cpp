@@ -1,0 +1,226 @@
+// The File menu of the schedule window: projects, CSV, datasheets, and the
+// question about unsaved changes before a project is closed.
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUndoStack>
+#include <atomic>
+#include <optional>
+
+#include "app/ErrorDisplay.h"
+#include "platform/AtomicFile.h"
+#include "schedule/datasheet/Datasheet.h"
+#include "schedule/core/ProjectFile.h"
+#include "schedule/window/ScheduleCommands.h"
+#include "schedule/core/ScheduleCsv.h"
+#include "schedule/window/ScheduleDocument.h"
+#include "schedule/window/ScheduleRecovery.h"
+#include "schedule/window/ScheduleWindow.h"
+
+namespace tarvex {
+
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Tarvex projects (*.tarvex)");
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+constexpr std::size_t kMaxCsvBytes = 64u << 20;
+
+QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Where the file dialogs start: beside the project, or for a project never
+// saved, in the user's documents.
+QString DialogFolder(const QString& projectPath) {
+  return projectPath.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(projectPath).absolutePath();
+}
+
+}  // namespace
+
+void TScheduleWindow::LoadProject(TProject project, const QString& path, bool recovered) {
+  document_->ResetProject(std::move(project), path);
+  UpdateTitle();
+  // A recovered project holds changes that are in no file yet.
+  if (recovered) document_->UndoStack()->resetClean();
+  setWindowModified(!document_->UndoStack()->isClean());
+  if (document_->RowCount() > 0) table_->selectRow(0);
+  // A reset of the model moves the current row without a signal.
+  ShowCurrentRow();
+  UpdateActions();
+}
+
+bool TScheduleWindow::OpenProject(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  TProject project;
+  try {
+    project = ReadProject(absolute.toStdString());
+  } catch (const EProjectReadError& error) {
+    ShowException(this, error);
+    return false;
+  }
+  std::optional<TProject> recovered = recovery_->Offer(this, absolute);
+  const bool isRecovered = recovered.has_value();
+  LoadProject(isRecovered ? std::move(*recovered) : std::move(project), absolute, isRecovered);
+  statusBar()->showMessage(
+      (isRecovered ? QStringLiteral("Recovered the unsaved changes of %1") : QStringLiteral("Opened %1"))
+          .arg(FileName(absolute)));
+  return true;
+}
+
+void TScheduleWindow::OfferUntitledRecovery() {
+  std::optional<TProject> recovered = recovery_->Offer(this, {});
+  if (!recovered) return;
+  LoadProject(std::move(*recovered), {}, true);
+  statusBar()->showMessage(QStringLiteral("Recovered the unsaved changes of the untitled project"));
+}
+
+bool TScheduleWindow::SaveProjectAs(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const QString previous = document_->FilePath();
+  if (!RunGuarded(this, [&] { WriteProject(document_->Project(), absolute.toStdString()); })) return false;
+  document_->SetFilePath(absolute);
+  document_->UndoStack()->setClean();
+  recovery_->RemoveFor(previous);
+  recovery_->RemoveFor(absolute);
+  statusBar()->showMessage(QStringLiteral("Saved %1").arg(FileName(absolute)));
+  return true;
+}
+
+bool TScheduleWindow::Save() {
+  return document_->FilePath().isEmpty() ? SaveAs() : SaveProjectAs(document_->FilePath());
+}
+
+bool TScheduleWindow::SaveAs() {
+  const QString path = AskSavePath(QStringLiteral("Save project as"), kProjectFilter, QStringLiteral("tarvex"));
+  return !path.isEmpty() && SaveProjectAs(path);
+}
+
+QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter, const QString& suffix) {
+  QFileDialog dialog(this, title, DialogFolder(document_->FilePath()), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  // Not every dialog adds the default suffix to a name typed without one.
+  const QString path = dialog.selectedFiles().first();
+  return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+bool TScheduleWindow::MaybeSave() {
+  if (document_->UndoStack()->isClean()) return true;
+  const QString name =
+      document_->FilePath().isEmpty() ? QStringLiteral("The untitled project") : FileName(document_->FilePath());
+  const auto answer = QMessageBox::warning(
+      this, QStringLiteral("Tarvex Schedule"), QStringLiteral("%1 has unsaved changes. Save them?").arg(name),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return Save();
+  if (answer != QMessageBox::Discard) return false;
+  recovery_->RemoveFor(document_->FilePath());
+  return true;
+}
+
+void TScheduleWindow::closeEvent(QCloseEvent* event) {
+  if (!MaybeSave()) {
+    event->ignore();
+    return;
+  }
+  // A clean exit leaves no recovery copy behind.
+  recovery_->RemoveFor(document_->FilePath());
+  SavePlacement();
+  event->accept();
+}
+
+void TScheduleWindow::NewProject() {
+  if (!MaybeSave()) return;
+  LoadProject({}, {}, false);
+  statusBar()->showMessage(QStringLiteral("New project: add rows with Edit > Add row (Ins)."));
+}
+
+void TScheduleWindow::OpenProjectFile() {
+  if (!MaybeSave()) return;
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open project"),
+                                                    DialogFolder(document_->FilePath()), kProjectFilter);
+  if (!path.isEmpty()) OpenProject(path);
+}
+
+void TScheduleWindow::ImportCsv() {
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Import CSV"), DialogFolder(document_->FilePath()), kCsvFilter);
+  if (path.isEmpty()) return;
+  RunGuarded(this, [&] {
+    const FileContent content = ReadSmallFile(path.toStdString(), kMaxCsvBytes);
+    if (content.status != FileReadStatus::frOk)
+      throw EScheduleCsvError(QStringLiteral("%1 could not be read.").arg(path).toStdString());
+    std::vector<TScheduleRow> rows = ReadScheduleCsv(content.bytes);
+    const int count = static_cast<int>(rows.size());
+    document_->UndoStack()->push(new TInsertRowsCommand(document_, document_->RowCount(), std::move(rows),
+                                                        QStringLiteral("Import %1").arg(FileName(path))));
+    statusBar()->showMessage(QStringLiteral("%1 rows of %2 added at the end").arg(count).arg(FileName(path)));
+  });
+}
+
+void TScheduleWindow::ExportCsv() {
+  const QString path = AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"));
+  if (path.isEmpty()) return;
+  if (RunGuarded(this, [&] {
+        ReplaceFileAtomically(path.toStdString(), ScheduleCsv(document_->Project(), document_->Results()),
+                              TFileAccess::Document);
+      }))
+    statusBar()->showMessage(QStringLiteral("Schedule written to %1").arg(FileName(path)));
+}
+
+void TScheduleWindow::ExportDatasheets() {
+  // A selection of some of the rows asks which; otherwise all rows.
+  std::vector<std::size_t> rows;
+  const std::vector<int> selected = SelectedRows();
+  if (!selected.empty() && static_cast<int>(selected.size()) < document_->RowCount()) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Export datasheets"),
+                    (selected.size() == 1
+                         ? QStringLiteral("Write the datasheet of the selected row")
+                         : QStringLiteral("Write the datasheets of the %1 selected rows").arg(selected.size())) +
+                        QStringLiteral(", or of all %1 rows?").arg(document_->RowCount()),
+                    QMessageBox::Cancel, this);
+    QPushButton* selectedButton = box.addButton(
+        selected.size() == 1 ? QStringLiteral("Selected row") : QStringLiteral("Selected rows"), QMessageBox::AcceptRole);
+    QPushButton* allButton = box.addButton(QStringLiteral("All rows"), QMessageBox::AcceptRole);
+    box.exec();
+    if (box.clickedButton() == selectedButton)
+      rows.assign(selected.begin(), selected.end());
+    else if (box.clickedButton() != allButton)
+      return;
+  }
+  const QString path =
+      AskSavePath(QStringLiteral("Export datasheets"), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+  if (path.isEmpty()) return;
+  // Page by page behind a progress dialog: the window is drawn between pages
+  // and Cancel ends the export with nothing written.
+  QProgressDialog progress(QStringLiteral("Writing datasheets…"), QStringLiteral("Cancel"), 0, 0, this);
+  progress.setWindowTitle(QStringLiteral("Export datasheets"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  std::atomic<bool> cancel = false;
+  connect(&progress, &QProgressDialog::canceled, this, [&cancel] { cancel = true; });
+  const TDatasheetProgress report{[&progress](int done, int total) {
+                                    progress.setMaximum(total);
+                                    progress.setValue(done);
+                                  },
+                                  &cancel};
+  // Copies: the events handled while the pages are drawn must not pull the
+  // rows from under the writer.
+  const TProject project = document_->Project();
+  const std::vector<TRowResult> results = document_->Results();
+  std::optional<int> pages;
+  if (!RunGuarded(this, [&] {
+        pages = WriteDatasheet(project, results, rows, commonFilesFolder_, path.toStdString(), report);
+      }))
+    return;
+  statusBar()->showMessage(pages ? QStringLiteral("Datasheets written to %1").arg(FileName(path))
+                                 : QStringLiteral("Export cancelled: no datasheets written"));
+}
+
+}  // namespace tarvex

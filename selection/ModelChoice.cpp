@@ -1,0 +1,98 @@
+#include "selection/ModelChoice.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarvex {
+
+namespace {
+
+// The deviation that the model search starts from: a model counts only below it.
+constexpr double kSearchStartDeviation = 1.7E308;
+
+// Judges the loaded model as the search does (DutyDeviation, then the fan's
+// Status), then solves the duty on it for the report. A load that did not end
+// Ready (a rejected Model list) keeps its status: the solve would clear it.
+TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure,
+                                const TSelectionOptions& options) {
+  const int loadStatus = fan.Status;
+  TModelAnswer answer;
+  answer.Model = model;
+  answer.Index = index;
+  // A model whose load ended in a fault (a rejected Model list) cannot be
+  // offered: it is no answer and has no figures.
+  if (fan.ModelValid && loadStatus != fsReady) {
+    answer.Status = loadStatus;
+    return answer;
+  }
+  if (fan.ModelValid) {
+    fan.Flow = flow;
+    fan.PStatic = ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity));
+    answer.Deviation = fan.DutyDeviation();
+    answer.Qualifies = fan.Status == fsReady && answer.Deviation < kSearchStartDeviation;
+  }
+  answer.Point = SolveSiteDutyPoint(fan, flow, pressure, options.SiteDensity);
+  answer.Status = loadStatus != fsReady ? loadStatus : ReportStatus(fan);
+  fan.Status = answer.Status;
+  answer.BeyondNumbers = DutyBeyondNumbers(fan, answer.Point);
+  if (fan.ModelValid && answer.Point.Computed) answer.Figures = SelectionFigures(fan, answer.Point, options);
+  return answer;
+}
+
+}  // namespace
+
+TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  const bool speedLimitsFirst = fan.SpeedLimitsFirst;
+  fan.SpeedLimitsFirst = true;
+  fan.FindModel(flow, ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity)));
+  fan.SpeedLimitsFirst = speedLimitsFirst;
+  if (fan.BestIndex < 0 || static_cast<std::size_t>(fan.BestIndex) >= fan.Models.size())
+    return {"", -1, false, 0, {}, fan.Status, "", false, std::nullopt};  // a catalogue without models
+  // FindModel leaves the model at BestIndex loaded, with the status of that load.
+  return AnswerOfLoadedModel(fan, fan.Models[fan.BestIndex], fan.BestIndex, flow, pressure, options);
+}
+
+std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  std::vector<TModelAnswer> answers;
+  for (std::size_t i = 0; i < fan.Models.size(); ++i) {
+    const std::string& model = fan.Models[i];
+    try {
+      fan.SelectModel(model);
+      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure, options));
+    } catch (const EConvertError& error) {
+      answers.push_back(
+          {model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error), false, std::nullopt});
+    }
+  }
+  const auto rest =
+      std::stable_partition(answers.begin(), answers.end(), [](const TModelAnswer& a) { return a.Qualifies; });
+  std::stable_sort(answers.begin(), rest, [](const TModelAnswer& a, const TModelAnswer& b) {
+    return std::pair(BeyondSpeedLimits(a.Figures), a.Deviation) < std::pair(BeyondSpeedLimits(b.Figures), b.Deviation);
+  });
+  return answers;
+}
+
+bool AnswerReady(const TModelAnswer& answer) {
+  return answer.Qualifies && answer.Fault.empty() && answer.Point.Computed &&
+         SelectionReady(answer.Status, answer.Figures);
+}
+
+std::string AnswerOutcomeText(const TModelAnswer& answer) {
+  return answer.Fault.empty() ? SelectionStatusText(answer.Status, answer.Figures) : answer.Fault;
+}
+
+std::string ModelStatusText(const TModelAnswer& answer) {
+  return answer.Fault.empty() ? std::string(StatusText(answer.Status)) : answer.Fault;
+}
+
+std::string AnswerStatusText(const TModelAnswer& answer) {
+  const std::string status = AnswerOutcomeText(answer);
+  return answer.Qualifies ? status : std::string(kNoModelQualifies) + ": " + status;
+}
+
+std::string ConvertFaultText(const EConvertError& error) {
+  const auto* located = dynamic_cast<const EModelConvertError*>(&error);
+  return located ? "[" + located->Model + "] " + located->Key + ": " + error.what() : error.what();
+}
+
+}  // namespace tarvex

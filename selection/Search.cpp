@@ -1,0 +1,101 @@
+#include "selection/Search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "common/Format.h"
+#include "platform/FileSearch.h"
+#include "platform/FileSystem.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr std::pair<const char*, TSearchOrder> kOrders[] = {
+    {"power", TSearchOrder::Power}, {"efficiency", TSearchOrder::Efficiency}, {"fei", TSearchOrder::Fei},
+    {"sound", TSearchOrder::Sound}, {"speed", TSearchOrder::Speed},           {"deviation", TSearchOrder::Deviation},
+};
+
+// The result's figure for the order, lower is better; a missing figure last.
+double SortKey(const TModelAnswer& answer, TSearchOrder order) {
+  const TDutyPoint& p = answer.Point;
+  constexpr double kLast = std::numeric_limits<double>::infinity();
+  switch (order) {
+    case TSearchOrder::Power: return p.DutyPower;
+    case TSearchOrder::Efficiency: return -p.DutyEfficiency;
+    case TSearchOrder::Fei: return answer.Figures && answer.Figures->FeiTotal ? -*answer.Figures->FeiTotal : kLast;
+    case TSearchOrder::Sound: return p.DutySoundPower;
+    case TSearchOrder::Speed: return p.DutySpeed;
+    case TSearchOrder::Deviation: return answer.Deviation;
+  }
+  return kLast;
+}
+
+// The reason a figure fails its filter: above a maximum or below a minimum.
+std::string Beyond(const char* what, std::optional<double> value, std::optional<double> limit, bool maximum,
+                   const char* format) {
+  if (!limit) return "";
+  if (!value) return std::string(what) + " not known";
+  if (maximum ? *value <= *limit : *value >= *limit) return "";
+  return Format("%s %s %s the limit of %g", what, Format(format, *value), maximum ? "above" : "below", *limit);
+}
+
+}  // namespace
+
+std::optional<TSearchOrder> SearchOrderNamed(std::string_view name) {
+  for (const auto& [text, order] : kOrders)
+    if (name == text) return order;
+  return std::nullopt;
+}
+
+std::string SearchOrderNames() {
+  std::string names;
+  for (const auto& [text, order] : kOrders) names += (names.empty() ? "" : ", ") + std::string(text);
+  return names;
+}
+
+TCatalogueFiles CatalogueFiles(const std::vector<std::string>& paths) {
+  TCatalogueFiles found;
+  for (const auto& path : paths) {
+    if (!DirectoryExists(path)) {
+      found.Files.push_back(path);
+      continue;
+    }
+    TSkippedEntries skipped;
+    FindFiles(IncludeTrailingSlash(path), "*.tfn", found.Files, {}, false, &skipped);
+    found.Files.insert(found.Files.end(), skipped.Others.begin(), skipped.Others.end());
+    for (auto& [folder, reason] : skipped.UnlistedFolders) found.Unlisted.emplace_back(path, std::move(reason));
+  }
+  return found;
+}
+
+std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filters) {
+  if (answer.Status != fsReady || !answer.Point.Computed || !answer.Figures) return ModelStatusText(answer);
+  const TDutyPoint& p = answer.Point;
+  const TSelectionFigures& f = *answer.Figures;
+  for (const std::string& reason :
+       {Beyond("sound", p.DutySoundPower, filters.MaxSound, true, "%0.1f dB"),
+        Beyond("efficiency", p.DutyEfficiency, filters.MinEfficiency, false, "%0.1f %%"),
+        Beyond("FEI", f.FeiTotal, filters.MinFei, false, "%0.2f"),
+        Beyond("speed fraction", f.SpeedFraction, filters.MaxSpeedFraction, true, "%0.3f"),
+        Beyond("power", p.DutyPower, filters.MaxPower, true, "%0.2f kW")})
+    if (!reason.empty()) return reason;
+  return "";
+}
+
+void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit) {
+  const auto rest = std::stable_partition(results.begin(), results.end(),
+                                          [](const TSearchResult& r) { return r.Reason.empty(); });
+  // A model beyond its speed limits never goes ahead of one within them.
+  std::stable_sort(results.begin(), rest, [order](const TSearchResult& a, const TSearchResult& b) {
+    return std::pair(BeyondSpeedLimits(a.Answer.Figures), SortKey(a.Answer, order)) <
+           std::pair(BeyondSpeedLimits(b.Answer.Figures), SortKey(b.Answer, order));
+  });
+  for (auto it = results.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(limit, rest - results.begin()));
+       it != rest; ++it)
+    it->Reason = Format("beyond --limit %d", static_cast<int>(limit));
+}
+
+}  // namespace tarvex

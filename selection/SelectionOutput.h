@@ -1,0 +1,64 @@
+#pragma once
+// The figures of merit and the warnings of a solved duty, as tarvex-cli
+// writes them: text lines below the report, JSON fields, and short texts for
+// tables and CSV (with the columns of a solved duty schedule).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "selection/Json.h"
+#include "fan/OperatingPoint.h"
+#include "fan/SelectionFigures.h"
+
+namespace tarvex {
+
+// The JSON keys that WriteFigureFields writes, for the commands' help.
+#define TARVEX_FIGURE_KEYS                                                              \
+  "air_density, catalogue_density (kg/m³), fei_total, fei_static, motor_kw,\n" \
+  "speed_fraction, bep_flow_ratio, warnings (objects with code and text)"
+
+// The lines below the report: label, tab, number (and tab, unit where there
+// is one), "-" for a figure that cannot be computed; then one line a warning:
+// Warning, tab, its code, tab, its text.
+std::vector<std::string> FigureLines(const TSelectionFigures& figures);
+
+// The figures as fields of the object being written; null values and no
+// warnings when there are no figures.
+void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>& figures);
+
+// A figure of a duty as JSON writes it: NaN (null) unless the point was
+// computed and its status is Ready (0); the figures of a duty that failed
+// (a Data error, a Speed range error) mean nothing.
+double JsonFigure(const TDutyPoint& point, int status, double value);
+// The duty's figures of merit as JSON writes them: none unless it is Ready.
+std::optional<TSelectionFigures> JsonFigures(int status, const std::optional<TSelectionFigures>& figures);
+
+// The CSV columns of the figures, and their fields (round-trip numbers,
+// empty where a figure is missing, the warning codes).
+std::vector<std::string> FigureCsvHeader();
+std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>& figures);
+
+// The display units of a duty's flow and pressure: indices in the
+// utAirFlowPrim and utAirPressDrop lists (m³/s and Pa by default).
+struct TDutyUnits {
+  int Flow = 0;
+  int Pressure = 1;
+};
+
+// The columns of a solved duty schedule as tarvex-cli batch writes it, with
+// the units of the duty in the header: tag, flow (unit), pressure (unit),
+// model, then the point's columns, the figures' columns, status.
+std::vector<std::string> DutyCsvHeader(const TDutyUnits& units);
+// The point's columns: speed, power, efficiency, sound, and the flow and
+// static pressure the fan runs at (in the duty's units).
+std::vector<std::string> PointCsvHeader(const TDutyUnits& units);
+// Their fields (round-trip numbers), empty when the point was not computed.
+std::vector<std::string> PointCsvFields(const TDutyPoint& point, const TDutyUnits& units);
+
+// A figure in a printf format, or none when it is missing.
+std::string FigureText(std::optional<double> value, const char* format, const char* none = "-");
+
+// The codes of the warnings, separated by blanks; empty without warnings.
+std::string WarningCodes(const std::optional<TSelectionFigures>& figures);
+
+}  // namespace tarvex

@@ -1,0 +1,332 @@
+// Project files: the JSON written is stable and reads back as the same
+// project; a file that cannot be read is refused with a message that names
+// the file and the place; a save that fails leaves the old file.
+#include "schedule/core/ProjectFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/AtomicFile.h"
+#include "tests/schedule/core/DutyRow.h"
+#include "tests/support/PermissionOverride.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/TempFolder.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+namespace {
+
+// A project with every kind of air, texts that need escaping and display
+// units other than the first.
+TProject SampleProject() {
+  TProject project;
+  project.Name = "Nordhafen \"Block B\"";
+  project.FlowUnits = 3;      // l/s
+  project.PressureUnits = 5;  // InchWg
+  project.Rows.push_back(Row("SF-01", 1.0, 480));
+  project.Rows.back().Service = "Supply, level 1";
+  project.Rows.back().Scope = "Aldermoor";
+  project.Rows.push_back(Row("Küche Abluft ☃", 0.1 + 0.2, 1.0 / 3.0, {TAirKind::Density, 1.0911}));
+  project.Rows.back().Catalogue = "Keldor";
+  project.Rows.back().Model = "KX-500";
+  project.Rows.push_back(Row("CP\n\"roof\"\\1", 3.75, 625.5, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}));
+  project.Rows.push_back(Row("EF-0", 0, -20));  // a duty to mend is kept as it is
+  return project;
+}
+
+// A small valid project, and the same with one piece replaced.
+const std::string kValid = R"({
+  "format": 1,
+  "name": "Plant",
+  "units": {"flow": 0, "pressure": 1},
+  "rows": [
+    {"tag": "SF-01", "service": "Supply", "flow": 1.0, "pressure": 480,
+     "air": {"kind": "density", "density": 1.15}, "scope": "", "catalogue": "", "model": ""}
+  ]
+}
+)";
+
+std::string Replaced(const std::string& from, const std::string& to) {
+  std::string text = kValid;
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Containers nested levels deep around the number 1: objects of one member
+// "y", or arrays of one element.
+std::string Nested(char open, std::size_t levels) {
+  const std::string opening = open == '{' ? "{\"y\": " : "[";
+  std::string text;
+  text.reserve(levels * (opening.size() + 1) + 1);
+  for (std::size_t level = 0; level < levels; ++level) text += opening;
+  text += '1';
+  return text.append(levels, open == '{' ? '}' : ']');
+}
+
+std::string ReadError(const std::string& json) {
+  try {
+    ParseProject(json, "/p/Plant.tarvex");
+  } catch (const EProjectReadError& error) {
+    return error.what();
+  }
+  return "(read)";
+}
+
+}  // namespace
+
+TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
+  TProject project;
+  project.Name = "Plant";
+  project.Rows.push_back(Row("SF-01", 1.0, 480, {TAirKind::Density, 1.15}));
+  project.Rows.push_back(Row("EF-02", 0.35, 250));
+  project.Rows.back().Catalogue = "Aldermoor";
+  project.Rows.back().Model = "ACB-450";
+  EXPECT_EQ(ProjectJson(project), R"({
+  "format": 1,
+  "name": "Plant",
+  "units": {
+    "flow": 0,
+    "pressure": 1
+  },
+  "rows": [
+    {
+      "tag": "SF-01",
+      "service": "",
+      "flow": 1.0,
+      "pressure": 480.0,
+      "air": {
+        "kind": "density",
+        "density": 1.15
+      },
+      "scope": "",
+      "catalogue": "",
+      "model": ""
+    },
+    {
+      "tag": "EF-02",
+      "service": "",
+      "flow": 0.35,
+      "pressure": 250.0,
+      "air": {
+        "kind": "catalogue"
+      },
+      "scope": "",
+      "catalogue": "Aldermoor",
+      "model": "ACB-450"
+    }
+  ]
+}
+)");
+}
+
+TEST(ProjectFile, ReadsBackTheSameProjectAndWritesTheSameBytes) {
+  TempFolder folder;
+  const TProject project = SampleProject();
+  const std::string path = folder / "Plant.tarvex";
+  WriteProject(project, path);
+  const std::string written = ReadFile(path);
+  EXPECT_EQ(written, ProjectJson(project));
+  const TProject read = ReadProject(path);
+  EXPECT_EQ(read, project);
+  WriteProject(read, path);
+  EXPECT_EQ(ReadFile(path), written);
+}
+
+TEST(ProjectFile, IgnoresMembersItDoesNotKnow) {
+  std::string text = Replaced("\"format\": 1,", "\"format\": 1, \"colour\": [1, {\"x\": null}],");
+  text.replace(text.find("\"model\": \"\""), 11, "\"model\": \"\", \"notes\": \"later\"");
+  text.replace(text.find("\"density\": 1.15"), 15, "\"density\": 1.15, \"temperature\": \"warm\"");
+  const TProject project = ParseProject(text, "Plant.tarvex");
+  ASSERT_EQ(project.Rows.size(), 1u);
+  EXPECT_EQ(project.Rows[0].Air, (TRowAir{TAirKind::Density, 1.15}));
+  EXPECT_EQ(project.Rows[0].Pressure, 480);
+}
+
+TEST(ProjectFile, RefusesADamagedFileSayingWhereAndWhy) {
+  const struct {
+    const char* fault;
+    std::string json;
+    std::string message;
+  } cases[] = {
+      {"empty", "", "/p/Plant.tarvex: not a project file: the file is empty"},
+      {"truncated", kValid.substr(0, kValid.find("\"air\"")),
+       "/p/Plant.tarvex: not a project file: line 7, column 6: unexpected end of input; expected string literal"},
+      {"CSV", "tag,flow,pressure\nSF-01,1,480\n",
+       "/p/Plant.tarvex: not a project file: line 1, column 2: invalid literal"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+       "/p/Plant.tarvex: not a project file: line 1, column 1: invalid literal"},
+      {"broken UTF-8", Replaced("SF-01", "SF-\xff"),
+       "/p/Plant.tarvex: not a project file: line 6, column 17: invalid string: ill-formed UTF-8 byte"},
+      {"trailing text", kValid + "}",
+       "/p/Plant.tarvex: not a project file: line 10, column 1: unexpected '}'; expected end of input"},
+      {"overflow", Replaced("480", "1e999"), "/p/Plant.tarvex: not a project file: number overflow parsing '1e999'"},
+      {"array", "[1, 2]", "/p/Plant.tarvex: not a project file: it has no \"format\" field"},
+      {"no format", Replaced("\"format\": 1,", ""), "/p/Plant.tarvex: not a project file: it has no \"format\" field"},
+      {"format text", Replaced("\"format\": 1", "\"format\": \"1\""),
+       "/p/Plant.tarvex: /format: expected a whole number, found a string"},
+      {"format 0", Replaced("\"format\": 1", "\"format\": 0"),
+       "/p/Plant.tarvex: /format: project format 0 does not exist; this version reads format 1."},
+      {"NaN", Replaced("1.0", "\"NaN\""), "/p/Plant.tarvex: /rows/0/flow: expected a number, found a string"},
+      {"null", Replaced("480", "null"), "/p/Plant.tarvex: /rows/0/pressure: expected a number, found null"},
+      {"no name", Replaced("\"name\": \"Plant\",", ""), "/p/Plant.tarvex: /name: missing; expected a string"},
+      {"rows", Replaced("\"rows\": [", "\"rows\": {\"0\": 1}, \"old rows\": ["),
+       "/p/Plant.tarvex: /rows: expected an array, found an object"},
+      {"row", Replaced("{\"tag\"", "7, {\"tag\""), "/p/Plant.tarvex: /rows/0: expected an object, found a number"},
+      {"air", Replaced("\"air\"", "\"site air\""), "/p/Plant.tarvex: /rows/0/air: missing; expected an object"},
+      {"air kind", Replaced("\"density\", ", "\"site\", "),
+       "/p/Plant.tarvex: /rows/0/air/kind: expected \"catalogue\", \"density\" or \"conditions\", found \"site\""},
+      {"density", Replaced("\"density\": 1.15", "\"temperature\": 20"),
+       "/p/Plant.tarvex: /rows/0/air/density: missing; expected a number"},
+      {"flow unit", Replaced("\"flow\": 0", "\"flow\": 5"),
+       "/p/Plant.tarvex: /units/flow: expected a unit index from 0 to 4, found 5"},
+      {"pressure unit", Replaced("\"pressure\": 1}", "\"pressure\": 1.5}"),
+       "/p/Plant.tarvex: /units/pressure: expected a whole number, found 1.5"},
+      {"model", Replaced("\"model\": \"\"", "\"model\": false"),
+       "/p/Plant.tarvex: /rows/0/model: expected a string, found a boolean"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
+}
+
+TEST(ProjectFile, RefusesAFileNestedDeeperThanAHundredLevelsWithoutCrashing) {
+  // The project's own members are four deep; an unused member "x" beside
+  // "format" adds its levels to the root's one, an element beside the rows
+  // to the root's and the rows' two.
+  const auto inFormat = [](char open, std::size_t levels) {
+    return Replaced("\"format\": 1,", "\"format\": 1, \"x\": " + Nested(open, levels) + ",");
+  };
+  const auto inRows = [](char open, std::size_t levels) {
+    return Replaced("{\"tag\"", "7, " + Nested(open, levels) + ", {\"tag\"");
+  };
+  const std::string tooDeep = ": nested deeper than 100 levels";
+  const struct {
+    const char* file;
+    std::string json;
+    std::string error;  // empty: the file reads
+  } cases[] = {
+      {"Plant.tarvex", inFormat('{', 99), ""},
+      {"Plant.tarvex", inFormat('[', 99), ""},
+      {"Plant.tarvex", inFormat('{', 100), ": /x/y/y/y/..." + tooDeep},
+      {"Plant.tarvex", inFormat('[', 100), ": /x/0/0/0/..." + tooDeep},
+      {"Plant.tarvex", Replaced("\"format\": 1,", "\"format\": 1, \"a/~b\": " + Nested('[', 100) + ","),
+       ": /a~1~0b/0/0/0/..." + tooDeep},
+      {"Plant.tarvex", inRows('[', 98), ": /rows/0: expected an object, found a number"},
+      {"Plant.tarvex", inRows('{', 99), ": /rows/1/y/y/..." + tooDeep},
+      {"Plant.tarvex", inFormat('{', 100'000), ": /x/y/y/y/..." + tooDeep},
+      {"Plant.tarvex", inFormat('[', 100'000), ": /x/0/0/0/..." + tooDeep},
+      {".Plant.tarvex.recovery", inFormat('[', 50'000), ": /x/0/0/0/..." + tooDeep},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    const std::string path = folder / c.file;
+    WriteFile(path, c.json);
+    try {
+      ReadProject(path);
+      EXPECT_EQ(c.error, "") << c.json.size();
+    } catch (const EProjectReadError& error) {
+      EXPECT_EQ(std::string(error.what()), path + c.error) << c.json.size();
+    }
+  }
+}
+
+TEST(ProjectFile, SaysANewerFormatIsNewerWithBothFormats) {
+  for (const char* format : {"2", "2.0", "1e300"}) {
+    try {
+      ParseProject(R"({"format": )" + std::string(format) + R"(, "rows": "a newer layout"})", "/p/Plant.tarvex");
+      ADD_FAILURE() << format;
+    } catch (const EProjectFormatNewer& error) {
+      const std::string number = format == std::string("1e300") ? "1e+300" : "2";
+      EXPECT_EQ(std::string(error.what()), "/p/Plant.tarvex was written by a newer Tarvex Schedule (project format " +
+                                               number + "); this version reads format 1.");
+    }
+  }
+}
+
+TEST(ProjectFile, RefusesAFileItCannotReadNamingThePathAndTheReason) {
+  TempFolder folder;
+  WriteFile(folder / "locked.tarvex", kValid);
+  ::chmod((folder / "locked.tarvex").c_str(), 0);
+  std::filesystem::create_directory(folder / "folder.tarvex");
+  WriteFile(folder / "huge.tarvex", " ");
+  std::filesystem::resize_file(folder / "huge.tarvex", 65 << 20);  // sparse: nothing is written
+  WriteFile(folder / "damaged.tarvex", "{\"format\": 1, \"name\": 7}");
+  const struct {
+    std::string name, why;
+  } cases[] = {
+      {"missing.tarvex", ": cannot be read: there is no such file"},
+      {"locked.tarvex", ": cannot be read: permission denied"},
+      {"folder.tarvex", ": cannot be read: not a regular file"},
+      {"huge.tarvex", ": cannot be read: it is larger than 64 MB, too large for a project"},
+      {"damaged.tarvex", ": /name: expected a string, found a number"},
+  };
+  WithoutPermissionOverride obeyPermissions;
+  for (const auto& c : cases) {
+    try {
+      ReadProject(folder / c.name);
+      ADD_FAILURE() << c.name;
+    } catch (const EProjectReadError& error) {
+      EXPECT_EQ(std::string(error.what()), folder / c.name + c.why);
+    }
+  }
+}
+
+TEST(ProjectFile, ASaveThatFailsLeavesWhatWasThere) {
+  TempFolder folder;
+  const TProject project = SampleProject();
+  // The folder of the file is missing: it is not made.
+  EXPECT_THROW(WriteProject(project, folder / "gone/Plant.tarvex"), EFileWriteError);
+  EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+  // A folder stands where the file would go.
+  std::filesystem::create_directory(folder / "Plant.tarvex");
+  EXPECT_THROW(WriteProject(project, folder / "Plant.tarvex"), EFileWriteError);
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "Plant.tarvex"));
+  // The project's folder cannot be written: the old project stays whole.
+  const std::string path = folder / "old/Plant.tarvex";
+  WriteFile(path, kValid);
+  {
+    ReadOnlyFolder readOnly(folder / "old");
+    EXPECT_THROW(WriteProject(project, path), EFileWriteError);
+  }
+  EXPECT_EQ(ReadFile(path), kValid);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "old"), {}), 1);
+}
+
+TEST(ProjectFile, ASaveRemovesWhatASaveCutShortByACrashLeftBehind) {
+  TempFolder folder;
+  WriteFile(folder / "Plant.tarvex.~tarvex-saving-x1Y2z3", kValid.substr(0, 40));
+  WriteFile(folder / "Plant.tarvex.notes", "kept");
+  WriteProject(SampleProject(), folder / "Plant.tarvex");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Plant.tarvex.~tarvex-saving-x1Y2z3"));
+  EXPECT_EQ(ReadFile(folder / "Plant.tarvex.notes"), "kept");
+}
+
+TEST(ProjectFile, WritesThroughALinkToTheProject) {
+  TempFolder folder;
+  WriteFile(folder / "real/Plant.tarvex", kValid);
+  std::filesystem::create_symlink(folder / "real/Plant.tarvex", folder / "Plant.tarvex");
+  WriteProject(SampleProject(), folder / "Plant.tarvex");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "Plant.tarvex"));
+  EXPECT_EQ(ReadProject(folder / "real/Plant.tarvex"), SampleProject());
+}
+
+TEST(ProjectFile, KeepsTheRecoveryCopyBesideTheProjectOrInTheDataFolder) {
+  const struct {
+    const char *project, *dataFolder, *recovery;
+  } cases[] = {
+      {"/home/ann/jobs/Plant.tarvex", "/home/ann/.local/share/Tarvex/", "/home/ann/jobs/.Plant.tarvex.recovery"},
+      {"Plant.tarvex", "/data/", ".Plant.tarvex.recovery"},
+      {"", "/home/ann/.local/share/Tarvex/", "/home/ann/.local/share/Tarvex/untitled.tarvex.recovery"},
+      {"", "/data", "/data/untitled.tarvex.recovery"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecoveryPath(c.project, c.dataFolder), c.recovery) << c.project;
+}
+
+TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAsItStands) {
+  const std::string path = TARVEX_SOURCE_DIR "/examples/Plant.tarvex";
+  const TProject project = ReadProject(path);
+  EXPECT_EQ(project.Rows.size(), 12u);
+  EXPECT_EQ(ProjectJson(project), ReadFile(path));
+}

@@ -1,0 +1,181 @@
+// A schedule as CSV: written with the batch's columns and the schedule's
+// own, read back as the same rows, read from what a spreadsheet makes, and
+// refused with the row and the column of a fault.
+#include "schedule/core/ScheduleCsv.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/schedule/core/DutyRow.h"
+
+using namespace tarvex;
+
+namespace {
+
+using tarvex::test::Row;
+
+TRowResult SolvedResult() {
+  TRowResult result;
+  result.Catalogue = "Aldermoor";
+  result.Model = "ACB-450";
+  result.Point.DutySpeed = 1380;
+  result.Point.DutyPower = 0.59;
+  result.Point.DutyEfficiency = 81.2;
+  result.Point.DutySoundPower = 85.5;
+  result.Point.DutyFlow = 1.05;
+  result.Point.DutyPStatic = 529.2;
+  result.Point.Computed = true;
+  result.Figures = TSelectionFigures{
+      1.15, 1.2, 1.12, 0.98, 0.75, 0.69, 1.05, {{"off-bep", "Flow is 105 %"}}, TSpeedLimit::Within, 1.05};
+  result.Ready = true;
+  result.Status = "Ready";
+  return result;
+}
+
+// Numbers in units other than the rows' may come back a rounding away.
+void ExpectSameRows(const std::vector<TScheduleRow>& read, const std::vector<TScheduleRow>& rows) {
+  ASSERT_EQ(read.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].Tag);
+    TScheduleRow numbersAside = read[i];
+    numbersAside.Flow = rows[i].Flow;
+    numbersAside.Pressure = rows[i].Pressure;
+    EXPECT_EQ(numbersAside, rows[i]);
+    EXPECT_DOUBLE_EQ(read[i].Flow, rows[i].Flow);
+    EXPECT_DOUBLE_EQ(read[i].Pressure, rows[i].Pressure);
+  }
+}
+
+std::string CsvError(const std::string& text) {
+  try {
+    ReadScheduleCsv(text);
+  } catch (const EScheduleCsvError& error) {
+    return error.what();
+  }
+  return "(read)";
+}
+
+}  // namespace
+
+TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
+  TProject project;
+  project.FlowUnits = 3;  // l/s
+  project.Rows.push_back(Row("SF-01", 1.0, 480, {TAirKind::Density, 1.15}));
+  project.Rows.back().Service = "Supply, level 1";
+  project.Rows.back().Catalogue = "Aldermoor";
+  project.Rows.back().Model = "ACB-450";
+  project.Rows.push_back(Row("EF \"roof\"", 0.35, 250, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}));
+  project.Rows.back().Service = "Extract";
+  project.Rows.back().Scope = "Keldor";
+  TRowResult failed;
+  failed.Status = "No model meets the duty";
+  EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}),
+            "\xEF\xBB\xBFtag,flow (l/s),pressure (Pa),model,speed (rpm),power (kW),efficiency (%),sound (dB),"
+            "operating flow (l/s),operating pressure (Pa),"
+            "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status,"
+            "service,air density (kg/m³),temperature (°C),altitude (m),humidity (%),scope,catalogue\r\n"
+            "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1050,529.2,1.12,0.98,0.75,0.69,1.05,off-bep,Ready,"
+            "\"Supply, level 1\",1.15,,,,,Aldermoor\r\n"
+            "\"EF \"\"roof\"\"\",350,250,,,,,,,,,,,,,,No model meets the duty,Extract,,-12.5,1650,65,Keldor,\r\n");
+}
+
+TEST(ScheduleCsv, ReadsBackTheRowsItWrote) {
+  std::vector<TScheduleRow> rows = {
+      Row("SF-01", 1.0, 480),
+      Row("EF \"roof\", north", 0.1 + 0.2, 1.0 / 3.0, {TAirKind::Density, 1.0911}),
+      Row("#3\nkitchen", 3.75, 625.5, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}),
+      Row("Küche ☃", 0, -20),
+  };
+  rows[0].Service = "Supply, level \"1\"";
+  rows[0].Catalogue = "Aldermoor";
+  rows[0].Model = "ACB-450";
+  rows[1].Scope = "Keldor";
+  // The model found for a row without a choice is written, and not read back as one.
+  const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}};
+  const struct {
+    int flowUnits, pressureUnits;
+  } units[] = {{0, 1}, {3, 5}, {4, 0}, {2, 7}};  // m³/s Pa, l/s InchWg, cfm kPa, m³/hr mHead
+  for (const auto& u : units) {
+    SCOPED_TRACE(testing::Message() << u.flowUnits << ' ' << u.pressureUnits);
+    TProject project;
+    project.Rows = rows;
+    project.FlowUnits = u.flowUnits;
+    project.PressureUnits = u.pressureUnits;
+    const std::vector<TScheduleRow> read = ReadScheduleCsv(ScheduleCsv(project, results));
+    ExpectSameRows(read, rows);
+    if (u.flowUnits == 0 && u.pressureUnits == 1) {
+      EXPECT_EQ(read, rows);  // in the rows' own units, exactly
+    }
+  }
+}
+
+TEST(ScheduleCsv, ReadsASpreadsheetsScheduleInItsUnitsAndOrder) {
+  const std::string text =
+      "\xEF\xBB\xBFService,TAG,Pressure (inchwg),Flow (L/S),Catalogue,Model,Scope,Temperature (°F),Altitude (ft),"
+      "Notes,Speed (rpm),,\r\n"
+      "# level 1\r\n"
+      "Supply,AHU-1,2,1000,Aldermoor,ACB-450,,,,first,1380,,\r\n"
+      ",,,,,,,,,,,,\r\n"
+      "Extract,\"EF-2, roof\",1.5,350,,ACB-450,Keldor,95,3280.84,,,,\r\n"
+      " Kitchen , KE-3 ,0.5 , 2500,,,,,\r\n";
+  const std::vector<TScheduleRow> rows = ReadScheduleCsv(text);
+  ASSERT_EQ(rows.size(), 3u);
+  const double pascalsPerInchWg = 249.0889;
+  TScheduleRow supply = Row("AHU-1", 1.0, 2 * pascalsPerInchWg);
+  supply.Service = "Supply";
+  supply.Catalogue = "Aldermoor";
+  supply.Model = "ACB-450";
+  TScheduleRow extract = Row("EF-2, roof", 0.35, 1.5 * pascalsPerInchWg, {TAirKind::Conditions, 1.2, 35, 1000, 0});
+  extract.Service = "Extract";
+  extract.Scope = "Keldor";  // a model without its catalogue is no choice
+  TScheduleRow kitchen = Row("KE-3", 2.5, 0.5 * pascalsPerInchWg);
+  kitchen.Service = "Kitchen";
+  const TScheduleRow expected[] = {supply, extract, kitchen};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(expected[i].Tag);
+    EXPECT_DOUBLE_EQ(rows[i].Flow, expected[i].Flow);
+    EXPECT_NEAR(rows[i].Pressure, expected[i].Pressure, 1e-3);
+    EXPECT_NEAR(rows[i].Air.Temperature, expected[i].Air.Temperature, 1e-9);
+    EXPECT_NEAR(rows[i].Air.Altitude, expected[i].Air.Altitude, 1e-3);
+    TScheduleRow numbersAside = rows[i];
+    numbersAside.Flow = expected[i].Flow;
+    numbersAside.Pressure = expected[i].Pressure;
+    numbersAside.Air.Temperature = expected[i].Air.Temperature;
+    numbersAside.Air.Altitude = expected[i].Air.Altitude;
+    EXPECT_EQ(numbersAside, expected[i]);
+  }
+}
+
+TEST(ScheduleCsv, ReadsTheBatchCommandsScheduleWithoutUnits) {
+  const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure\nAHU-1,1.6,780\n");
+  EXPECT_EQ(rows, (std::vector<TScheduleRow>{Row("AHU-1", 1.6, 780)}));
+}
+
+TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
+  const struct {
+    std::string text, message;
+  } cases[] = {
+      {"", "no header row: the first row names the columns, at least tag, flow and pressure"},
+      {"# only a comment\n\n", "no header row: the first row names the columns, at least tag, flow and pressure"},
+      {"flow,pressure\n1,480\n",
+       "row 1: the header has no 'tag' column; a schedule needs at least tag, flow and pressure"},
+      {"tag;flow;pressure\nA;1;480\n",
+       "row 1: the fields are separated by semicolons; a schedule's CSV separates them with commas"},
+      {"tag,flow (furlongs/s),pressure\n",
+       "row 1, flow (furlongs/s): 'furlongs/s' is not a unit of flow (m³/s, m³/min, m³/hr, l/s, cfm)"},
+      {"tag,flow,pressure,humidity (g/kg)\n", "row 1, humidity (g/kg): 'g/kg' is not a unit of humidity (%)"},
+      {"tag,flow,pressure,Flow (l/s)\n", "row 1, Flow (l/s): a second column of flow"},
+      {"# north\ntag,flow,pressure\nA,1,480\nB,abc,480\n", "row 4, flow: 'abc' is not a number"},
+      {"tag,flow,pressure\nA,,480\n", "row 2, flow: empty; a number is needed"},
+      {"tag,flow,pressure\nA,1\n", "row 2, pressure: empty; a number is needed"},
+      {"tag,flow,pressure\nA,1,1e999\n", "row 2, pressure: '1e999' is out of range"},
+      {"tag,flow,pressure (kPa)\nA,1,1e306\n", "row 2, pressure: '1e306' is out of range"},
+      {"tag,flow,pressure,altitude (m)\nA,1,480,high\n", "row 2, altitude: 'high' is not a number"},
+      {"tag,flow,pressure\nA,1,480,note\n", "row 2: 4 fields, more than the 3 columns of the header"},
+      {"tag,flow,pressure\n\"A,1,480\nB,1,480\n", "row 2: a quote is left open"},
+      {"tag,flow,pressure,air density,temperature\nA,1,480,1.1,30\n",
+       "row 2, air density: give the air density or the temperature, altitude and humidity, not both"},
+      {"tag,flow,pressure\nK\xfc" "che,1,480\n", "row 2: not UTF-8 text; save the schedule as CSV in UTF-8"},
+      {std::string("tag,flow,pressure\nA\0,1,480\n", 27), "row 2: not UTF-8 text; save the schedule as CSV in UTF-8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvError(c.text), c.message) << c.text;
+}

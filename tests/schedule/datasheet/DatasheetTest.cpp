@@ -1,0 +1,224 @@
+#include "schedule/datasheet/Datasheet.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+
+#include "app/FanCurvePlot.h"
+#include "schedule/datasheet/PowerEfficiencyChart.h"
+#include "schedule/core/RowSolve.h"
+#include "tests/schedule/datasheet/DatasheetFixture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+namespace {
+
+class Datasheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+    pages = *WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {}, kCatalogues, pdf);
+  }
+
+  // The text of a page (from 1), laid out as on the page.
+  QString PageText(int page) const {
+    const QString number = QString::number(page);
+    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                                            QStringLiteral("-l"), number, QString::fromStdString(pdf),
+                                                            QStringLiteral("-")});
+    return text ? QString::fromUtf8(*text) : QString();
+  }
+
+  TProject project = SampleProject();
+  TempFolder folder;
+  std::string pdf = folder / "Riverside.pdf";
+  int pages = 0;
+};
+
+bool Shows(const QString& text, const QString& pattern) {
+  return text.contains(QRegularExpression(pattern));
+}
+
+// How near a pixel comes to a colour drawn on a light background: the
+// fraction of the colour in the pixel's mix with white (1: the colour itself),
+// 0 when the pixel is no such mix. The page is rendered smaller than the
+// chart's thin lines, so their pixels are mixes.
+double ColourShare(QRgb pixel, QRgb colour) {
+  const double c[] = {double(qRed(colour)), double(qGreen(colour)), double(qBlue(colour))};
+  const double p[] = {double(qRed(pixel)), double(qGreen(pixel)), double(qBlue(pixel))};
+  double along = 0, length = 0;
+  for (int i = 0; i < 3; ++i) {
+    along += (255 - p[i]) * (255 - c[i]);
+    length += (255 - c[i]) * (255 - c[i]);
+  }
+  const double share = along / length;
+  double off = 0;
+  for (int i = 0; i < 3; ++i) off = std::max(off, std::abs(255 - share * (255 - c[i]) - p[i]));
+  return off <= 16 ? share : 0;
+}
+
+double BestShare(const QImage& image, QRgb colour) {
+  double best = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) best = std::max(best, ColourShare(image.pixel(x, y), colour));
+  return best;
+}
+
+}  // namespace
+
+// The project datasheet: the schedule table on the first page, then a page
+// per fan in the schedule's order, each with its texts, and the page count
+// that pdfinfo reads.
+TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
+  EXPECT_EQ(pages, 5);
+  const auto info = RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(Shows(QString::fromUtf8(*info), QStringLiteral("Pages:\\s+5\\n")));
+
+  const QString schedule = PageText(1);
+  for (const char* text : {"Fan schedule", "Riverside Offices", "SF-1", "EF-2", "KF-3", "CP-4", "ACB-450", "KAX-450",
+                           "Speed range", "\\(m³/hr\\)", "Page 1 of 5"})
+    EXPECT_TRUE(Shows(schedule, QString::fromUtf8(text))) << text << "\n" << schedule.toStdString();
+  EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+Supply air.*3600\\s+480\\s+Aldermoor\\s+ACB-450\\s+1380")));
+
+  struct TPage {
+    int Page;
+    std::vector<const char*> Texts;
+  };
+  const TPage fanPages[] = {
+      {2,
+       {"Fan datasheet", "Riverside Offices", "SF-1", "Supply air, levels 1 to 4", "3600 m³/hr \\(1.000 m³/s\\)",
+        "480 Pa", "Catalogue air", "Aldermoor", "ACB-450", "Fan Speed\\s+1380\\s+rpm", "Fan Efficiency\\s+81\\s+%",
+        "Sound Power\\s+84.4\\s+dB\\(a\\)", "FEI total\\s+\\d\\.\\d\\d", "Motor rating\\s+1.1\\s+kW", "Warnings",
+        "Fan curves", "Shaft power and efficiency", "Flow \\(m³/s\\)", "Page 2 of 5"}},
+      {3, {"EF-2", "30.0 °C, 1500 m altitude, 40 %", "Density used\\s+0.964 kg/m³", "Catalogue density\\s+1.200 kg/m³",
+           "Keldor", "KAX-450", "catalogue air density"}},
+      {4, {"KF-3", "Near stall", "Speed is 100 % of the fan's maximum"}},
+      {5, {"CP-4", "Status", "Speed range error", "Page 5 of 5"}},
+  };
+  for (const TPage& page : fanPages) {
+    const QString text = PageText(page.Page);
+    for (const char* expected : page.Texts)
+      EXPECT_TRUE(Shows(text, QString::fromUtf8(expected))) << "page " << page.Page << ": " << expected << "\n"
+                                                            << text.toStdString();
+  }
+  EXPECT_FALSE(Shows(PageText(5), QStringLiteral("Fan Speed"))) << "a fan that is not Ready has no figures";
+}
+
+// A fan page shows the fan curve chart's curves and the power and efficiency
+// curves in their colours.
+TEST_F(Datasheet, FanPageShowsTheChartColours) {
+  const std::string prefix = folder / "page";
+  ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                   QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                   QStringLiteral("2"), QString::fromStdString(pdf),
+                                                   QString::fromStdString(prefix)}));
+  const QImage page(QString::fromStdString(prefix + "-2.png"));
+  ASSERT_FALSE(page.isNull());
+  struct TColour {
+    const char* Name;
+    QRgb Rgb;
+  };
+  const TColour colours[] = {{"fan curves", ToQRgb(kFanCurveColor)},
+                             {"operating speed curve", ToQRgb(kDutyCurveColor)},
+                             {"system curve", ToQRgb(kSystemCurveColor)},
+                             {"shaft power", kShaftPowerColor},
+                             {"efficiency", kEfficiencyColor}};
+  for (const TColour& colour : colours) EXPECT_GE(BestShare(page, colour.Rgb), 0.6) << colour.Name;
+}
+
+// The rows given get a page each and no schedule table; a row that is not in
+// the project, or results that do not fit it, are refused.
+TEST(DatasheetRows, AreAPageEachAndMustBeTheProjects) {
+  const TProject project = SampleProject();
+  const auto results = SolveRows(project.Rows, kCatalogues);
+  EXPECT_EQ(RenderDatasheet(project, results, {2}, kCatalogues)->Pages, 1);
+  EXPECT_EQ(RenderDatasheet(project, results, {0, 3}, kCatalogues)->Pages, 2);
+  EXPECT_EQ(RenderDatasheet(TProject{}, {}, {}, kCatalogues)->Pages, 1) << "an empty schedule still has its table";
+  EXPECT_THROW(RenderDatasheet(project, results, {4}, kCatalogues), std::invalid_argument);
+  EXPECT_THROW(RenderDatasheet(project, {}, {}, kCatalogues), std::invalid_argument);
+}
+
+// The writer reports each page as it is done; a cancel stops it before the
+// next page and writes nothing, so an older file at the path stays whole.
+TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
+  const TProject project = SampleProject();
+  const auto results = SolveRows(project.Rows, kCatalogues);
+  TempFolder folder;
+  const std::string pdf = folder / "Riverside.pdf";
+  WriteFile(pdf, "the older datasheet");
+  std::vector<int> done;
+  std::atomic<bool> cancel = false;
+  const auto stopAt = [&](int page) {
+    done.clear();
+    return TDatasheetProgress{[&, page](int finished, int total) {
+                                EXPECT_EQ(total, 5);
+                                done.push_back(finished);
+                                if (finished == page) cancel = true;
+                              },
+                              &cancel};
+  };
+
+  EXPECT_FALSE(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(2)));
+  EXPECT_EQ(done, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(ReadFile(pdf), "the older datasheet");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no temporary file left";
+
+  cancel = false;
+  EXPECT_EQ(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(-1)), 5);
+  EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
+}
+
+// A fan beyond its speed limits once had its speed line replaced by the
+// limit's message and no speed at all; the duty's figures stood where the
+// fan, raised to a listed speed, delivers more. Its page gives the status,
+// the speed and the point the fan runs at, in the project's units.
+TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  TProject project;
+  project.FlowUnits = 3;  // l/s
+  project.Rows.resize(2);
+  project.Rows[0].Tag = "EF-5";
+  project.Rows[0].Flow = 2.2;
+  project.Rows[0].Pressure = 480;
+  project.Rows[0].Scope = "Solvik";
+  project.Rows[1].Tag = "TF-6";
+  project.Rows[1].Flow = 0.45;
+  project.Rows[1].Pressure = 280;
+  project.Rows[1].Catalogue = "Aldermoor";
+  project.Rows[1].Model = "ACB-450";
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
+  ASSERT_EQ(results[0].Status, "Speed exceeds fan limit...");
+  TempFolder folder;
+  const std::string pdf = folder / "limits.pdf";
+  ASSERT_TRUE(WriteDatasheet(project, results, {}, kCatalogues, pdf));
+  const auto page = [&pdf](int number) {
+    const QString n = QString::number(number);
+    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
+                                                            QStringLiteral("-l"), n, QString::fromStdString(pdf),
+                                                            QStringLiteral("-")});
+    return text ? QString::fromUtf8(*text) : QString();
+  };
+  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+2200\\s+480\\s+Solvik\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
+      << page(1).toStdString();
+  const QString beyond = page(2);
+  for (const QString& expected : {QStringLiteral("Operating point\\n.*Speed exceeds fan limit\\.\\.\\.\\n"),
+                                  QStringLiteral("Fan Speed\\s+1519\\s+rpm"),
+                                  QStringLiteral("Flow at the fan\\s+2200 l/s, 100 % of the duty")})
+    EXPECT_TRUE(Shows(beyond, expected)) << expected.toStdString() << "\n" << beyond.toStdString();
+  EXPECT_EQ(beyond.count(QStringLiteral("Speed exceeds fan limit")), 1) << "one judgement of the speed, stated once";
+  // Raised to its listed speed, TF-6's fan delivers 16 % more than its duty.
+  const QString listed = page(3);
+  for (const char* expected : {"Flow\\s+450 l/s", "Flow at the fan\\s+52\\d l/s, 116 % of the duty",
+                               "Pressure at the fan\\s+3\\d\\d Pa",
+                               "Delivers 116 % of the duty flow at the listed speed 1010 rpm"})
+    EXPECT_TRUE(Shows(listed, QString::fromUtf8(expected))) << expected << "\n" << listed.toStdString();
+}

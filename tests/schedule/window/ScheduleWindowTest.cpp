@@ -1,0 +1,684 @@
+// The schedule window on the sample catalogues, without a display, driven by
+// clicks, typed keys and the menus' shortcuts. Home, settings and data folders
+// are temporary, so nothing of the user's is touched.
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <utility>
+
+#include "schedule/core/ProjectFile.h"
+#include "schedule/window/ScheduleDocument.h"
+#include "schedule/window/ScheduleModel.h"
+#include "schedule/window/ScheduleWindow.h"
+#include "tests/support/TempFolder.h"
+
+using namespace tarvex;
+
+namespace {
+
+TScheduleRow Row(const char* tag, double flow, double pressure, const char* catalogue = "", const char* model = "") {
+  TScheduleRow row;
+  row.Tag = tag;
+  row.Flow = flow;
+  row.Pressure = pressure;
+  row.Catalogue = catalogue;
+  row.Model = model;
+  return row;
+}
+
+// Three fans: one chosen, two left to the best model of every catalogue.
+TProject SampleProject() {
+  TProject project;
+  project.Name = "Plant";
+  project.Rows = {Row("AHU-1", 1.0, 480, "Aldermoor", "ACB-450"), Row("AHU-2", 2.0, 600), Row("EF-1", 0.5, 250)};
+  return project;
+}
+
+QString CellText(TScheduleWindow& window, int row, int column) {
+  return window.Table()->model()->index(row, column).data().toString();
+}
+
+std::vector<std::string> Tags(const TScheduleWindow& window) {
+  std::vector<std::string> tags;
+  for (const TScheduleRow& row : window.Document()->Project().Rows) tags.push_back(row.Tag);
+  return tags;
+}
+
+QPoint CellCentre(QTableView* table, int row, int column) {
+  return table->visualRect(table->model()->index(row, column)).center();
+}
+
+void ClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, CellCentre(table, row, column));
+}
+
+// A double-click: the first click, then the second, which the system reports as a double-click.
+void DoubleClickCell(QTableView* table, int row, int column) {
+  ClickCell(table, row, column);
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, row, column));
+}
+
+// The open cell editor of the table, or none.
+QLineEdit* CellEditor(QTableView* table) {
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  return editor && editor->parentWidget() == table->viewport() ? editor : nullptr;
+}
+
+// Opens the editor of a cell as a user does (a click, then F2) and returns it.
+QLineEdit* OpenEditor(QTableView* table, int row, int column) {
+  ClickCell(table, row, column);
+  QTest::keyClick(table, Qt::Key_F2);
+  return CellEditor(table);
+}
+
+// Types text into a cell in place of what it holds and presses Enter; true
+// when the editor took it and closed.
+bool TypeIntoCell(QTableView* table, int row, int column, const QString& text) {
+  QLineEdit* editor = OpenEditor(table, row, column);
+  if (!editor) return false;
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  return QTest::qWaitFor([table] { return !CellEditor(table); });
+}
+
+// Picks a unit from the context menu of a column's header.
+void ChooseUnitFromHeader(QTableView* table, int column, const QString& unit) {
+  QHeaderView* header = table->horizontalHeader();
+  const QPoint position(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, position, header->viewport()->mapToGlobal(position));
+  QApplication::sendEvent(header->viewport(), &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  for (QAction* action : menu->actions())
+    if (action->text() == unit) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      return;
+    }
+  QFAIL("the unit is not in the menu");
+}
+
+// The window active again after a dialog, as the window system makes it.
+bool Reactivate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+// Chooses an entry of a menu of the menu bar with the mouse.
+void ChooseFromMenu(QMainWindow* window, const QString& title, const QString& entry) {
+  QMenuBar* bar = window->menuBar();
+  auto plain = [](QAction* action) { return action->text().remove(QLatin1Char('&')); };
+  for (QAction* menuAction : bar->actions()) {
+    if (plain(menuAction) != title) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    QMenu* menu = menuAction->menu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    for (QAction* action : menu->actions())
+      if (plain(action) == entry) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+      }
+  }
+  QFAIL("no such menu entry");
+}
+
+}  // namespace
+
+class ScheduleWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void editingAFlowSolvesTheRowAgainAndUndoRedoSwapIt();
+  void editsOfOneCellMergeIntoOneStep();
+  void textThatIsNoNumberKeepsTheEditorOpen();
+  void airIsTypedAsConditions();
+  void flowUnitsShowAndTakeLitresPerSecond();
+  void aFanBeyondItsSpeedLimitsShowsItsLimitNotReady();
+  void deleteRemovesTheSelectedRowsAndUndoPutsThemBack();
+  void deleteInACellEditorDeletesNoRow();
+  void addRowAppendsAFan();
+  void saveCloseAndReopenGiveTheSameRows();
+  void saveOfAnUntitledProjectAsksForTheName();
+  void closeWithUnsavedChangesAsks();
+  void failedSaveKeepsTheWindowOpen();
+  void unreadableProjectIsRefusedAndTheCurrentOneStays_data();
+  void unreadableProjectIsRefusedAndTheCurrentOneStays();
+  void selectAndFindBestOpenTheirDialogsForTheRow();
+  void csvExportedAndImportedAgainIsAppendedInOneStep();
+  void datasheetsOfAllRowsAreWritten();
+  void cancelledDatasheetExportLeavesTheOlderFile();
+  void titleNamesTheFileAndTheProgram();
+  void recoveryCopyOfACrashIsOffered();
+  void recoveryCopyOfAnUntitledProjectIsOfferedAtStart();
+
+ private:
+  std::unique_ptr<TScheduleWindow> Open(const QString& projectPath = {});
+  void FillFileDialog(QFileDialog* dialog);
+  QString WriteSample(const QString& name);
+  static QString DataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+  }
+
+  QTemporaryDir home_;
+  QTemporaryDir catalogues_;
+  QTemporaryDir projects_;
+  QTimer closer_;
+  QStringList messages_;
+  QString answer_;       // the button the closer presses in a message box; empty: the default
+  QString fileName_;     // what the closer types into a file dialog
+  QStringList dialogs_;  // the other modal dialogs shown
+  bool acceptDialogs_ = false;
+  bool cancelProgress_ = false;    // the closer cancels a progress dialog
+  bool progressCancelled_ = false;  // and says it did
+};
+
+void ScheduleWindowTest::initTestCase() {
+  QVERIFY(home_.isValid() && catalogues_.isValid() && projects_.isValid());
+  qputenv("HOME", home_.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
+  QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("Documents")));
+  for (const QString& name : QDir(QStringLiteral(TARVEX_CATALOGUES)).entryList({QStringLiteral("*.tfn")}))
+    QVERIFY(QFile::copy(QStringLiteral(TARVEX_CATALOGUES "/") + name, catalogues_.path() + "/" + name));
+  // Message boxes are read and answered, file dialogs given a name, as a user would.
+  connect(&closer_, &QTimer::timeout, this, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      messages_ << box->text();
+      for (QAbstractButton* button : box->buttons())
+        if (!answer_.isEmpty() && box->buttonRole(button) != QMessageBox::InvalidRole &&
+            button->text().remove(QLatin1Char('&')) == answer_) {
+          button->click();
+          return;
+        }
+      box->accept();
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      FillFileDialog(dialog);
+    } else if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
+      if (!cancelProgress_ || progressCancelled_ || !progress->isVisible()) return;
+      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+      progressCancelled_ = true;
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      // The Fan Selector and the candidates: another test drives them.
+      dialogs_ << QString::fromUtf8(dialog->metaObject()->className());
+      acceptDialogs_ ? dialog->accept() : dialog->reject();
+    }
+  });
+  closer_.start(20);
+}
+
+// Types the name of the file to save and clicks Save.
+void ScheduleWindowTest::FillFileDialog(QFileDialog* dialog) {
+  auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  if (!nameEdit || !buttons || fileName_.isEmpty() || !QTest::qWaitForWindowActive(dialog)) return dialog->reject();
+  QTest::keyClicks(nameEdit, std::exchange(fileName_, {}));
+  // The list of completions that typing opens would swallow the click.
+  if (QWidget* completions = QApplication::activePopupWidget()) completions->close();
+  for (QAbstractButton* button : buttons->buttons())
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ScheduleWindowTest::init() {
+  messages_.clear();
+  answer_.clear();
+  fileName_.clear();
+  dialogs_.clear();
+  acceptDialogs_ = false;
+  cancelProgress_ = false;
+  progressCancelled_ = false;
+}
+
+QString ScheduleWindowTest::WriteSample(const QString& name) {
+  const QString path = projects_.path() + "/" + name;
+  WriteProject(SampleProject(), path.toStdString());
+  return path;
+}
+
+std::unique_ptr<TScheduleWindow> ScheduleWindowTest::Open(const QString& projectPath) {
+  auto window = std::make_unique<TScheduleWindow>(catalogues_.path().toStdString() + "/");
+  new QAbstractItemModelTester(window->Table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                               window.get());
+  window->show();
+  if (!projectPath.isEmpty() && !window->OpenProject(projectPath)) qWarning("project not opened");
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+  return window;
+}
+
+void ScheduleWindowTest::editingAFlowSolvesTheRowAgainAndUndoRedoSwapIt() {
+  const auto window = Open(WriteSample("edit.tarvex"));
+  QTableView* table = window->Table();
+  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready"));
+  const QString speed = CellText(*window, 0, colSpeed);
+  const QString power = CellText(*window, 0, colPower);
+
+  QVERIFY(TypeIntoCell(table, 0, colFlow, QStringLiteral("1.4")));
+  QCOMPARE(window->Document()->Row(0).Flow, 1.4);
+  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1.400"));
+  QVERIFY(CellText(*window, 0, colSpeed) != speed);
+  QVERIFY(CellText(*window, 0, colPower) != power);
+  QCOMPARE(window->Document()->UndoStack()->undoText(), QStringLiteral("Edit flow of AHU-1"));
+  QVERIFY(window->isWindowModified());
+
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1.000"));
+  QCOMPARE(CellText(*window, 0, colSpeed), speed);
+  QCOMPARE(CellText(*window, 0, colPower), power);
+  QVERIFY(!window->isWindowModified());
+
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Row(0).Flow, 1.4);
+  QVERIFY(CellText(*window, 0, colSpeed) != speed);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(window->Document()->Row(0).Flow, 1.4);
+}
+
+void ScheduleWindowTest::editsOfOneCellMergeIntoOneStep() {
+  const auto window = Open(WriteSample("merge.tarvex"));
+  QTableView* table = window->Table();
+  QUndoStack* stack = window->Document()->UndoStack();
+  QVERIFY(TypeIntoCell(table, 1, colPressure, QStringLiteral("650")));
+  QVERIFY(TypeIntoCell(table, 1, colPressure, QStringLiteral("700")));
+  QCOMPARE(stack->count(), 1);
+  QVERIFY(TypeIntoCell(table, 1, colFlow, QStringLiteral("2.5")));
+  QCOMPARE(stack->count(), 2);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Row(1), SampleProject().Rows[1]);
+  // Edits that come back to where they started leave no step behind.
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QVERIFY(TypeIntoCell(table, 1, colPressure, QStringLiteral("600")));
+  QCOMPARE(stack->count(), 0);
+  QVERIFY(!window->isWindowModified());
+}
+
+void ScheduleWindowTest::textThatIsNoNumberKeepsTheEditorOpen() {
+  const auto window = Open(WriteSample("refuse.tarvex"));
+  QTableView* table = window->Table();
+  for (const QString& text : {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("0")}) {
+    QLineEdit* editor = OpenEditor(table, 0, colFlow);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(CellEditor(table), editor);
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Flow must be a number above 0."));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!CellEditor(table));
+  }
+  QCOMPARE(window->Document()->Row(0), SampleProject().Rows[0]);
+  QCOMPARE(window->Document()->UndoStack()->count(), 0);
+}
+
+void ScheduleWindowTest::airIsTypedAsConditions() {
+  const auto window = Open(WriteSample("air.tarvex"));
+  const QString power = CellText(*window, 0, colPower);
+  QVERIFY(TypeIntoCell(window->Table(), 0, colAir, QStringLiteral("35 C, 1500 m, 40 %")));
+  const TRowAir& air = window->Document()->Row(0).Air;
+  QCOMPARE(air.Kind, TAirKind::Conditions);
+  QCOMPARE(air.Temperature, 35.0);
+  QCOMPARE(air.Altitude, 1500.0);
+  QCOMPARE(air.Humidity, 40.0);
+  QCOMPARE(CellText(*window, 0, colAir), QString::fromUtf8("35 °C, 1500 m, 40 %"));
+  const QString tip = window->Table()->model()->index(0, colAir).data(Qt::ToolTipRole).toString();
+  QVERIFY2(tip.contains(QString::fromUtf8("kg/m³")), qPrintable(tip));
+  // Thinner air needs less shaft power at the same duty.
+  QVERIFY(CellText(*window, 0, colPower) != power);
+}
+
+void ScheduleWindowTest::flowUnitsShowAndTakeLitresPerSecond() {
+  const auto window = Open(WriteSample("units.tarvex"));
+  QTableView* table = window->Table();
+  QCOMPARE(table->model()->headerData(colFlow, Qt::Horizontal).toString(), QString::fromUtf8("Flow\n(m³/s)"));
+  ChooseUnitFromHeader(table, colFlow, QStringLiteral("l/s"));
+  QCOMPARE(table->model()->headerData(colFlow, Qt::Horizontal).toString(), QStringLiteral("Flow\n(l/s)"));
+  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1000"));
+  QCOMPARE(window->Document()->Project().FlowUnits, 3);
+  // The operating point is in the project's units too.
+  QCOMPARE(table->model()->headerData(colOperatingFlow, Qt::Horizontal).toString(),
+           QStringLiteral("Operating\nflow\n(l/s)"));
+  const TDutyPoint& point = window->Document()->Result(0).Point;
+  QCOMPARE(CellText(*window, 0, colOperatingFlow), QString::number(qRound(point.DutyFlow * 1000)));
+
+  QVERIFY(TypeIntoCell(table, 0, colFlow, QStringLiteral("1250")));
+  QCOMPARE(window->Document()->Row(0).Flow, 1.25);
+  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1250"));
+
+  ChooseUnitFromHeader(table, colPressure, QStringLiteral("kPa"));
+  QCOMPARE(CellText(*window, 0, colPressure), QStringLiteral("0.480"));
+
+  // The units are undo steps like any edit.
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1000"));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(CellText(*window, 0, colFlow), QStringLiteral("1.000"));
+  QCOMPARE(window->Document()->Project().FlowUnits, 0);
+}
+
+// AHU-02-E of the sample project once showed a green "Ready" at 105 % of its
+// fan's maximum speed.
+void ScheduleWindowTest::aFanBeyondItsSpeedLimitsShowsItsLimitNotReady() {
+  const auto window = Open(QStringLiteral(TARVEX_CATALOGUES "/../examples/Plant.tarvex"));
+  const TScheduleDocument& document = *window->Document();
+  int row = 0;
+  while (row < document.RowCount() && document.Row(row).Tag != "AHU-02-E") ++row;
+  QVERIFY(row < document.RowCount());
+  QCOMPARE(CellText(*window, row, colStatus), QStringLiteral("Speed exceeds fan limit..."));
+  const QAbstractItemModel* model = window->Table()->model();
+  const auto statusColor = [model](int at) {
+    return model->index(at, colStatus).data(Qt::ForegroundRole).value<QBrush>().color();
+  };
+  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready"));
+  QCOMPARE(statusColor(0), QColor(0, 110, 0));
+  QCOMPARE(statusColor(row), QColor(200, 0, 0));
+  // Its figures stay, so the engineer sees how far past the limit it runs.
+  QVERIFY(!CellText(*window, row, colSpeed).isEmpty());
+  QVERIFY(!CellText(*window, row, colOperatingFlow).isEmpty());
+  QVERIFY(CellText(*window, row, colWarnings).contains(QStringLiteral("above-max-speed")));
+}
+
+void ScheduleWindowTest::deleteRemovesTheSelectedRowsAndUndoPutsThemBack() {
+  const auto window = Open(WriteSample("delete.tarvex"));
+  QTableView* table = window->Table();
+  const std::vector<TRowResult> results = window->Document()->Results();
+  ClickCell(table, 0, colModel);
+  ClickCell(table, 2, colModel, Qt::ControlModifier);
+  QTest::keyClick(table, Qt::Key_Delete);
+  QCOMPARE(Tags(*window), std::vector<std::string>{"AHU-2"});
+  QCOMPARE(window->Document()->UndoStack()->undoText(), QStringLiteral("Delete 2 rows"));
+
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project().Rows, SampleProject().Rows);
+  QCOMPARE(window->Document()->Result(2).Point.DutySpeed, results[2].Point.DutySpeed);
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(Tags(*window), std::vector<std::string>{"AHU-2"});
+}
+
+void ScheduleWindowTest::deleteInACellEditorDeletesNoRow() {
+  const auto window = Open(WriteSample("delete-in-editor.tarvex"));
+  QLineEdit* editor = OpenEditor(window->Table(), 1, colTag);
+  QVERIFY(editor);
+  QTest::keyClick(editor, Qt::Key_Home);
+  QTest::keyClick(editor, Qt::Key_Delete);
+  QCOMPARE(editor->text(), QStringLiteral("HU-2"));
+  QCOMPARE(window->Document()->RowCount(), 3);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTRY_COMPARE(window->Document()->Row(1).Tag, "HU-2");
+}
+
+void ScheduleWindowTest::addRowAppendsAFan() {
+  const auto window = Open(WriteSample("add.tarvex"));
+  ClickCell(window->Table(), 0, colModel);
+  QTest::keyClick(window->Table(), Qt::Key_Insert);
+  QCOMPARE(window->Document()->RowCount(), 4);
+  QCOMPARE(window->Document()->Row(3).Tag, "Fan 4");
+  QVERIFY(window->Document()->Result(3).Ready);
+  QCOMPARE(window->Table()->currentIndex().row(), 3);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->RowCount(), 3);
+}
+
+void ScheduleWindowTest::saveCloseAndReopenGiveTheSameRows() {
+  const QString path = WriteSample("save.tarvex");
+  auto window = Open(path);
+  QVERIFY(TypeIntoCell(window->Table(), 2, colService, QStringLiteral("Kitchen extract")));
+  QVERIFY(window->isWindowModified());
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(!window->isWindowModified());
+  const TProject saved = window->Document()->Project();
+  QVERIFY(window->close());
+  QVERIFY(messages_.isEmpty());
+  window.reset();
+
+  window = Open(path);
+  QCOMPARE(window->Document()->Project(), saved);
+  QCOMPARE(window->Document()->Row(2).Service, "Kitchen extract");
+  QCOMPARE(window->windowFilePath(), QFileInfo(path).absoluteFilePath());
+  QVERIFY(!window->isWindowModified());
+}
+
+void ScheduleWindowTest::saveOfAnUntitledProjectAsksForTheName() {
+  const auto window = Open();
+  QTest::keyClick(window.get(), Qt::Key_Insert);
+  QCOMPARE(window->Document()->RowCount(), 1);
+  fileName_ = QStringLiteral("untitled-saved");
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  const QString path = home_.path() + "/Documents/untitled-saved.tarvex";  // the dialog starts in the documents
+  QCOMPARE(window->Document()->FilePath(), path);
+  QVERIFY(!window->isWindowModified());
+  QCOMPARE(ReadProject(path.toStdString()).Rows, window->Document()->Project().Rows);
+}
+
+void ScheduleWindowTest::closeWithUnsavedChangesAsks() {
+  const QString path = WriteSample("close.tarvex");
+  const std::string before = test::ReadFile(path.toStdString());
+  const auto window = Open(path);
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-9")));
+  answer_ = QStringLiteral("Cancel");
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
+  QCOMPARE(messages_, QStringList{QStringLiteral("close.tarvex has unsaved changes. Save them?")});
+  answer_ = QStringLiteral("Discard");
+  QVERIFY(window->close());
+  QCOMPARE(test::ReadFile(path.toStdString()), before);
+}
+
+void ScheduleWindowTest::failedSaveKeepsTheWindowOpen() {
+  const QString path = WriteSample("gone.tarvex");
+  const auto window = Open(path);
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-9")));
+  // A folder now stands where the project was: it cannot be written.
+  QVERIFY(QFile::remove(path) && QDir().mkdir(path));
+  answer_ = QStringLiteral("Save");
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
+  QCOMPARE(messages_.size(), 2);
+  QVERIFY2(messages_.back().contains(path), qPrintable(messages_.back()));
+  QVERIFY(window->isWindowModified());
+  answer_ = QStringLiteral("Discard");
+  QVERIFY(window->close());
+}
+
+void ScheduleWindowTest::unreadableProjectIsRefusedAndTheCurrentOneStays_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("not JSON") << QByteArray("{\"format\": 1, \"rows\": [") << QStringLiteral("not a project file");
+  QTest::newRow("newer format") << QByteArray("{\"format\": 99}") << QStringLiteral("newer");
+  QTest::newRow("nested too deep")
+      << QByteArray("{\"format\": 1, \"x\": ").append(100'000, '[').append(100'000, ']').append('}')
+      << QStringLiteral("nested deeper than");
+}
+
+void ScheduleWindowTest::unreadableProjectIsRefusedAndTheCurrentOneStays() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, reason);
+  const QString damaged = projects_.path() + "/damaged.tarvex";
+  test::WriteFile(damaged.toStdString(), content.toStdString());
+  const QString path = WriteSample("current.tarvex");
+  const auto window = Open(path);
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-9")));
+  const TProject current = window->Document()->Project();
+
+  QVERIFY(!window->OpenProject(damaged));
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().contains(damaged) && messages_.front().contains(reason), qPrintable(messages_.front()));
+  QCOMPARE(window->Document()->Project(), current);
+  QCOMPARE(window->Document()->FilePath(), QFileInfo(path).absoluteFilePath());
+  QVERIFY(window->isWindowModified());
+  QCOMPARE(test::ReadFile(damaged.toStdString()), content.toStdString());
+  answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::selectAndFindBestOpenTheirDialogsForTheRow() {
+  const auto window = Open(WriteSample("select.tarvex"));
+  QTableView* table = window->Table();
+  QUndoStack* stack = window->Document()->UndoStack();
+  // A double-click on a result cell opens the Fan Selector; Cancel changes nothing.
+  DoubleClickCell(table, 1, colModel);
+  QCOMPARE(dialogs_, QStringList{QStringLiteral("tarvex::TFanForm")});
+  QCOMPARE(stack->count(), 0);
+  QVERIFY(!CellEditor(table));
+
+  // Enter opens it too; Accept gives the row the fan the dialog shows.
+  acceptDialogs_ = true;
+  QVERIFY(Reactivate(window.get()));
+  QTest::keyClick(table, Qt::Key_Return);
+  QCOMPARE(dialogs_.size(), 2);
+  QCOMPARE(stack->undoText(), QStringLiteral("Select fan for AHU-2"));
+  QVERIFY(!window->Document()->Row(1).Model.empty());
+  QCOMPARE(window->Document()->Row(1).Model, window->Document()->Result(1).Model);
+
+  acceptDialogs_ = false;
+  QVERIFY(Reactivate(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+  QVERIFY(dialogs_.size() > 2);  // the search's own dialogs, cancelled
+  QCOMPARE(stack->count(), 1);
+}
+
+void ScheduleWindowTest::csvExportedAndImportedAgainIsAppendedInOneStep() {
+  const auto window = Open(WriteSample("csv.tarvex"));
+  fileName_ = QStringLiteral("schedule");  // the dialogs start beside the project
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export CSV..."));
+  QVERIFY(QFile::exists(projects_.path() + "/schedule.csv"));
+  QVERIFY(!window->isWindowModified());
+
+  fileName_ = QStringLiteral("schedule.csv");
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Import CSV..."));
+  QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "AHU-2", "EF-1", "AHU-1", "AHU-2", "EF-1"}));
+  for (int row = 0; row < 3; ++row) {
+    QCOMPARE(window->Document()->Row(row + 3).Flow, window->Document()->Row(row).Flow);
+    QCOMPARE(window->Document()->Row(row + 3).Pressure, window->Document()->Row(row).Pressure);
+  }
+  QCOMPARE(window->Document()->UndoStack()->count(), 1);
+  QCOMPARE(window->Document()->UndoStack()->undoText(), QStringLiteral("Import schedule.csv"));
+  QVERIFY(Reactivate(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project().Rows, SampleProject().Rows);
+}
+
+void ScheduleWindowTest::datasheetsOfAllRowsAreWritten() {
+  const auto window = Open(WriteSample("sheets.tarvex"));
+  ClickCell(window->Table(), 1, colModel);
+  answer_ = QStringLiteral("All rows");  // not only the row selected
+  fileName_ = QStringLiteral("sheets");
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export datasheets..."));
+  QCOMPARE(messages_.size(), 1);
+  const std::string pdf = test::ReadFile((projects_.path() + "/sheets.pdf").toStdString());
+  QVERIFY(pdf.starts_with("%PDF"));
+}
+
+// The export of many datasheets froze the window with no way out: it now
+// shows its progress, and Cancel leaves the file that was there and no
+// partial or temporary file beside it.
+void ScheduleWindowTest::cancelledDatasheetExportLeavesTheOlderFile() {
+  const QString folder = projects_.path() + "/cancel";
+  QVERIFY(QDir().mkpath(folder));
+  TProject project = SampleProject();
+  for (int copy = 0; copy < 12; ++copy)
+    for (const TScheduleRow& row : SampleProject().Rows) project.Rows.push_back(row);
+  WriteProject(project, (folder + "/many.tarvex").toStdString());
+  test::WriteFile((folder + "/many.pdf").toStdString(), "the older datasheets");
+  const auto window = Open(folder + "/many.tarvex");
+  QTest::keyClick(window->Table(), Qt::Key_A, Qt::ControlModifier);  // all rows: no question which
+  fileName_ = QStringLiteral("many.pdf");
+  // The file dialog asks whether to replace the file while the closer is
+  // busy with it: another hand says Yes.
+  QTimer replace;
+  connect(&replace, &QTimer::timeout, this, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) QTest::mouseClick(yes, Qt::LeftButton);
+  });
+  replace.start(20);
+  cancelProgress_ = true;
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export datasheets..."));
+  QVERIFY(progressCancelled_);
+  QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Export cancelled: no datasheets written"));
+  QCOMPARE(test::ReadFile((folder + "/many.pdf").toStdString()), std::string("the older datasheets"));
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"many.pdf", "many.tarvex"}));
+}
+
+// A task bar tells the program by the title, as with other desktop programs.
+void ScheduleWindowTest::titleNamesTheFileAndTheProgram() {
+  const auto window = Open(WriteSample("title.tarvex"));
+  QCOMPARE(window->windowHandle()->title(), QString::fromUtf8("title.tarvex — Tarvex Schedule"));
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-9")));
+  QCOMPARE(window->windowHandle()->title(), QString::fromUtf8("title.tarvex* — Tarvex Schedule"));
+  answer_ = QStringLiteral("Discard");
+  QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(window->windowHandle()->title(), QString::fromUtf8("Untitled — Tarvex Schedule"));
+}
+
+void ScheduleWindowTest::recoveryCopyOfACrashIsOffered() {
+  const QString path = WriteSample("crash.tarvex");
+  const QString copy = projects_.path() + "/.crash.tarvex.recovery";
+  auto window = Open(path);
+  window->SetRecoveryInterval(20);
+  QTest::qWait(50);
+  QVERIFY(!QFile::exists(copy));  // nothing to recover while the project is saved
+  QVERIFY(TypeIntoCell(window->Table(), 1, colFlow, QStringLiteral("2.4")));
+  QTRY_VERIFY(QFile::exists(copy));
+  window.reset();  // a crash: no close, no question, the copy stays
+  QVERIFY(QFile::exists(copy));
+
+  answer_ = QStringLiteral("Recover");
+  window = Open(path);
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().startsWith(QStringLiteral("Recover unsaved changes of crash.tarvex from ")),
+           qPrintable(messages_.front()));
+  QCOMPARE(window->Document()->Row(1).Flow, 2.4);
+  QCOMPARE(window->Document()->FilePath(), QFileInfo(path).absoluteFilePath());
+  QVERIFY(window->isWindowModified());
+  QCOMPARE(ReadProject(path.toStdString()), SampleProject());  // the project file is untouched
+
+  // Saved, the changes are in the file and the copy is gone.
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(!QFile::exists(copy));
+  QCOMPARE(ReadProject(path.toStdString()).Rows[1].Flow, 2.4);
+}
+
+void ScheduleWindowTest::recoveryCopyOfAnUntitledProjectIsOfferedAtStart() {
+  auto window = Open();
+  window->SetRecoveryInterval(20);
+  QTest::keyClick(window.get(), Qt::Key_Insert);
+  const QString copy = DataFolder() + "untitled.tarvex.recovery";
+  QTRY_VERIFY(QFile::exists(copy));
+  window.reset();
+
+  answer_ = QStringLiteral("Discard");
+  window = Open();
+  window->OfferUntitledRecovery();
+  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(window->Document()->RowCount(), 0);
+  QVERIFY(!QFile::exists(copy));  // discarded
+}
+
+QTEST_MAIN(ScheduleWindowTest)
+#include "ScheduleWindowTest.moc"
