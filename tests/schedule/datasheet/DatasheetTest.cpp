@@ -20,6 +20,15 @@ using namespace tarvex::test;
 
 namespace {
 
+// The text of a page (from 1) of a PDF, laid out as on the page.
+QString PdfPageText(const std::string& pdf, int page) {
+  const QString number = QString::number(page);
+  const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                                          QStringLiteral("-l"), number, QString::fromStdString(pdf),
+                                                          QStringLiteral("-")});
+  return text ? QString::fromUtf8(*text) : QString();
+}
+
 class Datasheet : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,14 +36,7 @@ class Datasheet : public ::testing::Test {
     pages = *WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {}, kCatalogues, pdf);
   }
 
-  // The text of a page (from 1), laid out as on the page.
-  QString PageText(int page) const {
-    const QString number = QString::number(page);
-    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
-                                                            QStringLiteral("-l"), number, QString::fromStdString(pdf),
-                                                            QStringLiteral("-")});
-    return text ? QString::fromUtf8(*text) : QString();
-  }
+  QString PageText(int page) const { return PdfPageText(pdf, page); }
 
   TProject project = SampleProject();
   TempFolder folder;
@@ -200,13 +202,7 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
   TempFolder folder;
   const std::string pdf = folder / "limits.pdf";
   ASSERT_TRUE(WriteDatasheet(project, results, {}, kCatalogues, pdf));
-  const auto page = [&pdf](int number) {
-    const QString n = QString::number(number);
-    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
-                                                            QStringLiteral("-l"), n, QString::fromStdString(pdf),
-                                                            QStringLiteral("-")});
-    return text ? QString::fromUtf8(*text) : QString();
-  };
+  const auto page = [&pdf](int number) { return PdfPageText(pdf, number); };
   EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+2200\\s+480\\s+Solvik\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
       << page(1).toStdString();
   const QString beyond = page(2);
