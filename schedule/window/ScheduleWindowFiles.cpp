@@ -59,15 +59,15 @@ std::optional<TProjectRead> ReadProjectFile(QWidget* parent, const QString& path
 }
 
 // True when the file the project was read from or last saved to holds other
-// bytes now: another window or program wrote it since. A file removed
-// meanwhile has nothing to lose.
+// bytes now: another window or program wrote it since. A file removed or no
+// longer readable holds nothing to lose; the save says why it fails, if it does.
 bool FileChangedOnDisk(const TScheduleDocument& document) {
-  const QString& path = document.FilePath();
-  if (document.FileDigest().isEmpty() || !QFileInfo::exists(path)) return false;
+  if (document.FileDigest().isEmpty()) return false;
   try {
-    return TScheduleDocument::DigestOf(ReadProjectBytes(path.toStdString())) != document.FileDigest();
+    return TScheduleDocument::DigestOf(ReadProjectBytes(document.FilePath().toStdString())) !=
+           document.FileDigest();
   } catch (const EProjectReadError&) {
-    return true;
+    return false;
   }
 }
 

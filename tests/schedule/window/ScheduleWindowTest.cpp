@@ -734,6 +734,7 @@ void ScheduleWindowTest::saveOverAFileAnotherWindowSavedAsks() {
 
   answer_ = QStringLiteral("Save As...");
   fileName_ = QStringLiteral("shared-copy");
+  QVERIFY(Reactivate(second.get()));
   QTest::keyClick(second.get(), Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(ReadProject((projects_.path() + "/shared-copy.tarvex").toStdString()).Rows[1].Tag, "SECOND");
   QCOMPARE(second->Document()->FilePath(), projects_.path() + "/shared-copy.tarvex");
@@ -769,6 +770,7 @@ void ScheduleWindowTest::windowsOnOneProjectKeepSeparateRecoveryCopies() {
   auto second = Open(path);
   first->SetRecoveryInterval(20);
   second->SetRecoveryInterval(20);
+  QVERIFY(Reactivate(first.get()));
   QVERIFY(TypeIntoCell(first->Table(), 0, colTag, QStringLiteral("FIRST")));
   QVERIFY(Reactivate(second.get()));
   QVERIFY(TypeIntoCell(second->Table(), 1, colTag, QStringLiteral("SECOND")));
