@@ -297,11 +297,13 @@ TProject ParseProject(const std::string& json, const std::string& path) {
   return TProjectReader(path).Project(ParseJson(json, path));
 }
 
-TProject ReadProject(const std::string& path) {
-  const FileContent content = ReadSmallFile(path, kMaxProjectSize);
+TProject ReadProject(const std::string& path) { return ParseProject(ReadProjectBytes(path), path); }
+
+std::string ReadProjectBytes(const std::string& path) {
+  FileContent content = ReadSmallFile(path, kMaxProjectSize);
   switch (content.status) {
     case FileReadStatus::frOk:
-      return ParseProject(content.bytes, path);
+      return std::move(content.bytes);
     case FileReadStatus::frMissing:
       throw EProjectReadError(path + ": cannot be read: there is no such file");
     case FileReadStatus::frTooLarge:

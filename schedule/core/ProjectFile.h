@@ -32,6 +32,9 @@ TProject ParseProject(const std::string& json, const std::string& path);
 
 // Raises EProjectReadError (or EProjectFormatNewer).
 TProject ReadProject(const std::string& path);
+// The content of the project file at path, unparsed; raises EProjectReadError
+// when it cannot be read or is too large for a project.
+std::string ReadProjectBytes(const std::string& path);
 // Raises EFileWriteError; the file at path is then unchanged.
 void WriteProject(const TProject& project, const std::string& path);
 

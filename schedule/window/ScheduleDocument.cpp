@@ -1,5 +1,6 @@
 #include "schedule/window/ScheduleDocument.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -38,8 +39,14 @@ void TScheduleDocument::SetFilePath(const QString& path) {
   emit filePathChanged(path);
 }
 
+QByteArray TScheduleDocument::DigestOf(const std::string& bytes) {
+  return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                  QCryptographicHash::Sha256);
+}
+
 void TScheduleDocument::ResetProject(TProject project, const QString& path) {
   emit aboutToReset();
+  fileDigest_.clear();
   undoStack_.clear();
   results_ = solveRows_(project.Rows, commonFilesFolder_);
   project_ = std::move(project);

@@ -3,6 +3,7 @@
 // row and the undo stack. Every change goes through the setters below, which
 // re-solve what the change touches and tell the views by signals; the undo
 // commands are their only callers apart from loading a whole project.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -41,8 +42,16 @@ class TScheduleDocument : public QObject {
   const QString& FilePath() const { return filePath_; }
   void SetFilePath(const QString& path);
 
+  // A digest of the bytes the file held when the project was last read from
+  // or written to it, to tell whether another window or program has written
+  // it since; empty for a project never saved.
+  const QByteArray& FileDigest() const { return fileDigest_; }
+  void SetFileContent(const std::string& bytes) { fileDigest_ = DigestOf(bytes); }
+  static QByteArray DigestOf(const std::string& bytes);
+
   // A whole project in place of the current one (New, Open, recovery): every
   // row solved, the undo history cleared.
+  // The digest of the file is cleared: set it when the project is read from it.
   void ResetProject(TProject project, const QString& path);
 
   // For the undo commands.
@@ -75,6 +84,7 @@ class TScheduleDocument : public QObject {
   TProject project_;
   std::vector<TRowResult> results_;
   QString filePath_;
+  QByteArray fileDigest_;
   QUndoStack undoStack_;
 };
 

@@ -80,6 +80,9 @@ class TScheduleWindow : public QMainWindow {
   void ExportCsv();
   void ExportDatasheets();
   bool MaybeSave();
+  // Reads the project's file again in place of the document (its undo
+  // history and unsaved changes dropped).
+  void ReloadProject();
   QString AskSavePath(const QString& title, const QString& filter, const QString& suffix);
   void LoadProject(TProject project, const QString& path, bool recovered);
 

@@ -41,6 +41,57 @@ QString DialogFolder(const QString& projectPath) {
                                : QFileInfo(projectPath).absolutePath();
 }
 
+// The project in the file at path and the bytes it was read from; none, after
+// saying why, when it cannot be read.
+struct TProjectRead {
+  TProject Project;
+  std::string Bytes;
+};
+std::optional<TProjectRead> ReadProjectFile(QWidget* parent, const QString& path) {
+  try {
+    std::string bytes = ReadProjectBytes(path.toStdString());
+    TProject project = ParseProject(bytes, path.toStdString());
+    return TProjectRead{std::move(project), std::move(bytes)};
+  } catch (const EProjectReadError& error) {
+    ShowException(parent, error);
+    return std::nullopt;
+  }
+}
+
+// True when the file the project was read from or last saved to holds other
+// bytes now: another window or program wrote it since. A file removed or no
+// longer readable holds nothing to lose; the save says why it fails, if it does.
+bool FileChangedOnDisk(const TScheduleDocument& document) {
+  if (document.FileDigest().isEmpty()) return false;
+  try {
+    return TScheduleDocument::DigestOf(ReadProjectBytes(document.FilePath().toStdString())) !=
+           document.FileDigest();
+  } catch (const EProjectReadError&) {
+    return false;
+  }
+}
+
+enum class TChangedFileAnswer { Overwrite, SaveAs, Reload, Cancel };
+
+TChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvex Schedule"),
+                  QStringLiteral("%1 was changed on disk since this window read or saved it, by another window or "
+                                 "program. Overwrite it with this window's project, save this window's project "
+                                 "under another name, or reload the file? Reload drops the unsaved changes of "
+                                 "this window.")
+                      .arg(FileName(path)),
+                  QMessageBox::Cancel, parent);
+  QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+  QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::ResetRole);
+  box.setDefaultButton(saveAs);
+  box.exec();
+  if (box.clickedButton() == overwrite) return TChangedFileAnswer::Overwrite;
+  if (box.clickedButton() == saveAs) return TChangedFileAnswer::SaveAs;
+  if (box.clickedButton() == reload) return TChangedFileAnswer::Reload;
+  return TChangedFileAnswer::Cancel;
+}
+
 }  // namespace
 
 void TScheduleWindow::LoadProject(TProject project, const QString& path, bool recovered) {
@@ -57,16 +108,12 @@ void TScheduleWindow::LoadProject(TProject project, const QString& path, bool re
 
 bool TScheduleWindow::OpenProject(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  TProject project;
-  try {
-    project = ReadProject(absolute.toStdString());
-  } catch (const EProjectReadError& error) {
-    ShowException(this, error);
-    return false;
-  }
+  std::optional<TProjectRead> read = ReadProjectFile(this, absolute);
+  if (!read) return false;
   std::optional<TProject> recovered = recovery_->Offer(this, absolute);
   const bool isRecovered = recovered.has_value();
-  LoadProject(isRecovered ? std::move(*recovered) : std::move(project), absolute, isRecovered);
+  LoadProject(isRecovered ? std::move(*recovered) : std::move(read->Project), absolute, isRecovered);
+  document_->SetFileContent(read->Bytes);
   statusBar()->showMessage(
       (isRecovered ? QStringLiteral("Recovered the unsaved changes of %1") : QStringLiteral("Opened %1"))
           .arg(FileName(absolute)));
@@ -80,14 +127,38 @@ void TScheduleWindow::OfferUntitledRecovery() {
   statusBar()->showMessage(QStringLiteral("Recovered the unsaved changes of the untitled project"));
 }
 
+void TScheduleWindow::ReloadProject() {
+  const QString path = document_->FilePath();
+  std::optional<TProjectRead> read = ReadProjectFile(this, path);
+  if (!read) return;
+  LoadProject(std::move(read->Project), path, false);
+  document_->SetFileContent(read->Bytes);
+  recovery_->Remove();
+  statusBar()->showMessage(QStringLiteral("Reloaded %1 from disk").arg(FileName(path)));
+}
+
 bool TScheduleWindow::SaveProjectAs(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  const QString previous = document_->FilePath();
+  // Another window or program saved the file since: its changes are not
+  // replaced unasked.
+  if (absolute == document_->FilePath() && FileChangedOnDisk(*document_)) {
+    switch (AskAboutChangedFile(this, absolute)) {
+      case TChangedFileAnswer::Overwrite:
+        break;
+      case TChangedFileAnswer::SaveAs:
+        return SaveAs();
+      case TChangedFileAnswer::Reload:
+        ReloadProject();
+        return false;
+      case TChangedFileAnswer::Cancel:
+        return false;
+    }
+  }
   if (!RunGuarded(this, [&] { WriteProject(document_->Project(), absolute.toStdString()); })) return false;
   document_->SetFilePath(absolute);
+  document_->SetFileContent(ProjectJson(document_->Project()));
   document_->UndoStack()->setClean();
-  recovery_->RemoveFor(previous);
-  recovery_->RemoveFor(absolute);
+  recovery_->Remove();
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(FileName(absolute)));
   return true;
 }
@@ -120,7 +191,7 @@ bool TScheduleWindow::MaybeSave() {
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Save();
   if (answer != QMessageBox::Discard) return false;
-  recovery_->RemoveFor(document_->FilePath());
+  recovery_->Remove();
   return true;
 }
 
@@ -130,7 +201,7 @@ void TScheduleWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   // A clean exit leaves no recovery copy behind.
-  recovery_->RemoveFor(document_->FilePath());
+  recovery_->Remove();
   SavePlacement();
   event->accept();
 }

@@ -174,11 +174,18 @@ class ScheduleWindowTest : public QObject {
   void titleNamesTheFileAndTheProgram();
   void recoveryCopyOfACrashIsOffered();
   void recoveryCopyOfAnUntitledProjectIsOfferedAtStart();
+  void saveOverAFileAnotherWindowSavedAsks();
+  void windowsOnOneProjectKeepSeparateRecoveryCopies();
+  void recoveryCopyOfAnOlderVersionIsOffered();
+  void recoveryWriteReplacesALinkNotItsTarget();
+  void unreadableRecoveryCopyIsReportedOnceAndSetAside();
 
  private:
   std::unique_ptr<TScheduleWindow> Open(const QString& projectPath = {});
   void FillFileDialog(QFileDialog* dialog);
   QString WriteSample(const QString& name);
+  QStringList RecoveryCopies(const QString& projectName) const;
+  static void WriteNewerCopy(const QString& copy, const std::string& bytes);
   static QString DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
   }
@@ -257,6 +264,24 @@ QString ScheduleWindowTest::WriteSample(const QString& name) {
   const QString path = projects_.path() + "/" + name;
   WriteProject(SampleProject(), path.toStdString());
   return path;
+}
+
+// The recovery copies of a project in the projects' folder, of any window.
+QStringList ScheduleWindowTest::RecoveryCopies(const QString& projectName) const {
+  QStringList copies;
+  const QDir folder(projects_.path());
+  for (const QString& name :
+       folder.entryList({"." + projectName + ".*recovery"}, QDir::Files | QDir::Hidden | QDir::System))
+    copies << projects_.path() + "/" + name;
+  return copies;
+}
+
+// A recovery copy left by a crash, a minute newer than its project.
+void ScheduleWindowTest::WriteNewerCopy(const QString& copy, const std::string& bytes) {
+  test::WriteFile(copy.toStdString(), bytes);
+  QFile file(copy);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
 }
 
 std::unique_ptr<TScheduleWindow> ScheduleWindowTest::Open(const QString& projectPath) {
@@ -638,15 +663,14 @@ void ScheduleWindowTest::titleNamesTheFileAndTheProgram() {
 
 void ScheduleWindowTest::recoveryCopyOfACrashIsOffered() {
   const QString path = WriteSample("crash.tarvex");
-  const QString copy = projects_.path() + "/.crash.tarvex.recovery";
   auto window = Open(path);
   window->SetRecoveryInterval(20);
   QTest::qWait(50);
-  QVERIFY(!QFile::exists(copy));  // nothing to recover while the project is saved
+  QVERIFY(RecoveryCopies("crash.tarvex").isEmpty());  // nothing to recover while the project is saved
   QVERIFY(TypeIntoCell(window->Table(), 1, colFlow, QStringLiteral("2.4")));
-  QTRY_VERIFY(QFile::exists(copy));
+  QTRY_COMPARE(RecoveryCopies("crash.tarvex").size(), 1);
   window.reset();  // a crash: no close, no question, the copy stays
-  QVERIFY(QFile::exists(copy));
+  QCOMPARE(RecoveryCopies("crash.tarvex").size(), 1);
 
   answer_ = QStringLiteral("Recover");
   window = Open(path);
@@ -660,7 +684,7 @@ void ScheduleWindowTest::recoveryCopyOfACrashIsOffered() {
 
   // Saved, the changes are in the file and the copy is gone.
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-  QVERIFY(!QFile::exists(copy));
+  QVERIFY(RecoveryCopies("crash.tarvex").isEmpty());
   QCOMPARE(ReadProject(path.toStdString()).Rows[1].Flow, 2.4);
 }
 
@@ -668,8 +692,8 @@ void ScheduleWindowTest::recoveryCopyOfAnUntitledProjectIsOfferedAtStart() {
   auto window = Open();
   window->SetRecoveryInterval(20);
   QTest::keyClick(window.get(), Qt::Key_Insert);
-  const QString copy = DataFolder() + "untitled.tarvex.recovery";
-  QTRY_VERIFY(QFile::exists(copy));
+  auto copies = [] { return QDir(DataFolder()).entryList({"untitled.tarvex.*recovery"}, QDir::Files); };
+  QTRY_COMPARE(copies().size(), 1);
   window.reset();
 
   answer_ = QStringLiteral("Discard");
@@ -677,7 +701,151 @@ void ScheduleWindowTest::recoveryCopyOfAnUntitledProjectIsOfferedAtStart() {
   window->OfferUntitledRecovery();
   QCOMPARE(messages_.size(), 1);
   QCOMPARE(window->Document()->RowCount(), 0);
-  QVERIFY(!QFile::exists(copy));  // discarded
+  QVERIFY(copies().isEmpty());  // discarded
+}
+
+// The second window's Ctrl+S replaced what the first had saved, unasked.
+// Now a save over a file changed since it was read or saved asks: Cancel
+// saves nothing, Reload reads the file, Save As writes elsewhere, Overwrite
+// replaces it.
+void ScheduleWindowTest::saveOverAFileAnotherWindowSavedAsks() {
+  const QString path = WriteSample("shared.tarvex");
+  const auto first = Open(path);
+  const auto second = Open(path);
+  auto editAndSave = [this](TScheduleWindow& window, int row, const QString& tag) {
+    QVERIFY(Reactivate(&window));
+    QVERIFY(TypeIntoCell(window.Table(), row, colTag, tag));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  };
+  auto savedTag = [&path](int row) { return ReadProject(path.toStdString()).Rows.at(row).Tag; };
+  editAndSave(*first, 0, QStringLiteral("FIRST"));
+  QVERIFY(messages_.isEmpty());
+  QCOMPARE(savedTag(0), "FIRST");
+
+  answer_ = QStringLiteral("Cancel");
+  editAndSave(*second, 1, QStringLiteral("SECOND"));
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().contains("shared.tarvex") && messages_.front().contains("changed on disk") &&
+               messages_.front().contains("Reload drops the unsaved changes of this window"),
+           qPrintable(messages_.front()));
+  QCOMPARE(savedTag(0), "FIRST");
+  QCOMPARE(savedTag(1), "AHU-2");
+  QVERIFY(second->isWindowModified());
+
+  answer_ = QStringLiteral("Save As...");
+  fileName_ = QStringLiteral("shared-copy");
+  QVERIFY(Reactivate(second.get()));
+  QTest::keyClick(second.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(ReadProject((projects_.path() + "/shared-copy.tarvex").toStdString()).Rows[1].Tag, "SECOND");
+  QCOMPARE(second->Document()->FilePath(), projects_.path() + "/shared-copy.tarvex");
+  QCOMPARE(savedTag(0), "FIRST");
+  QCOMPARE(savedTag(1), "AHU-2");
+
+  // The second window saves the file again; the first, asked, reloads it.
+  QVERIFY(second->OpenProject(path));
+  editAndSave(*second, 2, QStringLiteral("THIRD"));
+  QCOMPARE(messages_.size(), 2);
+  answer_ = QStringLiteral("Reload");
+  editAndSave(*first, 2, QStringLiteral("LOST"));
+  QCOMPARE(messages_.size(), 3);
+  QCOMPARE(first->Document()->Project(), ReadProject(path.toStdString()));
+  QCOMPARE(first->Document()->Row(2).Tag, "THIRD");
+  QVERIFY(!first->isWindowModified());
+  QCOMPARE(first->Document()->UndoStack()->count(), 0);
+
+  editAndSave(*second, 1, QStringLiteral("SECOND"));
+  answer_ = QStringLiteral("Overwrite");
+  editAndSave(*first, 2, QStringLiteral("FIRST"));
+  QCOMPARE(messages_.size(), 4);
+  QCOMPARE(savedTag(2), "FIRST");
+  QCOMPARE(savedTag(1), "AHU-2");
+  QVERIFY(!first->isWindowModified());
+}
+
+// Closing one of two windows on a project removed the recovery copy they
+// shared, so a crash of the other lost its work.
+void ScheduleWindowTest::windowsOnOneProjectKeepSeparateRecoveryCopies() {
+  const QString path = WriteSample("two.tarvex");
+  auto first = Open(path);
+  auto second = Open(path);
+  first->SetRecoveryInterval(20);
+  second->SetRecoveryInterval(20);
+  QVERIFY(Reactivate(first.get()));
+  QVERIFY(TypeIntoCell(first->Table(), 0, colTag, QStringLiteral("FIRST")));
+  QVERIFY(Reactivate(second.get()));
+  QVERIFY(TypeIntoCell(second->Table(), 1, colTag, QStringLiteral("SECOND")));
+  QTRY_COMPARE(RecoveryCopies("two.tarvex").size(), 2);
+
+  // A copy of a running window is not offered.
+  auto third = Open(path);
+  QVERIFY(messages_.isEmpty());
+  QVERIFY(third->close());
+
+  answer_ = QStringLiteral("Discard");
+  QVERIFY(first->close());
+  first.reset();
+  QCOMPARE(RecoveryCopies("two.tarvex").size(), 1);
+  second.reset();  // a crash
+
+  answer_ = QStringLiteral("Recover");
+  messages_.clear();
+  const auto reopened = Open(path);
+  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(reopened->Document()->Row(1).Tag, "SECOND");
+}
+
+// Copies written by the previous version, under the one shared name, are still offered.
+void ScheduleWindowTest::recoveryCopyOfAnOlderVersionIsOffered() {
+  const QString path = WriteSample("older.tarvex");
+  TProject changed = SampleProject();
+  changed.Rows[0].Tag = "OLDER";
+  WriteNewerCopy(projects_.path() + "/.older.tarvex.recovery", ProjectJson(changed));
+  answer_ = QStringLiteral("Recover");
+  const auto window = Open(path);
+  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(window->Document()->Row(0).Tag, "OLDER");
+}
+
+// A symbolic link put where the recovery copy goes made the next recovery
+// write replace the file it points to.
+void ScheduleWindowTest::recoveryWriteReplacesALinkNotItsTarget() {
+  const QString path = WriteSample("linked.tarvex");
+  const QString userFile = projects_.path() + "/thesis.txt";
+  test::WriteFile(userFile.toStdString(), "a user's own file");
+  const auto window = Open(path);
+  window->SetRecoveryInterval(20);
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-9")));
+  QTRY_COMPARE(RecoveryCopies("linked.tarvex").size(), 1);
+  const QString copy = RecoveryCopies("linked.tarvex").front();
+  QVERIFY(QFile::remove(copy) && QFile::link(userFile, copy));
+
+  QVERIFY(TypeIntoCell(window->Table(), 0, colTag, QStringLiteral("AHU-10")));
+  QTRY_VERIFY(!QFileInfo(copy).isSymLink());
+  QCOMPARE(test::ReadFile(userFile.toStdString()), std::string("a user's own file"));
+  QTRY_COMPARE(ReadProject(copy.toStdString()).Rows[0].Tag, "AHU-10");
+  answer_ = QStringLiteral("Discard");
+}
+
+// A recovery copy the reader refuses was offered, and refused, at every open.
+// It is now reported once and set aside under another name.
+void ScheduleWindowTest::unreadableRecoveryCopyIsReportedOnceAndSetAside() {
+  const QString path = WriteSample("deep.tarvex");
+  const QString copy = projects_.path() + "/.deep.tarvex.recovery";
+  const QByteArray deep = QByteArray("{\"format\": 1, \"x\": ").append(50'000, '[').append(50'000, ']').append('}');
+  WriteNewerCopy(copy, deep.toStdString());
+
+  auto window = Open(path);
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().contains("recovery copy") && messages_.front().contains("cannot be read") &&
+               messages_.front().contains("nested deeper than"),
+           qPrintable(messages_.front()));
+  QCOMPARE(window->Document()->Project(), SampleProject());
+  QVERIFY(!QFile::exists(copy));
+  QCOMPARE(test::ReadFile((copy + ".unreadable").toStdString()), deep.toStdString());
+  window.reset();
+
+  window = Open(path);
+  QCOMPARE(messages_.size(), 1);
 }
 
 QTEST_MAIN(ScheduleWindowTest)
