@@ -37,7 +37,6 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -138,34 +137,52 @@ mode_t ProcessUmask() {
   return 022;
 }
 
+// A link at path is replaced, so its target's permissions are not the new
+// file's.
 mode_t NewFileMode(const std::string& path, TFileAccess access) {
   if (access == TFileAccess::OwnerOnly) return 0600;
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
   return 0666 & ~ProcessUmask();
 }
 
 }  // namespace
 
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path, TFileAccess access)
+    : path_(path),
+      temporary_(path + std::string(kTemporaryInfix) + std::string(kTemporaryRandomLength, 'X')),
+      fd_(::mkstemp(temporary_.data())) {
+  if (fd_ < 0) RaiseWriteError(path, errno);
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd_, NewFileMode(path, access)) != 0) {
+    const int error = errno;
+    Discard();
+    RaiseWriteError(path, error);
+  }
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() { Discard(); }
+
+void TAtomicFileWriter::Discard() {
+  if (fd_ < 0) return;
+  ::close(std::exchange(fd_, -1));
+  ::unlink(temporary_.c_str());
+}
+
+void TAtomicFileWriter::Commit() {
+  int error = ::fsync(fd_) == 0 ? 0 : errno;
+  if (::close(std::exchange(fd_, -1)) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary_.c_str());
+    RaiseWriteError(path_, error);
+  }
+  SyncFolder(std::string(ExtractFilePath(path_)));
+}
+
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes, TFileAccess access) {
-  const std::string folder(ExtractFilePath(path));
-  std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporaryRandomLength, 'X');
-  FileDescriptor fd(::mkstemp(temporary.data()));
-  if (fd.Get() < 0) RaiseWriteError(path, errno);
-  const bool written = ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 &&
-                       ::fchmod(fd.Get(), NewFileMode(path, access)) == 0 &&
-                       WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
-  const int writeError = errno;
-  if (!written || ::close(fd.Release()) != 0) {
-    ::unlink(temporary.c_str());
-    RaiseWriteError(path, written ? errno : writeError);
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temporary.c_str());
-    RaiseWriteError(path, renameError);
-  }
-  SyncFolder(folder);
+  TAtomicFileWriter writer(path, access);
+  if (!WriteAll(writer.Descriptor(), bytes)) RaiseWriteError(path, errno);
+  writer.Commit();
 }
 
 void RemoveLeftoverTemporaries(const std::string& path) {

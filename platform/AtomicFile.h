@@ -43,10 +43,38 @@ void RequireRegularFileOrNone(const std::string& path);
 // allows, a replaced document keeping the permissions it had.
 enum class TFileAccess { OwnerOnly, Document };
 
-// Writes bytes to a temporary file in the same folder, flushes it to disk and
-// renames it over path. Raises EFileWriteError; path is then unchanged. The
-// temporary file has a name of this program's own and is locked (flock) by
-// its writer until it is renamed.
+// A new content for path, written to a temporary file in the same folder and
+// put at path by Commit: flushed to disk and renamed over path, so readers see
+// the old or the new file. A link at path is replaced by the new file, never
+// the file it names (a writer meant to write through links is given
+// WriteTarget(path)); the new file's permissions are then a new document's.
+// A writer destroyed uncommitted removes its temporary file and leaves path
+// unchanged. The temporary file is created anew (never through a link), has a
+// name of this program's own and is locked (flock) until it is renamed.
+class TAtomicFileWriter {
+ public:
+  // Raises EFileWriteError when the temporary file cannot be made.
+  TAtomicFileWriter(const std::string& path, TFileAccess access);
+  ~TAtomicFileWriter();
+  TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+  TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+  // The temporary file, open for writing; the writer closes it.
+  int Descriptor() const { return fd_; }
+  // Raises EFileWriteError; path is then unchanged.
+  void Commit();
+
+ private:
+  // Closes and removes the temporary file unless it was committed.
+  void Discard();
+
+  std::string path_;
+  std::string temporary_;
+  int fd_;  // -1 once committed
+};
+
+// Writes bytes to path through a TAtomicFileWriter. Raises EFileWriteError;
+// path is then unchanged.
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            TFileAccess access = TFileAccess::OwnerOnly);
 

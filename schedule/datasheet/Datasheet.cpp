@@ -1,6 +1,7 @@
 #include "schedule/datasheet/Datasheet.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,22 +32,18 @@ QString FooterText(const TProject& project) {
   return project.Name.empty() ? QStringLiteral("Tarvex Schedule") : QString::fromStdString(project.Name);
 }
 
-}  // namespace
-
-std::optional<TDatasheetPdf> RenderDatasheet(const TProject& project, const std::vector<TRowResult>& results,
-                                             const std::vector<std::size_t>& rows,
-                                             const std::string& commonFilesFolder,
-                                             const TDatasheetProgress& progress) {
-  CheckRows(project, results, rows);
+// The datasheet written into device, which the PDF writer is given each
+// page as it ends; the number of pages, or none when cancelled.
+std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, const std::vector<TRowResult>& results,
+                                  const std::vector<std::size_t>& rows, const std::string& commonFilesFolder,
+                                  const TDatasheetProgress& progress) {
   std::vector<std::size_t> fans = rows;
   if (rows.empty()) {
     fans.resize(project.Rows.size());
     std::iota(fans.begin(), fans.end(), std::size_t{0});
   }
 
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
+  QPdfWriter writer(&device);
   writer.setTitle(QString::fromStdString(project.Name.empty() ? "Fan datasheet" : project.Name + ": fan datasheet"));
   writer.setCreator(QStringLiteral("Tarvex Schedule"));
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -87,16 +84,39 @@ std::optional<TDatasheetPdf> RenderDatasheet(const TProject& project, const std:
     report();
   }
   painter.end();
-  return TDatasheetPdf{buffer.data(), pages};
+  return pages;
+}
+
+}  // namespace
+
+std::optional<TDatasheetPdf> RenderDatasheet(const TProject& project, const std::vector<TRowResult>& results,
+                                             const std::vector<std::size_t>& rows,
+                                             const std::string& commonFilesFolder,
+                                             const TDatasheetProgress& progress) {
+  CheckRows(project, results, rows);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const std::optional<int> pages = PaintDatasheet(buffer, project, results, rows, commonFilesFolder, progress);
+  if (!pages) return std::nullopt;
+  return TDatasheetPdf{buffer.data(), *pages};
 }
 
 std::optional<int> WriteDatasheet(const TProject& project, const std::vector<TRowResult>& results,
                                   const std::vector<std::size_t>& rows, const std::string& commonFilesFolder,
                                   const std::string& pdfPath, const TDatasheetProgress& progress) {
-  const std::optional<TDatasheetPdf> pdf = RenderDatasheet(project, results, rows, commonFilesFolder, progress);
-  if (!pdf) return std::nullopt;
-  ReplaceFileAtomically(pdfPath, pdf->Bytes.toStdString(), TFileAccess::Document);
-  return pdf->Pages;
+  CheckRows(project, results, rows);
+  // The pages go to the disk as they are done, not held until the end.
+  TAtomicFileWriter file(pdfPath, TFileAccess::Document);
+  QFile out;
+  out.open(file.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+  const std::optional<int> pages = PaintDatasheet(out, project, results, rows, commonFilesFolder, progress);
+  if (!pages) return std::nullopt;
+  if (!out.flush() || out.error() != QFileDevice::NoError)
+    throw EFileWriteError(
+        QStringLiteral("Cannot write the file %1: %2.").arg(QFile::decodeName(pdfPath.c_str()), out.errorString())
+            .toStdString());
+  file.Commit();
+  return pages;
 }
 
 }  // namespace tarvex

@@ -179,6 +179,26 @@ TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
   EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
 }
 
+// A datasheet named by a link to another file replaces the link with the
+// PDF; the file the link named is left as it was.
+TEST(DatasheetFile, ReplacesALinkAtThePathNotTheFileItNames) {
+  const TProject project = SampleProject();
+  const auto results = SolveRows(project.Rows, kCatalogues);
+  TempFolder folder;
+  const std::string notes = folder / "notes.txt";
+  const std::string pdf = folder / "Riverside.pdf";
+  WriteFile(notes, "the user's notes");
+  std::filesystem::permissions(notes, std::filesystem::perms::owner_read);
+  std::filesystem::create_symlink("notes.txt", pdf);
+
+  EXPECT_EQ(WriteDatasheet(project, results, {1}, kCatalogues, pdf), 1);
+  EXPECT_EQ(ReadFile(notes), "the user's notes");
+  EXPECT_FALSE(std::filesystem::is_symlink(pdf));
+  EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
+  EXPECT_NE(std::filesystem::status(pdf).permissions(), std::filesystem::perms::owner_read)
+      << "permissions of a new document, not the linked file's";
+}
+
 // A fan beyond its speed limits once had its speed line replaced by the
 // limit's message and no speed at all; the duty's figures stood where the
 // fan, raised to a listed speed, delivers more. Its page gives the status,
