@@ -67,8 +67,6 @@ bool IsScheduleHeader(const std::vector<std::string>& fields, TCliArgs& args) {
          IsQuantityColumn(fields[1], "flow", args.Flow) && IsQuantityColumn(fields[2], "pressure", args.Pressure);
 }
 
-TDutyUnits DutyUnitsOf(const TCliArgs& args) { return {args.Flow.UnitIndex, args.Pressure.UnitIndex}; }
-
 // The output row of one duty row, of at most the header's columns (only the
 // first three are read); false in ready when it is not Ready.
 std::vector<std::string> DutyRow(TFan& fan, const TCliArgs& args, const TSelectionOptions& options,

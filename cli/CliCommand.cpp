@@ -85,4 +85,6 @@ std::string CatalogueFault(const TFan& fan) {
 
 int ExitFor(const TFan& fan) { return ReportStatus(fan) == fsReady ? ceOk : ceFault; }
 
+TDutyUnits DutyUnitsOf(const TCliArgs& args) { return {args.Flow.UnitIndex, args.Pressure.UnitIndex}; }
+
 }  // namespace tarvex

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fan/Fan.h"
+#include "selection/SelectionOutput.h"
 #include "units/Conv.h"
 
 namespace tarvex {
@@ -88,6 +89,9 @@ std::string CatalogueFault(const TFan& fan);
 
 // The exit status for the fan's report status.
 int ExitFor(const TFan& fan);
+
+// The display units the duty was given in, for the CSV columns of a result.
+TDutyUnits DutyUnitsOf(const TCliArgs& args);
 
 using TCliHandler = int (*)(const TCliArgs&, TCliStreams&);
 

@@ -204,7 +204,7 @@ int RunSearch(const TCliArgs& args, TCliStreams& io) {
   const bool found = !results.empty() && results.front().Reason.empty() && AnswerReady(results.front().Answer);
   if (!args.All) std::erase_if(results, [](const TSearchResult& r) { return !r.Reason.empty(); });
   if (args.Json) WriteSearchJson(results, io.Out);
-  else if (args.Csv) WriteSearchCsv(results, {args.Flow.UnitIndex, args.Pressure.UnitIndex}, io.Out);
+  else if (args.Csv) WriteSearchCsv(results, DutyUnitsOf(args), io.Out);
   else WriteSearchText(results, io.Out);
   return found && !unread ? ceOk : ceFault;
 }

@@ -316,12 +316,14 @@ std::string ReadProjectBytes(const std::string& path) {
   throw EProjectReadError(path + ": cannot be read: " + (reason.empty() ? "it cannot be opened" : reason));
 }
 
-void WriteProject(const TProject& project, const std::string& path) {
+std::string WriteProject(const TProject& project, const std::string& path) {
   // A project reached through a link is written where the link points.
   const std::string target = WriteTarget(path);
   RequireRegularFileOrNone(target);
   RemoveLeftoverTemporaries(target);  // of saves cut short by a crash
-  ReplaceFileAtomically(target, ProjectJson(project), TFileAccess::Document);
+  std::string bytes = ProjectJson(project);
+  ReplaceFileAtomically(target, bytes, TFileAccess::Document);
+  return bytes;
 }
 
 std::string RecoveryPath(const std::string& projectPath, const std::string& dataFolder) {

@@ -35,8 +35,9 @@ TProject ReadProject(const std::string& path);
 // The content of the project file at path, unparsed; raises EProjectReadError
 // when it cannot be read or is too large for a project.
 std::string ReadProjectBytes(const std::string& path);
-// Raises EFileWriteError; the file at path is then unchanged.
-void WriteProject(const TProject& project, const std::string& path);
+// Writes the project and returns the bytes written. Raises EFileWriteError;
+// the file at path is then unchanged.
+std::string WriteProject(const TProject& project, const std::string& path);
 
 // Where the recovery copy of a project is kept: beside the project file
 // ("Plant.tarvex" → ".Plant.tarvex.recovery"), or for a project never saved,

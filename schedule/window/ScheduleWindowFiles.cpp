@@ -154,9 +154,10 @@ bool TScheduleWindow::SaveProjectAs(const QString& path) {
         return false;
     }
   }
-  if (!RunGuarded(this, [&] { WriteProject(document_->Project(), absolute.toStdString()); })) return false;
+  std::string written;
+  if (!RunGuarded(this, [&] { written = WriteProject(document_->Project(), absolute.toStdString()); })) return false;
   document_->SetFilePath(absolute);
-  document_->SetFileContent(ProjectJson(document_->Project()));
+  document_->SetFileContent(written);
   document_->UndoStack()->setClean();
   recovery_->Remove();
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(FileName(absolute)));
