@@ -8,6 +8,7 @@
 
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
+#include "fan/CatalogueKeys.h"
 #include "fan/Fan.h"
 #include "platform/FileSystem.h"
 
@@ -97,6 +98,7 @@ TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file) : file_(std::mo
   header_.Version = f.ReadString(kHeaderSection, "Version", "");
   const auto density = f.Read(kHeaderSection, "Density");
   header_.Density = density ? TryStrToFloat(*density).value_or(1.2) : 1.2;
+  if (const auto drive = f.Read(kHeaderSection, "Drive")) header_.Drive = ParseDrive(*drive);
   const std::string kind = f.ReadString(kHeaderSection, "Kind", "None");
   for (std::size_t i = 0; i < KindNames.size() && !kindNamed_; ++i) {
     if (SameText(kind, KindNames[i])) {

@@ -6,6 +6,7 @@
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
 #include "fan/Catalogue.h"
+#include "fan/CatalogueKeys.h"
 #include "fan/Fan.h"
 #include "platform/ProfileFile.h"
 
@@ -170,6 +171,10 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   model.OutletA = model.OutletB = model.Diameter;
   model.RefSpeed = model.MinSpeed = model.MaxSpeed = ReadInteger(file, name, "RefSpeed", 1360);
   model.NominalFlow = ReadFloat(file, name, "QaNom", -99);
+  const auto drive = file.Read(name, "Drive");
+  model.Drive = drive ? ParseDrive(*drive) : std::nullopt;
+  const auto spectrum = file.Read(name, "Spectrum");
+  model.Spectrum = spectrum ? ParseSpectrum(*spectrum) : std::nullopt;
 
   const std::string modelList = file.ReadString(name, "Model", "");
   if (!modelList.empty() && !ApplyModelList(modelList, model)) {

@@ -2,6 +2,7 @@
 // The data of a fan catalogue: its header, one loaded model, status codes.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ inline constexpr std::array<const char*, 8> StatusTexts = {
 // The text of a status code; codes outside the table read as "Data error".
 const char* StatusText(int status);
 
+// How a motor drives the fan: on its shaft, or through a belt.
+enum class TDrive { Direct, Belt };
+
 struct TFanHeader {
   std::string Maker;
   std::string Range;
@@ -35,6 +39,7 @@ struct TFanHeader {
   std::string Version;
   double Density = 0;      // kg/m³
   std::uint8_t Kind = 0;   // index into KindNames
+  std::optional<TDrive> Drive;  // the Drive key, for every model without its own
 };
 
 struct TFanModel {
@@ -53,6 +58,10 @@ struct TFanModel {
   std::vector<double> Lw;  // dB
   bool HasSpeeds = false;
   std::vector<std::int32_t> Speeds;  // rpm
+  // Optional keys of a model section: its drive, and the shape of its sound
+  // spectrum in the eight octave bands 63 Hz..8 kHz (dB, any reference).
+  std::optional<TDrive> Drive;
+  std::optional<std::array<double, 8>> Spectrum;
 };
 
 // Outlet area in m²: A·B for a rectangular outlet, π/4·A² (or π/4·B²) for a

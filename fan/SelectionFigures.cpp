@@ -42,6 +42,7 @@ void CheckSelectionOptions(const TSelectionOptions& options) {
   if (options.SiteDensity) CheckedAirDensity(*options.SiteDensity);
   CheckNotNegative(options.MotorMarginPercent, "Motor margin (%)");
   CheckNotNegative(options.MinFei, "Minimum FEI");
+  CheckSoundOptions(options.Sound);
 }
 
 TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options) {
@@ -58,6 +59,10 @@ TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, con
   // The fan laws move the flow with the speed, so a speed raised from the
   // solved one moves the flow by the same ratio.
   figures.DutyFlowRatio = Quotient(point.DutySpeed, point.RootSpeed);
+  figures.Motor = MotorData(fan.Header, model, point.DutyPower, figures.MotorKw);
+  figures.Sound = OctaveSound(point.DutySoundPower, point.DutySpeed, fan.Header.Kind, model.Spectrum, options.Sound);
+  figures.Ecodesign = Ecodesign(fan, options.Category);
+  if (figures.FeiTotal) figures.FeiMeets = *figures.FeiTotal >= options.MinFei;
   const auto referredFlow = ReferredFlow(model, point);
   figures.BepFlowRatio = Quotient(referredFlow, BestEfficiencyFlow(fan));
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "fan/Ecodesign.h"
+#include "fan/MotorData.h"
+#include "fan/OctaveSound.h"
 #include "fan/SelectionWarnings.h"
 #include "fan/SiteDuty.h"
 
@@ -14,12 +17,14 @@ namespace tarvex {
 struct TSelectionOptions {
   std::optional<double> SiteDensity;  // kg/m³ of the air at site; none: the catalogue's air
   double MotorMarginPercent = 10;     // added to the shaft power when the motor is sized
-  double MinFei = 1.00;               // a total FEI below it is warned of
+  double MinFei = 1.00;               // a total FEI below it is warned of, and fails the FEI verdict
+  TSoundOptions Sound;                // where the sound pressure level is given
+  TMeasurementCategory Category = TMeasurementCategory::D;  // for the ecodesign verdict
 };
 
 // Throws std::invalid_argument, with a message for the user, for a site
-// density that is not a positive number or a margin or FEI limit that is
-// negative or not a number.
+// density that is not a positive number, a margin or FEI limit that is
+// negative or not a number, or a sound distance that is not positive.
 void CheckSelectionOptions(const TSelectionOptions& options);
 
 struct TSelectionFigures {
@@ -33,6 +38,10 @@ struct TSelectionFigures {
   std::vector<TSelectionWarning> Warnings;
   TSpeedLimit SpeedLimit = TSpeedLimit::Within;  // the duty speed against the model's limits
   std::optional<double> DutyFlowRatio;           // operating flow / duty flow; 1 unless the speed was moved
+  TMotorData Motor;                              // for the shaft power at the duty and MotorKw
+  std::optional<TOctaveSound> Sound;             // none without a positive duty speed
+  TEcodesign Ecodesign;                          // of the model, on the options' category
+  std::optional<bool> FeiMeets;                  // FeiTotal ≥ MinFei; none without FeiTotal
 };
 
 // The figures of a point of the loaded model, as the Solve/Browse/Find calls

@@ -74,12 +74,13 @@ bool IsPositiveNumber(double value) { return value > 0 && std::isfinite(value); 
 
 // Why the row's duty or air cannot be solved, or nothing; options then hold
 // the row's selection options.
-std::optional<std::string> RowFault(const TScheduleRow& row, TSelectionOptions& options) {
+std::optional<std::string> RowFault(const TScheduleRow& row, const TProjectSettings& settings,
+                                    TSelectionOptions& options) {
   if (!IsPositiveNumber(row.Flow)) return Format("Flow (m³/s) must be a positive number, not %g", row.Flow);
   if (!IsPositiveNumber(row.Pressure))
     return Format("Static pressure (Pa) must be a positive number, not %g", row.Pressure);
   try {
-    options = RowSelectionOptions(row);
+    options = RowSelectionOptions(row, settings);
   } catch (const std::invalid_argument& error) {
     return std::string(error.what());
   }
@@ -164,9 +165,10 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
   return SolveChosen(fan, folder, row, options, best->Catalogue, best->Model);
 }
 
-TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row) {
+TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
+                      const TProjectSettings& settings) {
   TSelectionOptions options;
-  if (const auto fault = RowFault(row, options)) return Failed({}, *fault);
+  if (const auto fault = RowFault(row, settings, options)) return Failed({}, *fault);
   if (!row.Catalogue.empty() && !row.Model.empty())
     return SolveChosen(fan, folder, row, options, row.Catalogue, row.Model);
   return SolveScope(fan, folder, row, options);
@@ -174,8 +176,12 @@ TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TSchedule
 
 }  // namespace
 
-TSelectionOptions RowSelectionOptions(const TScheduleRow& row) {
+TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSettings& settings) {
   TSelectionOptions options;
+  options.MinFei = settings.FeiLimit;
+  options.Sound = settings.Sound;
+  options.Category = row.Category;
+  CheckSelectionOptions(options);
   switch (row.Air.Kind) {
     case TAirKind::Catalogue:
       break;
@@ -189,9 +195,9 @@ TSelectionOptions RowSelectionOptions(const TScheduleRow& row) {
   return options;
 }
 
-std::optional<std::string> RowDutyFault(const TScheduleRow& row) {
+std::optional<std::string> RowDutyFault(const TScheduleRow& row, const TProjectSettings& settings) {
   TSelectionOptions options;
-  return RowFault(row, options);
+  return RowFault(row, settings, options);
 }
 
 std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder) {
@@ -207,28 +213,29 @@ bool ShowsOperatingPoint(const TRowResult& result) {
   return result.Figures && result.Point.Computed && (result.Ready || BeyondSpeedLimits(result.Figures));
 }
 
-TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder) {
+TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder, const TProjectSettings& settings) {
   TFan fan;
-  return SolveRowIn(fan, TCatalogueFolder(commonFilesFolder), row);
+  return SolveRowIn(fan, TCatalogueFolder(commonFilesFolder), row, settings);
 }
 
-std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const std::string& commonFilesFolder) {
+std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const std::string& commonFilesFolder,
+                                  const TProjectSettings& settings) {
   const TCatalogueFolder folder(commonFilesFolder);
   std::vector<TRowResult> results(rows.size());
   RunInOrder(
       rows.size(), [] { return TFan(); },
-      [&](TFan& fan, std::size_t i) { results[i] = SolveRowIn(fan, folder, rows[i]); }, [](std::size_t) {});
+      [&](TFan& fan, std::size_t i) { results[i] = SolveRowIn(fan, folder, rows[i], settings); }, [](std::size_t) {});
   return results;
 }
 
 std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
-                                       const TSearchProgress& progress) {
+                                       const TProjectSettings& settings, const TSearchProgress& progress) {
   const auto cancelled = [&progress] { return progress.Cancel && progress.Cancel->load(); };
   const auto report = [&progress](std::size_t done, std::size_t total) {
     if (progress.Report) progress.Report(done, total);
   };
   TSelectionOptions options;
-  if (RowFault(row, options)) return {};
+  if (RowFault(row, settings, options)) return {};
   const TCatalogueFolder folder(commonFilesFolder);
   const std::vector<std::string> names = ScopeNames(row, folder);
   std::vector<TCandidate> candidates;

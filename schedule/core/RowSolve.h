@@ -9,19 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "schedule/core/ProjectSettings.h"
 #include "schedule/core/ScheduleRow.h"
 
 namespace tarvex {
 
 // The selection options of a row: its site density (none for the
-// catalogue's air) with the default motor margin and FEI limit. Raises
-// std::invalid_argument with a message for the user when the row's air is
-// out of range.
-TSelectionOptions RowSelectionOptions(const TScheduleRow& row);
+// catalogue's air) and ecodesign category, the project's FEI limit and sound
+// distance, the default motor margin. Raises std::invalid_argument with a
+// message for the user when the row's air or the settings are out of range.
+// Settings left out are the defaults of a new project.
+TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSettings& settings = {});
 
 // Why the row's duty or air cannot be solved (a flow or pressure that is not a
 // positive number, air out of range), or none.
-std::optional<std::string> RowDutyFault(const TScheduleRow& row);
+std::optional<std::string> RowDutyFault(const TScheduleRow& row, const TProjectSettings& settings = {});
 
 // The catalogue names (file names without ".tfn") of the folder (ends in "/"),
 // in the order the Fan Selector lists them.
@@ -34,10 +36,12 @@ bool ShowsOperatingPoint(const TRowResult& result);
 // The row solved. Never throws for a bad row: a duty or air that cannot be
 // used, a missing catalogue or model, or a number of the catalogue that
 // cannot be read end up in the result's Status with Ready false.
-TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder);
+TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder,
+                    const TProjectSettings& settings = {});
 
 // Every row solved, over the machine's cores; results in row order.
-std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const std::string& commonFilesFolder);
+std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const std::string& commonFilesFolder,
+                                  const TProjectSettings& settings = {});
 
 // One model that answers a row's duty, for the side-by-side comparison.
 struct TCandidate {
@@ -59,6 +63,6 @@ struct TSearchProgress {
 // speed limits only, those Ready first, each part by the search's deviation.
 // Empty when cancelled.
 std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
-                                       const TSearchProgress& progress = {});
+                                       const TProjectSettings& settings = {}, const TSearchProgress& progress = {});
 
 }  // namespace tarvex

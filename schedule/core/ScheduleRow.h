@@ -43,6 +43,9 @@ struct TScheduleRow {
   // of its scope for the duty, found afresh at every solve.
   std::string Catalogue;
   std::string Model;
+  int Quantity = 1;          // fans of this tag on the project
+  std::string Location;      // where they are installed
+  TMeasurementCategory Category = TMeasurementCategory::D;  // installation, for the ecodesign verdict
   bool operator==(const TScheduleRow&) const = default;
 };
 

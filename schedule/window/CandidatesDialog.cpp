@@ -195,14 +195,18 @@ class TCandidatesDialog : public QDialog {
 }  // namespace
 
 std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& row,
-                                          const std::string& commonFilesFolder) {
+                                          const std::string& commonFilesFolder, const TProjectSettings& settings) {
   // A duty that cannot be solved is said as it is, not as a duty no model meets.
-  if (const auto fault = RowDutyFault(row)) {
+  if (const auto fault = RowDutyFault(row, settings)) {
     ShowMessageBox(parent, *fault);
     return std::nullopt;
   }
   const std::optional<std::vector<TCandidate>> candidates =
-      SearchWithProgress(parent, row, commonFilesFolder, FindCandidates);
+      SearchWithProgress(parent, row, commonFilesFolder,
+                         [&settings](const TScheduleRow& searched, const std::string& folder,
+                                     const TSearchProgress& progress) {
+                           return FindCandidates(searched, folder, settings, progress);
+                         });
   if (!candidates) return std::nullopt;
   if (candidates->empty()) {
     const std::string scope = row.Scope.empty() ? "any catalogue" : row.Scope;

@@ -13,6 +13,6 @@ namespace tarvex {
 
 // The candidate the user chose, or none (cancelled, or nothing found).
 std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& row,
-                                          const std::string& commonFilesFolder);
+                                          const std::string& commonFilesFolder, const TProjectSettings& settings);
 
 }  // namespace tarvex

@@ -12,7 +12,7 @@ namespace {
 // Tag and service are names only: a change of them leaves the result as it is.
 bool SameSolve(const TScheduleRow& a, const TScheduleRow& b) {
   return a.Flow == b.Flow && a.Pressure == b.Pressure && a.Air == b.Air && a.Scope == b.Scope &&
-         a.Catalogue == b.Catalogue && a.Model == b.Model;
+         a.Catalogue == b.Catalogue && a.Model == b.Model && a.Category == b.Category;
 }
 
 // Calls run(first, count) for each run of consecutive indices (ascending),
@@ -48,7 +48,7 @@ void TScheduleDocument::ResetProject(TProject project, const QString& path) {
   emit aboutToReset();
   fileDigest_.clear();
   undoStack_.clear();
-  results_ = solveRows_(project.Rows, commonFilesFolder_);
+  results_ = solveRows_(project.Rows, commonFilesFolder_, project.Settings);
   project_ = std::move(project);
   emit reset();
   SetFilePath(path);
@@ -58,7 +58,7 @@ void TScheduleDocument::SetRow(int index, const TScheduleRow& row) {
   TScheduleRow& stored = project_.Rows.at(static_cast<std::size_t>(index));
   const bool solve = !SameSolve(stored, row);
   stored = row;
-  if (solve) results_.at(static_cast<std::size_t>(index)) = solveRows_({row}, commonFilesFolder_).front();
+  if (solve) results_.at(static_cast<std::size_t>(index)) = solveRows_({row}, commonFilesFolder_, project_.Settings).front();
   emit rowChanged(index);
 }
 
@@ -70,7 +70,7 @@ void TScheduleDocument::InsertRows(int index, const std::vector<TScheduleRow>& r
 
 void TScheduleDocument::InsertRowsAt(const std::vector<int>& indices, const std::vector<TScheduleRow>& rows) {
   if (rows.empty()) return;
-  std::vector<TRowResult> solved = solveRows_(rows, commonFilesFolder_);
+  std::vector<TRowResult> solved = solveRows_(rows, commonFilesFolder_, project_.Settings);
   // Each run of neighbouring rows goes in at once, so the views hear of
   // a block, not of every row.
   std::size_t next = 0;

@@ -16,10 +16,11 @@
 
 namespace tarvex {
 
-// Solves rows on the catalogues of a folder, a result per row: SolveRows,
-// or a solver of the same form.
-using TRowsSolver =
-    std::function<std::vector<TRowResult>(const std::vector<TScheduleRow>&, const std::string& commonFilesFolder)>;
+// Solves rows on the catalogues of a folder under the project's settings, a
+// result per row: SolveRows, or a solver of the same form.
+using TRowsSolver = std::function<std::vector<TRowResult>(const std::vector<TScheduleRow>&,
+                                                          const std::string& commonFilesFolder,
+                                                          const TProjectSettings& settings)>;
 
 class TScheduleDocument : public QObject {
   Q_OBJECT

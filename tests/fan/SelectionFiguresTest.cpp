@@ -319,9 +319,20 @@ TEST(SelectionWarnings, CleanDutyHasNoneAndTextsAreShort) {
 
 TEST(SelectionOptions, BadValuesAreRefusedWithAMessage) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto options = [](std::optional<double> density, double margin, double fei, double distance = 1.5) {
+    TSelectionOptions result;
+    result.SiteDensity = density;
+    result.MotorMarginPercent = margin;
+    result.MinFei = fei;
+    result.Sound.Distance = distance;
+    return result;
+  };
   EXPECT_NO_THROW(CheckSelectionOptions({}));
-  EXPECT_NO_THROW(CheckSelectionOptions({0.95, 0, 0}));
-  const TSelectionOptions bad[] = {{0.0, 10, 1}, {-1.2, 10, 1}, {nan, 10, 1}, {std::nullopt, -1, 1},
-                                   {std::nullopt, nan, 1}, {std::nullopt, 10, -0.5}, {std::nullopt, 10, nan}};
-  for (const auto& options : bad) EXPECT_THROW(CheckSelectionOptions(options), std::invalid_argument);
+  EXPECT_NO_THROW(CheckSelectionOptions(options(0.95, 0, 0)));
+  const TSelectionOptions bad[] = {options(0.0, 10, 1),          options(-1.2, 10, 1),
+                                   options(nan, 10, 1),          options(std::nullopt, -1, 1),
+                                   options(std::nullopt, nan, 1), options(std::nullopt, 10, -0.5),
+                                   options(std::nullopt, 10, nan), options(std::nullopt, 10, 1, 0),
+                                   options(std::nullopt, 10, 1, nan)};
+  for (const auto& each : bad) EXPECT_THROW(CheckSelectionOptions(each), std::invalid_argument);
 }

@@ -383,7 +383,7 @@ TEST(RowSolve, CandidateSearchReportsProgressAndStopsWhenCancelled) {
   std::vector<std::pair<std::size_t, std::size_t>> reports;
   TSearchProgress progress;
   progress.Report = [&reports](std::size_t done, std::size_t total) { reports.emplace_back(done, total); };
-  EXPECT_FALSE(FindCandidates(row, kCatalogues, progress).empty());
+  EXPECT_FALSE(FindCandidates(row, kCatalogues, {}, progress).empty());
   const std::vector<std::pair<std::size_t, std::size_t>> everyCatalogue = {{0, 5}, {1, 5}, {2, 5},
                                                                          {3, 5}, {4, 5}, {5, 5}};
   EXPECT_EQ(reports, everyCatalogue);
@@ -391,14 +391,14 @@ TEST(RowSolve, CandidateSearchReportsProgressAndStopsWhenCancelled) {
   // Cancelled before the start, and after the first catalogue.
   std::atomic<bool> cancel{true};
   progress.Cancel = &cancel;
-  EXPECT_TRUE(FindCandidates(row, kCatalogues, progress).empty());
+  EXPECT_TRUE(FindCandidates(row, kCatalogues, {}, progress).empty());
   cancel = false;
   reports.clear();
   progress.Report = [&](std::size_t done, std::size_t total) {
     reports.emplace_back(done, total);
     if (done == 1) cancel = true;
   };
-  EXPECT_TRUE(FindCandidates(row, kCatalogues, progress).empty());
+  EXPECT_TRUE(FindCandidates(row, kCatalogues, {}, progress).empty());
   EXPECT_EQ(reports.back(), std::make_pair(std::size_t{1}, std::size_t{5}));
 
   // A row that cannot be solved has none.

@@ -24,8 +24,17 @@ TRowResult SolvedResult() {
   result.Point.DutyFlow = 1.05;
   result.Point.DutyPStatic = 529.2;
   result.Point.Computed = true;
-  result.Figures = TSelectionFigures{
-      1.15, 1.2, 1.12, 0.98, 0.75, 0.69, 1.05, {{"off-bep", "Flow is 105 %"}}, TSpeedLimit::Within, 1.05};
+  TSelectionFigures figures;
+  figures.AirDensity = 1.15;
+  figures.CatalogueDensity = 1.2;
+  figures.FeiTotal = 1.12;
+  figures.FeiStatic = 0.98;
+  figures.MotorKw = 0.75;
+  figures.SpeedFraction = 0.69;
+  figures.BepFlowRatio = 1.05;
+  figures.Warnings = {{"off-bep", "Flow is 105 %"}};
+  figures.DutyFlowRatio = 1.05;
+  result.Figures = figures;
   result.Ready = true;
   result.Status = "Ready";
   return result;

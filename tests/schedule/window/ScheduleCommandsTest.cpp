@@ -35,9 +35,10 @@ class ScheduleCommands : public ::testing::Test {
   }
   std::vector<std::size_t> batches;  // the number of rows of each solve
   TScheduleDocument document{TARVEX_CATALOGUES "/", nullptr,
-                             [this](const std::vector<TScheduleRow>& rows, const std::string& folder) {
+                             [this](const std::vector<TScheduleRow>& rows, const std::string& folder,
+                                    const TProjectSettings& settings) {
                                batches.push_back(rows.size());
-                               return SolveRows(rows, folder);
+                               return SolveRows(rows, folder, settings);
                              }};
   QUndoStack& stack = *document.UndoStack();
 };

@@ -341,7 +341,7 @@ void ScheduleDialogTest::findBestListsSortsChartsAndChoosesACandidate() {
         Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
       },
       QStringLiteral("CandidatesDialog"));
-  const auto candidate = ChooseCandidate(nullptr, row, Folder());
+  const auto candidate = ChooseCandidate(nullptr, row, Folder(), {});
   QVERIFY(candidate);
   QCOMPARE(QString::fromStdString(candidate->Model), chosen);
   QVERIFY(candidate->Result.Ready);
@@ -374,7 +374,7 @@ void ScheduleDialogTest::findBestEndsAsTheUserEndsIt() {
           Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
       },
       QStringLiteral("CandidatesDialog"));
-  const auto candidate = ChooseCandidate(nullptr, row, Folder());
+  const auto candidate = ChooseCandidate(nullptr, row, Folder(), {});
   QCOMPARE(candidate.has_value(), chosen);
   if (chosen) {
     QCOMPARE(QString::fromStdString(candidate->Model), model);
@@ -393,7 +393,7 @@ void ScheduleDialogTest::cancelledSearchGivesNothing() {
       progress.Report(done, total);
       while (!progress.Cancel->load()) std::this_thread::yield();
     };
-    const std::vector<TCandidate> found = FindCandidates(row, folder, held);
+    const std::vector<TCandidate> found = FindCandidates(row, folder, {}, held);
     foundByTheSearch = found.size();
     return found;
   };
@@ -409,7 +409,7 @@ void ScheduleDialogTest::dutyNoModelQualifiesForIsSaidSo() {
   TScheduleRow row = Row("Aldermoor");
   row.Flow = 500;
   row.Pressure = 20000;
-  QVERIFY(!ChooseCandidate(nullptr, row, Folder()));
+  QVERIFY(!ChooseCandidate(nullptr, row, Folder(), {}));
   QCOMPARE(messages_, QStringList{QStringLiteral("No model of Aldermoor qualifies for the duty.")});
 }
 
@@ -417,7 +417,7 @@ void ScheduleDialogTest::dutyNoModelQualifiesForIsSaidSo() {
 void ScheduleDialogTest::dutyThatCannotBeSolvedIsSaidAsItIs() {
   TScheduleRow row = Row("Aldermoor");
   row.Air = {TAirKind::Conditions, 1.2, 20, 0, 150};
-  QVERIFY(!ChooseCandidate(nullptr, row, Folder()));
+  QVERIFY(!ChooseCandidate(nullptr, row, Folder(), {}));
   QCOMPARE(messages_.size(), 1);
   QVERIFY2(messages_.first().contains(QStringLiteral("humidity")), qPrintable(messages_.first()));
 }
