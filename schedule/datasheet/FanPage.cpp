@@ -12,7 +12,7 @@
 #include "common/Format.h"
 #include "schedule/datasheet/RowFan.h"
 #include "schedule/core/RowSolve.h"
-#include "schedule/datasheet/RowTexts.h"
+#include "schedule/core/RowTexts.h"
 
 namespace tarvex {
 

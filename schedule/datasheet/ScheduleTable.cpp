@@ -4,7 +4,7 @@
 
 #include "common/Format.h"
 #include "schedule/core/RowSolve.h"
-#include "schedule/datasheet/RowTexts.h"
+#include "schedule/core/RowTexts.h"
 
 namespace tarvex {
 

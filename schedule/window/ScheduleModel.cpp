@@ -13,7 +13,7 @@
 #include "common/NumberConvert.h"
 #include "schedule/window/AirText.h"
 #include "schedule/core/RowSolve.h"
-#include "schedule/datasheet/RowTexts.h"
+#include "schedule/core/RowTexts.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDocument.h"
 

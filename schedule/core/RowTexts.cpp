@@ -1,4 +1,4 @@
-#include "schedule/datasheet/RowTexts.h"
+#include "schedule/core/RowTexts.h"
 
 #include "common/Format.h"
 #include "units/Conv.h"
