@@ -248,7 +248,7 @@ bool Skipped(const TCsvRecord& record) { return record.Comment || UsedFieldCount
 
 }  // namespace
 
-std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results) {
+std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results, TCsvPrecision) {
   if (results.size() != project.Rows.size()) throw std::invalid_argument("ScheduleCsv: one result per row is needed");
   std::string text = std::string(kUtf8Bom) + CsvRecord(ScheduleHeader(project)) + std::string(kLineEnd);
   for (std::size_t i = 0; i < results.size(); ++i)

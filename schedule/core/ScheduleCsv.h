@@ -23,7 +23,12 @@ class EScheduleCsvError : public std::runtime_error {
 // for the row's kind of air. The model column holds the fan chosen for a row
 // or else the one its result found; the catalogue column only a chosen fan's
 // catalogue. UTF-8 with a byte-order mark, CR LF line ends.
-std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results);
+// Figures are rounded for reading (Reading: the digits each quantity
+// deserves) or written with every digit that reads back to the same number
+// (Full).
+enum class TCsvPrecision { Reading, Full };
+std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results,
+                        TCsvPrecision precision = TCsvPrecision::Reading);
 
 // The rows of a CSV text: the header names the columns and their units
 // (any of the flow and pressure units of the unit table); the result
