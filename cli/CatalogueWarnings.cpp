@@ -5,6 +5,7 @@
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
+#include "fan/CatalogueKeys.h"
 #include "fan/OperatingPoint.h"
 
 namespace tarvex {
@@ -21,6 +22,18 @@ std::string KindList() {
   return names;
 }
 
+// The optional keys of a section (Drive, Spectrum) whose values cannot be
+// read; the load takes them as absent.
+std::vector<std::string> OptionalKeyFaults(const TProfileFile& file, const std::string& section) {
+  std::vector<std::string> faults;
+  for (const char* key : {"Drive", "Spectrum"}) {
+    const auto value = file.Read(section, key);
+    if (!value) continue;
+    if (const auto fault = OptionalKeyFault(key, *value)) faults.push_back(*fault + ": read as if absent");
+  }
+  return faults;
+}
+
 void HeaderWarnings(const TProfileFile& file, std::vector<TCatalogueWarning>& warnings) {
   const TProfileSection* header = nullptr;
   for (const auto& section : file.Sections())
@@ -33,6 +46,7 @@ void HeaderWarnings(const TProfileFile& file, std::vector<TCatalogueWarning>& wa
     for (const char* name : KindNames) known = known || SameText(*kind, name);
     if (!known) warnings.push_back({header->Name, "Kind " + Quoted(*kind) + " is none of " + KindList() + ": read as None"});
   }
+  for (const auto& fault : OptionalKeyFaults(file, kHeaderSection)) warnings.push_back({header->Name, fault});
 }
 
 // The flow that a nominal flow outside the data is replaced by.
@@ -58,6 +72,7 @@ void KeyDefaultWarnings(const TProfileFile& file, const TFanModel& model, const 
   if (const auto speed = file.Read(name, "RefSpeed"); speed && !TryStrToInt(*speed))
     warnings.push_back("RefSpeed " + Quoted(*speed) + " is not an integer: read as 1360");
   if (const auto nominal = file.Read(name, "QaNom")) NominalFlowWarning("QaNom", *nominal, model, warnings);
+  for (const auto& fault : OptionalKeyFaults(file, name)) warnings.push_back(fault);
 }
 
 void FlowOrderWarnings(const TFanModel& model, std::vector<std::string>& warnings) {

@@ -137,8 +137,10 @@ TEST_F(Cli, UnitsListsTheTable) {
 // faults found"; they are warnings, which fail the check only with --strict.
 TEST(CliCheck, WarnsOfValuesReadAsDefaultsOrNeverRead) {
   TempCatalogue file(
-      "[Catalog]\nDensity=1,2\nKind=centrifugal\n"
+      "[Catalog]\nDensity=1,2\nKind=centrifugal\nDrive=Chain\n"
       "[Loose]\nRefSpeed=1450.0\nDiameter=400mm\nQaNom=1,6\nQa=0.4,0.8,1.2\nPs=300,250,150\nPw=0.5\nLw=80\n"
+      "Drive=Belts\nSpectrum=80,82,84,80,76,72,68\n"
+      "[Keyed]\nDrive=belt\nSpectrum=0,1,2,3,4,3,2,1\nQa=0.4,0.8,1.2\nPs=300,250,150\nPw=0.5\nLw=80\n"
       "[Far]\nModel=400,1400,900,2100,400,400,9\nQa=0.8,1.2,1.6\nPs=300,250,150\nPw=0.5\nLw=80\n"
       "[Down]\nQa=1.2,0.8,0.4\nPs=150,250,300\nPw=0.5\nLw=80\n"
       "[Speeds]\nModel=400,1400,900,2100,400,400,1.2\nSpeed=0,-900,1450,1150,2500\nQa=0.8,1.2,1.6\n"
@@ -154,6 +156,9 @@ TEST(CliCheck, WarnsOfValuesReadAsDefaultsOrNeverRead) {
       "[Loose]: warning: RefSpeed '1450.0' is not an integer: read as 1360",
       "[Loose]: warning: Diameter '400mm' is not a number: read as 500",
       "[Loose]: warning: QaNom '1,6' is not a number: read as point 2 (0.8)",
+      "[Catalog]: warning: Drive 'Chain' is neither Direct nor Belt: read as if absent",
+      "[Loose]: warning: Drive 'Belts' is neither Direct nor Belt: read as if absent",
+      "[Loose]: warning: Spectrum holds 7 values, not 8: read as if absent",
       "[Far]: warning: Model nominal flow 9 lies outside the flows: read as point 2 (1.2)",
       "[Down]: warning: Qa item 2 (0.8) is not above the one before: the flows must increase",
       "[Speeds]: warning: Speed item 1 (0) is not a speed",
@@ -168,6 +173,7 @@ TEST(CliCheck, WarnsOfValuesReadAsDefaultsOrNeverRead) {
   };
   for (const char* warning : warnings) EXPECT_NE(run.out.find(warning), std::string::npos) << warning << "\n" << run.out;
   EXPECT_EQ(run.out.find("[speeds]: warning: Speed"), std::string::npos) << "a repeated section is not checked again";
+  EXPECT_EQ(run.out.find("[Keyed]: warning"), std::string::npos) << "Drive and Spectrum are known keys";
   EXPECT_EQ(RunTool({"check", "--strict", file.Path()}).exit, 1);
   EXPECT_EQ(RunTool({"models", "--strict", file.Path()}).exit, 2);
 }
