@@ -1,6 +1,7 @@
 #include "schedule/core/RowTexts.h"
 
 #include "common/Format.h"
+#include "selection/ReadingNumbers.h"
 #include "units/Conv.h"
 
 namespace tarvex {
@@ -11,15 +12,8 @@ constexpr int kFlowBase = 0;      // m³/s in the utAirFlowPrim list
 constexpr int kPressureBase = 1;  // Pa in the utAirPressDrop list
 constexpr const char* kNotComputed = "–";
 
-std::string QuantityNumber(TUnitsType kind, int unit, int base, double value) {
-  std::string format, label;
-  double offset = 0, factor = 1;
-  GetUnitInfo(kind, unit, base, format, label, offset, factor);
-  return Format(format, ToDisplay(offset, factor, value));
-}
-
 std::string QuantityText(TUnitsType kind, int unit, int base, double value) {
-  return QuantityNumber(kind, unit, base, value) + " " + UnitLabel(kind, unit);
+  return QuantityReading(kind, unit, base, value) + " " + UnitLabel(kind, unit);
 }
 
 std::string WithBase(TUnitsType kind, int unit, int base, double value) {
@@ -31,11 +25,11 @@ std::string WithBase(TUnitsType kind, int unit, int base, double value) {
 }  // namespace
 
 std::string FlowNumber(double flow, int flowUnits) {
-  return QuantityNumber(utAirFlowPrim, flowUnits, kFlowBase, flow);
+  return QuantityReading(utAirFlowPrim, flowUnits, kFlowBase, flow);
 }
 
 std::string PressureNumber(double pressure, int pressureUnits) {
-  return QuantityNumber(utAirPressDrop, pressureUnits, kPressureBase, pressure);
+  return QuantityReading(utAirPressDrop, pressureUnits, kPressureBase, pressure);
 }
 
 std::string FlowUnitLabel(int flowUnits) { return UnitLabel(utAirFlowPrim, flowUnits); }

@@ -1,7 +1,7 @@
 // Figures written for reading: the digits each quantity deserves.
 #include <gtest/gtest.h>
 
-#include "schedule/core/ReadingNumbers.h"
+#include "selection/ReadingNumbers.h"
 
 namespace tarvex {
 namespace {

@@ -4,6 +4,8 @@
 // export) writes its figures through these, so that they agree.
 #include <string>
 
+#include "units/Conv.h"
+
 namespace tarvex {
 
 // Speed, rpm, whole: "1450".
@@ -15,5 +17,8 @@ std::string PowerReading(double kw);
 std::string EfficiencyReading(double percent);
 // Sound level, dB or dB(A), one decimal: "85.3".
 std::string SoundReading(double db);
+// A value in base unit base of its kind, in display unit unit, in that
+// unit's own format: 1.0 m³/s in m³/hr is "3600".
+std::string QuantityReading(TUnitsType kind, int unit, int base, double value);
 
 }  // namespace tarvex

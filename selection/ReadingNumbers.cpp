@@ -1,4 +1,4 @@
-#include "schedule/core/ReadingNumbers.h"
+#include "selection/ReadingNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,5 +20,12 @@ std::string PowerReading(double kw) {
 std::string EfficiencyReading(double percent) { return Format("%0.1f", percent); }
 
 std::string SoundReading(double db) { return Format("%0.1f", db); }
+
+std::string QuantityReading(TUnitsType kind, int unit, int base, double value) {
+  std::string format, label;
+  double offset = 0, factor = 1;
+  GetUnitInfo(kind, unit, base, format, label, offset, factor);
+  return Format(format, ToDisplay(offset, factor, value));
+}
 
 }  // namespace tarvex
