@@ -77,7 +77,7 @@ constexpr TCliCommand kCommands[] = {
      "flow and pressure are echoed in the units given; a row that fails has its error as its status;\n"
      "warnings holds the codes of the warnings, separated by blanks.\n",
      2, 2, false, cuFlow | cuPressure, coSelection, RunBatch},
-    {"search", "[--csv] [--all] FLOW PRESSURE [CATALOGUE|FOLDER]...",
+    {"search", "[--csv] [--all] [--ecodesign-pass] FLOW PRESSURE [CATALOGUE|FOLDER]...",
      "every model of the catalogues solved for a duty; those that end Ready and pass the filters, best first",
      "Searches the catalogues and the .tfn files of the folders given, by default the program's\n"
      "catalogue folder. A catalogue that cannot be read is reported on stderr and the search goes on;\n"
@@ -85,7 +85,8 @@ constexpr TCliCommand kCommands[] = {
      "be listed.\n"
      "Filters: --max-sound DB (0 to 300), --min-efficiency PERCENT (0 to 100), --min-fei X (total FEI,\n"
      "0 to 10; also the low-fei limit), --max-speed-fraction X (0 to 10), --max-power KW (shaft power,\n"
-     "0 to 1e6). --sort KEY orders the results:\n"
+     "0 to 1e6), --ecodesign-pass (the EU 2024/1834 verdict on --category must be meets).\n"
+     "--sort KEY orders the results:\n"
      "power (the default), sound, speed, deviation lowest first; efficiency, fei highest first.\n"
      "--limit N (default 20) lists the first N; --all lists the others too, with the reason each\n"
      "was left out. Exit 0 when a model passes, 1 when none does or something could not be read.\n"

@@ -45,6 +45,7 @@ struct TCliArgs {
   bool Strict = false;  // check: warnings fail it too
   bool All = false;     // search: list what failed or was filtered out too
   bool Csv = false;     // search: CSV out
+  bool EcodesignPass = false;  // search: keep only fans that meet the ecodesign minimum
   std::map<std::string, std::string> Values;  // valued options as given, by option name
   TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit", cuFlow};
   TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit", cuPressure};

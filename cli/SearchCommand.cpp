@@ -27,7 +27,7 @@ constexpr std::size_t kDefaultLimit = 20;
 
 TSearchFilters FiltersOf(const TCliArgs& args) {
   return {NumberOption(args, "--max-sound"), NumberOption(args, "--min-efficiency"), NumberOption(args, "--min-fei"),
-          NumberOption(args, "--max-speed-fraction"), NumberOption(args, "--max-power")};
+          NumberOption(args, "--max-speed-fraction"), NumberOption(args, "--max-power"), args.EcodesignPass};
 }
 
 TSearchOrder OrderOf(const TCliArgs& args) {

@@ -15,6 +15,8 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--density", "KG_M3", coSelection},        {"--temperature", "C", coSelection},
     {"--altitude", "M", coSelection},           {"--humidity", "PERCENT", coSelection},
     {"--motor-margin", "PERCENT", coSelection}, {"--min-fei", "X", coSelection},
+    {"--distance", "M", coSelection},           {"--directivity", "Q", coSelection},
+    {"--category", "A|B|C|D", coSelection},
     {"--max-sound", "DB", coSearch},            {"--min-efficiency", "PERCENT", coSearch},
     {"--max-speed-fraction", "X", coSearch},    {"--max-power", "KW", coSearch},
     {"--sort", "KEY", coSearch},                {"--limit", "N", coSearch},
@@ -32,6 +34,7 @@ struct TOptionRange {
 constexpr TOptionRange kOptionRanges[] = {
     {"--density", 0.01, 100, " kg/m³"},    {"--motor-margin", 0, 1000, " %"},
     {"--min-fei", 0, 10, ""},              {"--max-sound", 0, 300, " dB"},
+    {"--distance", 0.01, 10000, " m"},
     {"--min-efficiency", 0, 100, " %"},    {"--max-speed-fraction", 0, 10, ""},
     {"--max-power", 0, 1e6, " kW"},
 };
@@ -56,6 +59,20 @@ std::optional<double> SiteDensityOf(const TCliArgs& args) {
   return std::nullopt;
 }
 
+// --directivity: a name (free-field, hemisphere, edge, corner) or the factor
+// Q (1, 2, 4, 8).
+TDirectivity DirectivityOf(const std::string& text) {
+  if (const auto named = DirectivityFromName(text.c_str())) return *named;
+  for (const auto directivity : {TDirectivity::FreeField, TDirectivity::Hemisphere, TDirectivity::Edge, TDirectivity::Corner})
+    if (text == std::to_string(static_cast<int>(directivity))) return directivity;
+  throw ECliUsage("--directivity '" + text + "' is none of free-field (1), hemisphere (2), edge (4), corner (8)");
+}
+
+TMeasurementCategory CategoryOf(const std::string& text) {
+  if (const auto category = CategoryFromName(text.c_str())) return *category;
+  throw ECliUsage("--category '" + text + "' is none of A, B, C, D");
+}
+
 }  // namespace
 
 std::span<const TCliValueOption> ValueOptions() { return kValueOptions; }
@@ -76,6 +93,11 @@ TSelectionOptions SelectionOptionsOf(const TCliArgs& args) {
     options.SiteDensity = SiteDensityOf(args);
     options.MotorMarginPercent = NumberOption(args, "--motor-margin").value_or(options.MotorMarginPercent);
     options.MinFei = NumberOption(args, "--min-fei").value_or(options.MinFei);
+    options.Sound.Distance = NumberOption(args, "--distance").value_or(options.Sound.Distance);
+    if (const auto given = args.Values.find("--directivity"); given != args.Values.end())
+      options.Sound.Directivity = DirectivityOf(given->second);
+    if (const auto given = args.Values.find("--category"); given != args.Values.end())
+      options.Category = CategoryOf(given->second);
     CheckSelectionOptions(options);
   } catch (const std::invalid_argument& e) {
     throw ECliUsage(e.what());

@@ -82,6 +82,8 @@ std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filt
         Beyond("speed fraction", f.SpeedFraction, filters.MaxSpeedFraction, true, "%0.3f"),
         Beyond("power", p.DutyPower, filters.MaxPower, true, "%0.2f kW")})
     if (!reason.empty()) return reason;
+  if (filters.EcodesignPass && f.Ecodesign.Verdict != TEcodesignVerdict::Meets)
+    return std::string("ecodesign ") + EcodesignVerdictText(f.Ecodesign.Verdict) + " (--ecodesign-pass)";
   return "";
 }
 

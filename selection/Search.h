@@ -25,6 +25,7 @@ struct TSearchFilters {
   std::optional<double> MinFei;            // total FEI
   std::optional<double> MaxSpeedFraction;  // duty speed / MaxSpeed
   std::optional<double> MaxPower;          // kW, shaft power
+  bool EcodesignPass = false;              // the ecodesign verdict must be "meets"
 };
 
 struct TSearchResult {

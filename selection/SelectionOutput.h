@@ -13,14 +13,25 @@
 namespace tarvex {
 
 // The JSON keys that WriteFigureFields writes, for the commands' help.
-#define TARVEX_FIGURE_KEYS                                                              \
-  "air_density, catalogue_density (kg/m³), fei_total, fei_static, motor_kw,\n" \
-  "speed_fraction, bep_flow_ratio, warnings (objects with code and text)"
+#define TARVEX_FIGURE_KEYS                                                                       \
+  "air_density, catalogue_density (kg/m³), fei_total, fei_static, motor_kw,\n"                 \
+  "speed_fraction, bep_flow_ratio, motor (drive, poles, synchronous_speed, minimum_class,\n"   \
+  "load, electric_input_kw, estimated), sound_octaves (8 bands 63 Hz..8 kHz, dB), lwa, lw,\n"  \
+  "sound_estimated, lpa, ecodesign (category, efficiency, target, margin, electric_input_kw,\n" \
+  "verdict), fei_verdict, warnings (objects with code and text)"
+
+// How the CSV writers write numbers: rounded for reading, with the digits
+// each quantity deserves, or with every digit that reads back to the same
+// number.
+enum class TCsvPrecision { Reading, Full };
 
 // The lines below the report: label, tab, number (and tab, unit where there
 // is one), "-" for a figure that cannot be computed; then one line a warning:
 // Warning, tab, its code, tab, its text.
 std::vector<std::string> FigureLines(const TSelectionFigures& figures);
+// Of them, the submittal's: motor poles, class, load and electric input,
+// the octave bands, LwA and LpA, the ecodesign and FEI verdicts.
+std::vector<std::string> SubmittalLines(const TSelectionFigures& figures);
 
 // The figures as fields of the object being written; null values and no
 // warnings when there are no figures.
@@ -36,7 +47,18 @@ std::optional<TSelectionFigures> JsonFigures(int status, const std::optional<TSe
 // The CSV columns of the figures, and their fields (round-trip numbers,
 // empty where a figure is missing, the warning codes).
 std::vector<std::string> FigureCsvHeader();
-std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>& figures);
+std::vector<std::string> FigureCsvFields(const std::optional<TSelectionFigures>& figures,
+                                         TCsvPrecision precision = TCsvPrecision::Full);
+
+// The CSV columns of what a submittal adds: sound power per octave band,
+// LwA, LpA, whether the spectrum is estimated, the motor, the ecodesign and
+// FEI verdicts. Empty fields without figures.
+std::vector<std::string> SubmittalCsvHeader();
+std::vector<std::string> SubmittalCsvFields(const std::optional<TSelectionFigures>& figures,
+                                            TCsvPrecision precision = TCsvPrecision::Full);
+
+// "meets", "fails", or "" without a verdict.
+std::string FeiVerdictText(const std::optional<bool>& meets);
 
 // The display units of a duty's flow and pressure: indices in the
 // utAirFlowPrim and utAirPressDrop lists (m³/s and Pa by default).
@@ -52,8 +74,9 @@ std::vector<std::string> DutyCsvHeader(const TDutyUnits& units);
 // The point's columns: speed, power, efficiency, sound, and the flow and
 // static pressure the fan runs at (in the duty's units).
 std::vector<std::string> PointCsvHeader(const TDutyUnits& units);
-// Their fields (round-trip numbers), empty when the point was not computed.
-std::vector<std::string> PointCsvFields(const TDutyPoint& point, const TDutyUnits& units);
+// Their fields, empty when the point was not computed.
+std::vector<std::string> PointCsvFields(const TDutyPoint& point, const TDutyUnits& units,
+                                        TCsvPrecision precision = TCsvPrecision::Full);
 
 // A figure in a printf format, or none when it is missing.
 std::string FigureText(std::optional<double> value, const char* format, const char* none = "-");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "schedule/core/Project.h"
+#include "selection/SelectionOutput.h"
 
 namespace tarvex {
 
@@ -23,10 +24,7 @@ class EScheduleCsvError : public std::runtime_error {
 // for the row's kind of air. The model column holds the fan chosen for a row
 // or else the one its result found; the catalogue column only a chosen fan's
 // catalogue. UTF-8 with a byte-order mark, CR LF line ends.
-// Figures are rounded for reading (Reading: the digits each quantity
-// deserves) or written with every digit that reads back to the same number
-// (Full).
-enum class TCsvPrecision { Reading, Full };
+// Figures are rounded for reading unless the precision is Full.
 std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results,
                         TCsvPrecision precision = TCsvPrecision::Reading);
 

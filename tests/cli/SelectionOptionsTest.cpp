@@ -170,3 +170,63 @@ TEST_F(SiteAir, BadOptionValuesAreUsageErrors) {
     EXPECT_EQ(run.out, "");
   }
 }
+
+namespace {
+
+// The submittal figures: the options reach them, JSON carries them, and
+// search filters on the ecodesign verdict.
+TEST_F(SiteAir, SoundMotorAndVerdictsInJsonAndText) {
+  const CliRun json = Run({"select", "BASE", "1.2", "650", "--json"});
+  ASSERT_EQ(json.exit, 0) << json.err;
+  for (const char* key : {"\"sound_octaves\":[", "\"sound_estimated\":true", "\"motor\":{\"drive\":\"Direct\",\"poles\":2",
+                          "\"ecodesign\":{\"category\":\"D\"", "\"verdict\":\"meets\"", "\"estimated\":true"})
+    EXPECT_NE(json.out.find(key), std::string::npos) << key << '\n' << json.out;
+  const double lwa = JsonNumber(json.out, "lwa");
+  EXPECT_EQ(lwa, JsonNumber(json.out, "sound"));
+  EXPECT_NEAR(JsonNumber(json.out, "lpa"), lwa + 10 * std::log10(2 / (4 * M_PI * 1.5 * 1.5)), 1e-9);
+  EXPECT_EQ(JsonNumber(json.out, "fei_total") >= 1, json.out.find("\"fei_verdict\":\"meets\"") != std::string::npos);
+
+  const CliRun moved = Run({"select", "BASE", "1.2", "650", "--json", "--distance", "3", "--directivity", "8",
+                            "--category", "a", "--min-fei", "10"});
+  ASSERT_EQ(moved.exit, 0) << moved.err;
+  EXPECT_NEAR(JsonNumber(moved.out, "lpa"), JsonNumber(json.out, "lpa"), 1e-9);  // 4× Q at 2× the distance
+  EXPECT_NE(moved.out.find("\"category\":\"A\""), std::string::npos) << moved.out;
+  EXPECT_NE(moved.out.find("\"fei_verdict\":\"fails\""), std::string::npos) << moved.out;
+
+  const CliRun text = Run({"select", "BASE", "1.2", "650"});
+  for (const char* line : {"\nMotor Poles\t2\t3000 rpm at 50 Hz, direct drive\n", "\nOctave Bands\t", "\nLpA\t",
+                           "\nEcodesign\tmeets\tcategory D: "})
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << '\n' << text.out;
+
+  for (const auto& bad : {std::vector<std::string>{"--directivity", "3"}, {"--category", "E"}, {"--distance", "0"}}) {
+    std::vector<std::string> args = {"select", "BASE", "1.2", "650"};
+    args.insert(args.end(), bad.begin(), bad.end());
+    EXPECT_EQ(Run(args).exit, 2) << bad[0];
+  }
+}
+
+TEST(CliSearch, EcodesignPassLeavesOutTheFansThatFail) {
+  // LOSSY needs twice BASE's power: about 35 % at its best point, below the minimum.
+  TempCatalogue catalogue(R"([Catalog]
+Kind=BCC
+[BASE]
+Model=400,1450,900,2100,400,400,1.2
+Qa=0.6,0.9,1.2,1.5,1.8
+Ps=700,720,650,520,330
+Pw=0.75,0.95,1.05,1.15,1.2
+Lw=80,81,82,83,85
+[LOSSY]
+Model=400,1450,900,2100,400,400,1.2
+Qa=0.6,0.9,1.2,1.5,1.8
+Ps=700,720,650,520,330
+Pw=1.5,1.9,2.1,2.3,2.4
+Lw=80,81,82,83,85
+)");
+  const CliRun all = RunTool({"search", "1.2", "650", catalogue.Path(), "--csv"});
+  EXPECT_NE(all.out.find("LOSSY"), std::string::npos) << all.out;
+  const CliRun passing = RunTool({"search", "1.2", "650", catalogue.Path(), "--ecodesign-pass", "--all"});
+  EXPECT_NE(passing.out.find("ecodesign fails (--ecodesign-pass)"), std::string::npos) << passing.out;
+  EXPECT_EQ(RunTool({"select", catalogue.Path(), "LOSSY", "1.2", "650", "--ecodesign-pass"}).exit, 2);
+}
+
+}  // namespace
