@@ -31,7 +31,7 @@ struct TColumn {
 };
 
 enum TColumnId { ciTag, ciService, ciFlow, ciPressure, ciDensity, ciTemperature, ciAltitude, ciHumidity,
-                 ciScope, ciCatalogue, ciModel, ciCount };
+                 ciScope, ciCatalogue, ciModel, ciQuantity, ciLocation, ciCategory, ciCount };
 
 constexpr std::array<TColumn, ciCount> kColumns = {{
     {"tag"},
@@ -45,6 +45,9 @@ constexpr std::array<TColumn, ciCount> kColumns = {{
     {"scope"},
     {"catalogue"},
     {"model"},
+    {"quantity"},
+    {"location"},
+    {"category"},
 }};
 
 std::string UnitText(const TColumn& column, int unit) {
@@ -87,23 +90,33 @@ TDutyUnits DutyUnitsOf(const TProject& project) { return {project.FlowUnits, pro
 // The schedule's own columns follow the batch's.
 std::vector<std::string> ScheduleHeader(const TProject& project) {
   std::vector<std::string> header = DutyCsvHeader(DutyUnitsOf(project));
-  for (const TColumnId id : {ciService, ciDensity, ciTemperature, ciAltitude, ciHumidity, ciScope, ciCatalogue})
+  auto submittal = SubmittalCsvHeader();
+  header.insert(header.end() - 1, submittal.begin(), submittal.end());  // before the status
+  for (const TColumnId id : {ciService, ciQuantity, ciLocation, ciDensity, ciTemperature, ciAltitude, ciHumidity,
+                             ciScope, ciCatalogue, ciCategory})
     header.push_back(HeaderName(id, kColumns[id].BaseIndex));
   return header;
 }
 
 // The model column holds the fan chosen for the row or else the one found
 // for it; the catalogue column only a chosen fan's catalogue, so that a row
-// read back takes the best model afresh as it did before.
-std::vector<std::string> ScheduleFields(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
+// read back takes the best model afresh as it did before. What the engineer
+// typed (duty, air) keeps every digit whatever the precision, so that a
+// schedule read back is the same schedule; the results are rounded for
+// reading unless the precision is Full.
+std::vector<std::string> ScheduleFields(const TProject& project, const TScheduleRow& row, const TRowResult& result,
+                                        TCsvPrecision precision) {
   const bool chosen = !row.Catalogue.empty() && !row.Model.empty();
   std::vector<std::string> fields = {row.Tag, NumberField(ciFlow, project.FlowUnits, row.Flow),
                                      NumberField(ciPressure, project.PressureUnits, row.Pressure),
                                      chosen ? row.Model : result.Model};
-  for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project))) fields.push_back(std::move(field));
-  for (auto& field : FigureCsvFields(result.Figures)) fields.push_back(std::move(field));
+  for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project), precision)) fields.push_back(std::move(field));
+  for (auto& field : FigureCsvFields(result.Figures, precision)) fields.push_back(std::move(field));
+  for (auto& field : SubmittalCsvFields(result.Figures, precision)) fields.push_back(std::move(field));
   fields.push_back(result.Status);
   fields.push_back(row.Service);
+  fields.push_back(std::to_string(row.Quantity));
+  fields.push_back(row.Location);
   const TRowAir& air = row.Air;
   const bool density = air.Kind == TAirKind::Density, conditions = air.Kind == TAirKind::Conditions;
   fields.push_back(density ? BaseField(ciDensity, air.Density) : "");
@@ -112,6 +125,7 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   fields.push_back(conditions ? BaseField(ciHumidity, air.Humidity) : "");
   fields.push_back(row.Scope);
   fields.push_back(chosen ? row.Catalogue : "");
+  fields.push_back(CategoryName(row.Category));
   return fields;
 }
 
@@ -235,6 +249,17 @@ TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
   row.Pressure = header.RequiredNumber(record, ciPressure);
   row.Air = ReadAir(header, record);
   row.Scope = header.Text(record, ciScope);
+  row.Location = header.Text(record, ciLocation);
+  if (const std::string quantity(header.Text(record, ciQuantity)); !quantity.empty()) {
+    const auto count = TryStrToInt(quantity);
+    if (!count || *count < 1) Fail(record.Row, kColumns[ciQuantity].Name, "'" + quantity + "' is not a whole number of at least 1");
+    row.Quantity = *count;
+  }
+  if (const std::string category(header.Text(record, ciCategory)); !category.empty()) {
+    const auto read = CategoryFromName(category.c_str());
+    if (!read) Fail(record.Row, kColumns[ciCategory].Name, "'" + category + "' is none of A, B, C, D");
+    row.Category = *read;
+  }
   // A model alone is what a run found for the row, not a choice.
   const std::string_view catalogue = header.Text(record, ciCatalogue), model = header.Text(record, ciModel);
   if (!catalogue.empty() && !model.empty()) {
@@ -248,11 +273,11 @@ bool Skipped(const TCsvRecord& record) { return record.Comment || UsedFieldCount
 
 }  // namespace
 
-std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results, TCsvPrecision) {
+std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results, TCsvPrecision precision) {
   if (results.size() != project.Rows.size()) throw std::invalid_argument("ScheduleCsv: one result per row is needed");
   std::string text = std::string(kUtf8Bom) + CsvRecord(ScheduleHeader(project)) + std::string(kLineEnd);
   for (std::size_t i = 0; i < results.size(); ++i)
-    text += CsvRecord(ScheduleFields(project, project.Rows[i], results[i])) + std::string(kLineEnd);
+    text += CsvRecord(ScheduleFields(project, project.Rows[i], results[i], precision)) + std::string(kLineEnd);
   return text;
 }
 

@@ -77,14 +77,31 @@ TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
   project.Rows.back().Scope = "Keldor";
   TRowResult failed;
   failed.Status = "No model meets the duty";
+  const std::string header =
+      "\xEF\xBB\xBFtag,flow (l/s),pressure (Pa),model,speed (rpm),power (kW),efficiency (%),sound (dB),"
+      "operating flow (l/s),operating pressure (Pa),"
+      "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,"
+      "lw 63 Hz (dB),lw 125 Hz (dB),lw 250 Hz (dB),lw 500 Hz (dB),lw 1 kHz (dB),lw 2 kHz (dB),lw 4 kHz (dB),"
+      "lw 8 kHz (dB),lwa (dB(A)),lpa (dB(A)),sound estimated,motor drive,motor poles,motor class,motor load (%),"
+      "electric input estimated (kW),ecodesign category,ecodesign efficiency (%),ecodesign target (%),ecodesign,"
+      "fei verdict,status,"
+      "service,quantity,location,air density (kg/m³),temperature (°C),altitude (m),humidity (%),scope,catalogue,"
+      "category\r\n";
+  const std::string failedRow =
+      "\"EF \"\"roof\"\"\",350,250," + std::string(34, ',') + "No model meets the duty,Extract,1,,,-12.5,1650,65,Keldor,,D\r\n";
+  // Every digit on request; what the engineer typed always.
+  EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}, TCsvPrecision::Full),
+            header +
+                "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1050,529.2,1.12,0.98,0.75,0.69,1.05,off-bep,"
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D\r\n" +
+                failedRow);
+  // Rounded for reading by default: power to three figures, pascals whole,
+  // the speed fraction to three decimals.
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}),
-            "\xEF\xBB\xBFtag,flow (l/s),pressure (Pa),model,speed (rpm),power (kW),efficiency (%),sound (dB),"
-            "operating flow (l/s),operating pressure (Pa),"
-            "fei total,fei static,motor (kW),speed fraction,bep flow ratio,warnings,status,"
-            "service,air density (kg/m³),temperature (°C),altitude (m),humidity (%),scope,catalogue\r\n"
-            "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1050,529.2,1.12,0.98,0.75,0.69,1.05,off-bep,Ready,"
-            "\"Supply, level 1\",1.15,,,,,Aldermoor\r\n"
-            "\"EF \"\"roof\"\"\",350,250,,,,,,,,,,,,,,No model meets the duty,Extract,,-12.5,1650,65,Keldor,\r\n");
+            header +
+                "SF-01,1000,480,ACB-450,1380,0.590,81.2,85.5,1050,529,1.12,0.98,0.75,0.690,1.05,off-bep,"
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D\r\n" +
+                failedRow);
 }
 
 TEST(ScheduleCsv, ReadsBackTheRowsItWrote) {
@@ -98,6 +115,9 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWrote) {
   rows[0].Catalogue = "Aldermoor";
   rows[0].Model = "ACB-450";
   rows[1].Scope = "Keldor";
+  rows[1].Quantity = 3;
+  rows[1].Location = "Roof, grid C4";
+  rows[2].Category = TMeasurementCategory::A;
   // The model found for a row without a choice is written, and not read back as one.
   const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}};
   const struct {
