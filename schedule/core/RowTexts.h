@@ -30,6 +30,13 @@ std::string AirText(const TRowAir& air);
 std::string FeiText(const std::optional<double>& fei);
 std::string DensityText(double density);
 
+// The motor of the figures: "5.5 kW 4-pole IE3", the rating (when there is
+// one), the poles and the least efficiency class required (when one is).
+std::string MotorText(const TSelectionFigures& figures);
+
+// "meets" or "fails" the project's FEI limit; empty without an FEI.
+std::string FeiVerdictText(const std::optional<bool>& meets);
+
 // The selection figures beside the report: FEI total and static, motor
 // rating, speed fraction; a tab between label, value and unit, as in the
 // report lines.

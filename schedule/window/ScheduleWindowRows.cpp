@@ -66,7 +66,9 @@ void TScheduleWindow::FindBest() {
     // The rows one after another; a row left without a choice ends the run.
     for (const int row : rows) {
       TScheduleRow chosen = document_->Row(row);
-      const std::optional<TCandidate> candidate = ChooseCandidate(this, chosen, commonFilesFolder_, document_->Project().Settings);
+      const TProject& project = document_->Project();
+      const std::optional<TCandidate> candidate = ChooseCandidate(this, chosen, commonFilesFolder_, project.Settings,
+                                                                  {project.FlowUnits, project.PressureUnits});
       if (!candidate) return;
       chosen.Catalogue = candidate->Catalogue;
       chosen.Model = candidate->Model;

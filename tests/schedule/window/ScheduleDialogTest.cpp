@@ -28,6 +28,7 @@
 #include "schedule/window/CandidateSearch.h"
 #include "schedule/window/CandidatesDialog.h"
 #include "schedule/window/FanSelectorDialog.h"
+#include "schedule/core/RowTexts.h"
 #include "schedule/datasheet/RowChartPane.h"
 #include "units/FmtEdit.h"
 
@@ -122,6 +123,7 @@ class ScheduleDialogTest : public QObject {
   void siteAirIsReferredToTheCatalogueAndBack_data();
   void siteAirIsReferredToTheCatalogueAndBack();
   void findBestListsSortsChartsAndChoosesACandidate();
+  void findBestShowsTheOperatingPointInTheProjectsUnits();
   void findBestEndsAsTheUserEndsIt_data();
   void findBestEndsAsTheUserEndsIt();
   void cancelledSearchGivesNothing();
@@ -345,6 +347,25 @@ void ScheduleDialogTest::findBestListsSortsChartsAndChoosesACandidate() {
   QVERIFY(candidate);
   QCOMPARE(QString::fromStdString(candidate->Model), chosen);
   QVERIFY(candidate->Result.Ready);
+}
+
+void ScheduleDialogTest::findBestShowsTheOperatingPointInTheProjectsUnits() {
+  const TScheduleRow row = Row("Aldermoor");
+  const std::vector<TCandidate> found = FindCandidates(row, Folder());
+  QVERIFY(!found.empty());
+  QStringList flows, pressures;
+  WhenModal<QDialog>(
+      [&](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("CandidateTable"));
+        flows = ColumnTexts(*table, ColumnNamed(*table, QStringLiteral("Flow (l/s)")));
+        const QString pressureHeader = QString::fromStdString("Static pressure (" + PressureUnitLabel(5) + ")");
+        pressures = ColumnTexts(*table, ColumnNamed(*table, pressureHeader));
+      },
+      QStringLiteral("CandidatesDialog"));
+  QVERIFY(!ChooseCandidate(nullptr, row, Folder(), {}, {3, 5}));  // l/s, inches of water
+  QCOMPARE(flows.size(), static_cast<qsizetype>(found.size()));
+  QCOMPARE(flows.front(), QString::fromStdString(FlowNumber(found.front().Result.Point.DutyFlow, 3)));
+  QCOMPARE(pressures.front(), QString::fromStdString(PressureNumber(found.front().Result.Point.DutyPStatic, 5)));
 }
 
 void ScheduleDialogTest::findBestEndsAsTheUserEndsIt_data() {
