@@ -52,7 +52,9 @@ void TScheduleWindow::SelectFan() {
   if (row < 0) return;
   RunGuarded(this, [&] {
     const TScheduleRow before = document_->Row(row);
-    const std::optional<TScheduleRow> accepted = SelectThroughFanSelector(this, before, commonFilesFolder_);
+    const TProject& project = document_->Project();
+    const std::optional<TScheduleRow> accepted = SelectThroughFanSelector(
+        this, before, commonFilesFolder_, std::pair(project.FlowUnits, project.PressureUnits));
     if (!accepted || *accepted == before) return;
     document_->UndoStack()->push(new TChangeRowCommand(
         document_, row, *accepted, QStringLiteral("Select fan for %1").arg(RowName(*document_, row))));

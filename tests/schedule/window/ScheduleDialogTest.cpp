@@ -118,6 +118,7 @@ class ScheduleDialogTest : public QObject {
   void init();
   void seededSelectorShowsTheRowAndAcceptsTheModelClicked();
   void seededSelectorKeepsTheSharedSettingsAndCancelChangesNothing();
+  void seededSelectorShowsTheProjectsUnitsAndSavesNone();
   void rowWithoutAModelOpensOnTheModelItsSolveFinds();
   void acceptWithADutyThatIsNoNumberKeepsTheSelectorOpen();
   void siteAirIsReferredToTheCatalogueAndBack_data();
@@ -216,6 +217,33 @@ void ScheduleDialogTest::seededSelectorKeepsTheSharedSettingsAndCancelChangesNot
     QCOMPARE(store.ReadString("Settings", "FanFileName", "?"), std::string("Keldor"));
     QCOMPARE(store.ReadString("Settings", "FanName", "?"), std::string());
   }
+}
+
+void ScheduleDialogTest::seededSelectorShowsTheProjectsUnitsAndSavesNone() {
+  {
+    SettingsStore store(GetSettingsKey());
+    store.WriteTogether([&] {
+      store.WriteInteger("Settings", "VolUnits", 1);  // m³/min
+      store.WriteInteger("Settings", "PStaticUnits", 1);  // Pa
+    });
+  }
+  TScheduleRow row = Row("", "Aldermoor", "ACB-450");
+  row.Flow = 1.2346;
+  WhenModal<TFanForm>([&](TFanForm& form) {
+    QCOMPARE(form.VolEdit->UnitsValue(), 3);  // l/s
+    QCOMPARE(form.VolEdit->text(), QStringLiteral("1235"));
+    QCOMPARE(form.PStaticEdit->UnitsValue(), 0);  // kPa
+    QCOMPARE(form.PStaticEdit->text(), QStringLiteral("0.480"));
+    TypeInto(form.PStaticEdit, "0.5");
+    Click(form.AcceptBtn);
+  });
+  const auto accepted = SelectThroughFanSelector(nullptr, row, Folder(), std::pair(3, 0));
+  QVERIFY(accepted);
+  QCOMPARE(accepted->Flow, 1.2346);  // left as seeded
+  QCOMPARE(accepted->Pressure, 500.0);
+  const SettingsStore store(GetSettingsKey());
+  QCOMPARE(store.ReadInteger("Settings", "VolUnits", -1), 1);
+  QCOMPARE(store.ReadInteger("Settings", "PStaticUnits", -1), 1);
 }
 
 void ScheduleDialogTest::rowWithoutAModelOpensOnTheModelItsSolveFinds() {
