@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FanCurvePlot.h"
@@ -42,6 +43,11 @@ struct TFanFormSeed {
   std::string Model;
   double Flow = 0;
   double Pressure = 0;
+  // The host's display units of flow and pressure (indices in the
+  // utAirFlowPrim and utAirPressDrop lists), shown in place of the saved
+  // ones; the closing then saves no units, so the stand-alone window keeps
+  // its own. None: the saved units, which the closing saves.
+  std::optional<std::pair<int, int>> Units = std::nullopt;
 };
 
 class TFanForm : public QDialog {
@@ -52,7 +58,8 @@ class TFanForm : public QDialog {
   explicit TFanForm(std::string commonFilesFolder, QWidget* parent = nullptr);
   // With a seed, the window shows the seed's catalogue, model and duty in
   // place of the saved ones, and its closing saves only the placement and the
-  // display units: the host's duty never becomes the stand-alone window's.
+  // display units (none when the seed gives them): the host's duty never
+  // becomes the stand-alone window's.
   TFanForm(std::string commonFilesFolder, std::optional<TFanFormSeed> seed, QWidget* parent = nullptr);
   ~TFanForm() override;
 

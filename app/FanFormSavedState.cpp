@@ -100,6 +100,10 @@ void TFanForm::LoadSettings() {
 // Applied after the saved display units are set, so the duty is converted to
 // them once and not rounded twice.
 void TFanForm::ApplySeed() {
+  if (seed_->Units) {
+    VolEdit->SetUnitsValue(seed_->Units->first);
+    PStaticEdit->SetUnitsValue(seed_->Units->second);
+  }
   VolEdit->SetValue(seed_->Flow);
   PStaticEdit->SetValue(seed_->Pressure);
   selectedCatalogue_ = seed_->Catalogue;
@@ -112,10 +116,10 @@ bool TFanForm::SaveSettings() {
     store.WriteTogether([&] {
       SaveFormPlacement(store, kFormSection, Placement());
       const TSettingsLink link(*this);
-      if (seed_)
-        SaveFanFormUnits(store, link);
-      else
+      if (!seed_)
         SaveFanFormSettings(store, link);
+      else if (!seed_->Units)
+        SaveFanFormUnits(store, link);
     });
   } catch (const EConvertError& error) {
     // A duty that is not a number keeps the window open until it is mended.

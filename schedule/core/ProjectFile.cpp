@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,9 +47,30 @@ TJson AirJson(const TRowAir& air) {
 }
 
 TJson RowJson(const TScheduleRow& row) {
-  return {{"tag", row.Tag},         {"service", row.Service}, {"flow", row.Flow},
-          {"pressure", row.Pressure}, {"air", AirJson(row.Air)}, {"scope", row.Scope},
-          {"catalogue", row.Catalogue}, {"model", row.Model}};
+  return {{"tag", row.Tag},
+          {"service", row.Service},
+          {"quantity", row.Quantity},
+          {"location", row.Location},
+          {"flow", row.Flow},
+          {"pressure", row.Pressure},
+          {"air", AirJson(row.Air)},
+          {"category", CategoryName(row.Category)},
+          {"scope", row.Scope},
+          {"catalogue", row.Catalogue},
+          {"model", row.Model}};
+}
+
+TJson IdentityJson(const TProjectIdentity& identity) {
+  return {{"number", identity.Number},     {"client", identity.Client},     {"site", identity.Site},
+          {"engineer", identity.Engineer}, {"checker", identity.Checker},   {"revision", identity.Revision},
+          {"revision_date", identity.RevisionDate}};
+}
+
+TJson SettingsJson(const TProjectSettings& settings) {
+  return {{"supply", settings.Supply},
+          {"sound_distance", settings.Sound.Distance},
+          {"directivity", DirectivityName(settings.Sound.Directivity)},
+          {"fei_limit", settings.FeiLimit}};
 }
 
 // nlohmann's message without its exception prefix, the parser's context and
@@ -126,6 +149,27 @@ class TProjectReader {
     return node.Value.get<double>();
   }
 
+  // The member when the object has it: the keys a later format added are
+  // left out by older files, which read with their defaults.
+  std::optional<TNode> Optional(const TNode& object, const char* key) const {
+    const auto it = object.Value.find(key);
+    if (it == object.Value.end()) return std::nullopt;
+    return TNode{*it, object.Pointer + "/" + key};
+  }
+
+  void OptionalText(const TNode& object, const char* key, std::string& value) const {
+    if (Optional(object, key)) value = Text(object, key);
+  }
+
+  // A text that must be one of the names given: the value read by fromName.
+  template <class FromName>
+  auto Named(const TNode& object, const char* key, const char* names, FromName fromName) const {
+    const std::string name = Text(object, key);
+    const auto value = fromName(name.c_str());
+    if (!value) Fail(object.Pointer + "/" + key, std::string("expected ") + names + ", found \"" + name + "\"");
+    return *value;
+  }
+
   double WholeNumber(const TNode& node) const {
     Expect(node, node.Value.is_number(), "a whole number");
     const double value = node.Value.get<double>();
@@ -164,11 +208,24 @@ class TProjectReader {
     return result;
   }
 
+  int Quantity(const TNode& row) const {
+    const TNode node = Member(row, "quantity", "a whole number");
+    const double quantity = WholeNumber(node);
+    if (quantity < 1 || quantity > std::numeric_limits<int>::max())
+      Fail(node.Pointer, "expected a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()) +
+                             ", found " + RoundTripNumber(quantity));
+    return static_cast<int>(quantity);
+  }
+
   TScheduleRow Row(const TNode& row) const {
     Expect(row, row.Value.is_object(), "an object");
     TScheduleRow result;
     result.Tag = Text(row, "tag");
     result.Service = Text(row, "service");
+    if (Optional(row, "quantity")) result.Quantity = Quantity(row);
+    OptionalText(row, "location", result.Location);
+    if (Optional(row, "category"))
+      result.Category = Named(row, "category", "\"A\", \"B\", \"C\" or \"D\"", CategoryFromName);
     result.Flow = Number(row, "flow");
     result.Pressure = Number(row, "pressure");
     result.Air = Air(row);
@@ -178,6 +235,43 @@ class TProjectReader {
     return result;
   }
 
+  TProjectIdentity Identity(const TNode& root) const {
+    TProjectIdentity identity;
+    if (!Optional(root, "identity")) return identity;
+    const TNode node = Object(root, "identity");
+    OptionalText(node, "number", identity.Number);
+    OptionalText(node, "client", identity.Client);
+    OptionalText(node, "site", identity.Site);
+    OptionalText(node, "engineer", identity.Engineer);
+    OptionalText(node, "checker", identity.Checker);
+    OptionalText(node, "revision", identity.Revision);
+    OptionalText(node, "revision_date", identity.RevisionDate);
+    return identity;
+  }
+
+  TProjectSettings Settings(const TNode& root) const {
+    TProjectSettings settings;
+    if (!Optional(root, "settings")) return settings;
+    const TNode node = Object(root, "settings");
+    OptionalText(node, "supply", settings.Supply);
+    if (Optional(node, "sound_distance")) {
+      settings.Sound.Distance = Number(node, "sound_distance");
+      if (!(settings.Sound.Distance > 0))
+        Fail(node.Pointer + "/sound_distance", "expected a number above 0, found " +
+                                                   RoundTripNumber(settings.Sound.Distance));
+    }
+    if (Optional(node, "directivity"))
+      settings.Sound.Directivity = Named(node, "directivity", "\"free-field\", \"hemisphere\", \"edge\" or \"corner\"",
+                                         DirectivityFromName);
+    if (Optional(node, "fei_limit")) {
+      settings.FeiLimit = Number(node, "fei_limit");
+      if (!(settings.FeiLimit >= 0))
+        Fail(node.Pointer + "/fei_limit",
+             "expected a number of 0 or more, found " + RoundTripNumber(settings.FeiLimit));
+    }
+    return settings;
+  }
+
   // The format first: a newer file may hold anything after it.
   void CheckFormat(const TJson& document) const {
     const TNode root{document, ""};
@@ -185,7 +279,7 @@ class TProjectReader {
       throw EProjectReadError(path_ + ": not a project file: it has no \"format\" field");
     const TNode node = Member(root, "format", "a whole number");
     const double format = WholeNumber(node);
-    const std::string readable = "this version reads format " + std::to_string(kProjectFormat) + ".";
+    const std::string readable = "this version reads format " + std::to_string(kProjectFormat) + " and older.";
     if (format > kProjectFormat)
       throw EProjectFormatNewer(path_ + " was written by a newer Tarvex Schedule (project format " +
                                 RoundTripNumber(format) + "); " + readable);
@@ -197,6 +291,8 @@ class TProjectReader {
     const TNode root{document, ""};
     TProject project;
     project.Name = Text(root, "name");
+    project.Identity = Identity(root);
+    project.Settings = Settings(root);
     const TNode units = Object(root, "units");
     project.FlowUnits = UnitIndex(units, "flow", utAirFlowPrim);
     project.PressureUnits = UnitIndex(units, "pressure", utAirPressDrop);
@@ -287,6 +383,8 @@ std::string ProjectJson(const TProject& project) {
   for (const auto& row : project.Rows) rows.push_back(RowJson(row));
   const TJson document = {{"format", kProjectFormat},
                           {"name", project.Name},
+                          {"identity", IdentityJson(project.Identity)},
+                          {"settings", SettingsJson(project.Settings)},
                           {"units", {{"flow", project.FlowUnits}, {"pressure", project.PressureUnits}}},
                           {"rows", std::move(rows)}};
   // Texts that are not valid UTF-8 are written with U+FFFD rather than refused.

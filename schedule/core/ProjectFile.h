@@ -9,8 +9,10 @@
 
 namespace tarvex {
 
-// The format this program writes; a file of a higher one is refused.
-inline constexpr int kProjectFormat = 1;
+// The format this program writes; a file of a higher one is refused. Format 2
+// added the project's identity and settings and each row's quantity, location
+// and measurement category; a format 1 file reads with their defaults.
+inline constexpr int kProjectFormat = 2;
 
 // A project that cannot be read: the message says which file, where in it
 // (the JSON pointer or line and column) and why. Nothing is changed.

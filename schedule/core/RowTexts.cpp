@@ -57,6 +57,13 @@ std::string FeiText(const std::optional<double>& fei) { return fei ? Format("%0.
 
 std::string DensityText(double density) { return Format("%0.3f kg/m³", density); }
 
+std::string MotorText(const TSelectionFigures& figures) {
+  std::string text = figures.MotorKw ? Format("%g kW ", *figures.MotorKw) : std::string();
+  text += Format("%d-pole", figures.Motor.Poles);
+  if (figures.Motor.MinimumClass) text += " " + *figures.Motor.MinimumClass;
+  return text;
+}
+
 std::vector<std::string> SelectionFigureLines(const TSelectionFigures& figures) {
   return {"FEI total\t" + FeiText(figures.FeiTotal) + "\t", "FEI static\t" + FeiText(figures.FeiStatic) + "\t",
           figures.MotorKw ? Format("Motor rating\t%g\tkW", *figures.MotorKw)

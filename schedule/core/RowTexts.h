@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "schedule/core/Project.h"
+#include "selection/SelectionOutput.h"  // FeiVerdictText
 
 namespace tarvex {
 
@@ -29,6 +30,10 @@ std::string AirText(const TRowAir& air);
 // A fan energy index, "–" when it was not computed.
 std::string FeiText(const std::optional<double>& fei);
 std::string DensityText(double density);
+
+// The motor of the figures: "5.5 kW 4-pole IE3", the rating (when there is
+// one), the poles and the least efficiency class required (when one is).
+std::string MotorText(const TSelectionFigures& figures);
 
 // The selection figures beside the report: FEI total and static, motor
 // rating, speed fraction; a tab between label, value and unit, as in the

@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "app/ErrorDisplay.h"
+#include "schedule/core/RowTexts.h"
 #include "selection/SelectionOutput.h"
 #include "schedule/window/CandidateSearch.h"
 #include "schedule/datasheet/RowChartPane.h"
@@ -52,7 +53,10 @@ std::optional<double> Figure(const TCandidate& c, std::optional<double> TSelecti
 }
 
 // The warnings' texts, sorted by how many there are.
-TCell WarningsCell(const TCandidate& c) {
+// The units of the project, which only the duty's columns use.
+using TUnits = const TDisplayUnits&;
+
+TCell WarningsCell(const TCandidate& c, TUnits) {
   QStringList texts;
   if (c.Result.Figures)
     for (const TSelectionWarning& warning : c.Result.Figures->Warnings) texts << QString::fromStdString(warning.Text);
@@ -61,22 +65,36 @@ TCell WarningsCell(const TCandidate& c) {
 
 struct TColumn {
   const char* Header;
-  TCell (*Cell)(const TCandidate&);
+  TCell (*Cell)(const TCandidate&, const TDisplayUnits&);
+  std::string (*Unit)(const TDisplayUnits&) = nullptr;  // shown after the header, in parentheses
 };
 
+// The operating point in the project's display units.
+TCell FlowCell(const TCandidate& c, const TDisplayUnits& units) {
+  return {QString::fromStdString(FlowNumber(c.Result.Point.DutyFlow, units.Flow)), c.Result.Point.DutyFlow};
+}
+
+TCell PressureCell(const TCandidate& c, const TDisplayUnits& units) {
+  return {QString::fromStdString(PressureNumber(c.Result.Point.DutyPStatic, units.Pressure)),
+          c.Result.Point.DutyPStatic};
+}
+
 const TColumn kColumns[] = {
-    {"#", [](const TCandidate& c) { return NumberCell(static_cast<double>(c.Rank), "%0.0f"); }},
-    {"Catalogue", [](const TCandidate& c) { return TextCell(c.Catalogue); }},
-    {"Model", [](const TCandidate& c) { return TextCell(c.Model); }},
-    {"Speed (rpm)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
-    {"Shaft power (kW)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutyPower, "%0.2f"); }},
-    {"Motor (kW)", [](const TCandidate& c) { return NumberCell(Figure(c, &TSelectionFigures::MotorKw), "%g"); }},
-    {"Efficiency (%)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutyEfficiency, "%0.1f"); }},
-    {"Sound (dB)", [](const TCandidate& c) { return NumberCell(c.Result.Point.DutySoundPower, "%0.1f"); }},
-    {"FEI", [](const TCandidate& c) { return NumberCell(Figure(c, &TSelectionFigures::FeiTotal), "%0.2f"); }},
+    {"#", [](const TCandidate& c, TUnits) { return NumberCell(static_cast<double>(c.Rank), "%0.0f"); }},
+    {"Catalogue", [](const TCandidate& c, TUnits) { return TextCell(c.Catalogue); }},
+    {"Model", [](const TCandidate& c, TUnits) { return TextCell(c.Model); }},
+    {"Flow", FlowCell, [](const TDisplayUnits& units) { return FlowUnitLabel(units.Flow); }},
+    {"Static pressure", PressureCell, [](const TDisplayUnits& units) { return PressureUnitLabel(units.Pressure); }},
+    {"Speed (rpm)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
+    {"Shaft power (kW)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyPower, "%0.2f"); }},
+    {"Motor (kW)",
+     [](const TCandidate& c, TUnits) { return NumberCell(Figure(c, &TSelectionFigures::MotorKw), "%g"); }},
+    {"Efficiency (%)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyEfficiency, "%0.1f"); }},
+    {"Sound (dB)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySoundPower, "%0.1f"); }},
+    {"FEI", [](const TCandidate& c, TUnits) { return NumberCell(Figure(c, &TSelectionFigures::FeiTotal), "%0.2f"); }},
     {"Warnings", WarningsCell},
-    {"Status", [](const TCandidate& c) { return TextCell(c.Result.Status); }},
-    {"Deviation", [](const TCandidate& c) { return NumberCell(c.Deviation, "%0.4g"); }},
+    {"Status", [](const TCandidate& c, TUnits) { return TextCell(c.Result.Status); }},
+    {"Deviation", [](const TCandidate& c, TUnits) { return NumberCell(c.Deviation, "%0.4g"); }},
 };
 constexpr int kRankColumn = 0;
 
@@ -88,8 +106,8 @@ QString DialogTitle(const TScheduleRow& row) {
 class TCandidatesDialog : public QDialog {
  public:
   TCandidatesDialog(QWidget* parent, const TScheduleRow& row, const std::vector<TCandidate>& candidates,
-                    const std::string& commonFilesFolder)
-      : QDialog(parent), row_(row), candidates_(candidates) {
+                    const std::string& commonFilesFolder, const TDisplayUnits& units)
+      : QDialog(parent), row_(row), candidates_(candidates), units_(units) {
     setObjectName(QStringLiteral("CandidatesDialog"));
     setWindowTitle(DialogTitle(row));
     FillModel();
@@ -156,12 +174,15 @@ class TCandidatesDialog : public QDialog {
   void FillModel() {
     model_.setColumnCount(static_cast<int>(std::size(kColumns)));
     int column = 0;
-    for (const TColumn& each : kColumns)
-      model_.setHeaderData(column++, Qt::Horizontal, QString::fromUtf8(each.Header));
+    for (const TColumn& each : kColumns) {
+      std::string header = each.Header;
+      if (each.Unit) header += " (" + each.Unit(units_) + ")";
+      model_.setHeaderData(column++, Qt::Horizontal, QString::fromStdString(header));
+    }
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
       QList<QStandardItem*> items;
       for (const TColumn& each : kColumns) {
-        const TCell cell = each.Cell(candidates_[i]);
+        const TCell cell = each.Cell(candidates_[i], units_);
         auto* item = new QStandardItem(cell.Text);
         item->setData(cell.Key, kSortRole);
         item->setData(static_cast<qulonglong>(i), kCandidateRole);
@@ -185,6 +206,7 @@ class TCandidatesDialog : public QDialog {
 
   const TScheduleRow& row_;
   const std::vector<TCandidate>& candidates_;
+  const TDisplayUnits units_;
   QStandardItemModel model_;
   QSortFilterProxyModel proxy_;
   QTableView* table_ = nullptr;
@@ -195,7 +217,8 @@ class TCandidatesDialog : public QDialog {
 }  // namespace
 
 std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& row,
-                                          const std::string& commonFilesFolder, const TProjectSettings& settings) {
+                                          const std::string& commonFilesFolder, const TProjectSettings& settings,
+                                          const TDisplayUnits& units) {
   // A duty that cannot be solved is said as it is, not as a duty no model meets.
   if (const auto fault = RowDutyFault(row, settings)) {
     ShowMessageBox(parent, *fault);
@@ -213,7 +236,7 @@ std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& r
     ShowMessageBox(parent, "No model of " + scope + " qualifies for the duty.");
     return std::nullopt;
   }
-  TCandidatesDialog dialog(parent, row, *candidates, commonFilesFolder);
+  TCandidatesDialog dialog(parent, row, *candidates, commonFilesFolder, units);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Chosen();
 }

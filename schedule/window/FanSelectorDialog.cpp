@@ -55,8 +55,10 @@ std::optional<TAirDensities> RowAir(const TScheduleRow& row, const std::string& 
 }  // namespace
 
 std::optional<TScheduleRow> SelectThroughFanSelector(QWidget* parent, const TScheduleRow& row,
-                                                     const std::string& commonFilesFolder) {
+                                                     const std::string& commonFilesFolder,
+                                                     std::optional<std::pair<int, int>> units) {
   TFanFormSeed seed = OpeningChoice(row, commonFilesFolder);
+  seed.Units = units;
   const std::optional<TAirDensities> seedAir = RowAir(row, seed.Catalogue, commonFilesFolder);
   if (seedAir) seed.Pressure = ToCatalogueAir(row.Pressure, *seedAir);
   TFanForm form(commonFilesFolder, seed, parent);

@@ -5,6 +5,7 @@
 // to the site's air.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "schedule/core/ScheduleRow.h"
 
@@ -16,7 +17,11 @@ namespace tarvex {
 // a scope of one catalogue becomes the catalogue picked), or none when the
 // dialog was cancelled. Raises std::invalid_argument, with a
 // message for the user, when the row's site air cannot be used.
+// units: the display units of flow and pressure the dialog shows (indices
+// in the utAirFlowPrim and utAirPressDrop lists, as a project keeps them);
+// none: the stand-alone Fan Selector's.
 std::optional<TScheduleRow> SelectThroughFanSelector(QWidget* parent, const TScheduleRow& row,
-                                                     const std::string& commonFilesFolder);
+                                                     const std::string& commonFilesFolder,
+                                                     std::optional<std::pair<int, int>> units = std::nullopt);
 
 }  // namespace tarvex

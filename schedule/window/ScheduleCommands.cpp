@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "schedule/window/ScheduleDocument.h"
 
 namespace tarvex {
 
@@ -56,6 +55,16 @@ void TChangeUnitsCommand::Swap() {
   document_->SetUnits(flowUnits_, pressureUnits_);
   flowUnits_ = flowUnits;
   pressureUnits_ = pressureUnits;
+}
+
+TChangePropertiesCommand::TChangePropertiesCommand(TScheduleDocument* document, TProjectProperties properties,
+                                                   const QString& text)
+    : QUndoCommand(text), document_(document), other_(std::move(properties)) {}
+
+void TChangePropertiesCommand::Swap() {
+  TProjectProperties held = document_->Properties();
+  document_->SetProperties(std::move(other_));
+  other_ = std::move(held);
 }
 
 }  // namespace tarvex

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "schedule/core/ScheduleRow.h"
+#include "schedule/window/ScheduleDocument.h"
 
 namespace tarvex {
-
-class TScheduleDocument;
 
 // The ids under which commands merge.
 enum TScheduleCommandId { cmdEditCell = 1 };
@@ -73,6 +72,20 @@ class TChangeUnitsCommand : public QUndoCommand {
   TScheduleDocument* document_;
   int flowUnits_;
   int pressureUnits_;
+};
+
+// The project's name, identity and settings set at once, from the project's
+// properties dialog.
+class TChangePropertiesCommand : public QUndoCommand {
+ public:
+  TChangePropertiesCommand(TScheduleDocument* document, TProjectProperties properties, const QString& text);
+  void undo() override { Swap(); }
+  void redo() override { Swap(); }
+
+ private:
+  void Swap();
+  TScheduleDocument* document_;
+  TProjectProperties other_;  // the value the document does not hold
 };
 
 }  // namespace tarvex

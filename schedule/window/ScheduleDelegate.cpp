@@ -15,6 +15,14 @@ TScheduleDelegate::TScheduleDelegate(std::string commonFilesFolder, QObject* par
 QWidget* TScheduleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
   editing_ = index;
+  if (index.column() == colCategory) {
+    // A letter typed picks its category.
+    auto* box = new QComboBox(parent);
+    for (const TMeasurementCategory category :
+         {TMeasurementCategory::A, TMeasurementCategory::B, TMeasurementCategory::C, TMeasurementCategory::D})
+      box->addItem(CategoryDescription(category), QString::fromUtf8(CategoryName(category)));
+    return box;
+  }
   if (index.column() != colScope) return QStyledItemDelegate::createEditor(parent, option, index);
   auto* box = new QComboBox(parent);
   box->addItem(QStringLiteral("All catalogues"), QString());

@@ -1,7 +1,7 @@
 #pragma once
 // The cell editors of the schedule table: a line edit that keeps the editor
-// open while its text is not a value of the column (and says why), and a
-// list of the catalogues for the scope.
+// open while its text is not a value of the column (and says why), a list
+// of the catalogues for the scope and of the measurement categories.
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <string>

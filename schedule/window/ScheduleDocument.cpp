@@ -98,6 +98,21 @@ void TScheduleDocument::RemoveRows(int index, int count) {
   emit rowsRemoved(index, index + count - 1);
 }
 
+TProjectProperties TScheduleDocument::Properties() const {
+  return {project_.Name, project_.Identity, project_.Settings};
+}
+
+void TScheduleDocument::SetProperties(TProjectProperties properties) {
+  const bool solve = properties.Settings != project_.Settings;
+  project_.Name = std::move(properties.Name);
+  project_.Identity = std::move(properties.Identity);
+  project_.Settings = std::move(properties.Settings);
+  emit propertiesChanged();
+  if (!solve) return;
+  results_ = solveRows_(project_.Rows, commonFilesFolder_, project_.Settings);
+  emit resultsChanged();
+}
+
 void TScheduleDocument::SetUnits(int flowUnits, int pressureUnits) {
   project_.FlowUnits = flowUnits;
   project_.PressureUnits = pressureUnits;

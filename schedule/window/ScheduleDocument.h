@@ -22,6 +22,15 @@ using TRowsSolver = std::function<std::vector<TRowResult>(const std::vector<TSch
                                                           const std::string& commonFilesFolder,
                                                           const TProjectSettings& settings)>;
 
+// What File > Project properties edits: the project's name, identity and
+// settings.
+struct TProjectProperties {
+  std::string Name;
+  TProjectIdentity Identity;
+  TProjectSettings Settings;
+  bool operator==(const TProjectProperties&) const = default;
+};
+
 class TScheduleDocument : public QObject {
   Q_OBJECT
 
@@ -67,6 +76,9 @@ class TScheduleDocument : public QObject {
   // Removes the rows at indices (ascending).
   void RemoveRowsAt(const std::vector<int>& indices);
   void SetUnits(int flowUnits, int pressureUnits);
+  TProjectProperties Properties() const;
+  // Re-solves every row, in one batch, when the settings changed.
+  void SetProperties(TProjectProperties properties);
 
  signals:
   void rowChanged(int index);
@@ -75,6 +87,9 @@ class TScheduleDocument : public QObject {
   void rowsAboutToBeRemoved(int first, int last);
   void rowsRemoved(int first, int last);
   void unitsChanged();
+  void propertiesChanged();
+  // Every row's result is new; the rows are the same.
+  void resultsChanged();
   void aboutToReset();
   void reset();
   void filePathChanged(const QString& path);

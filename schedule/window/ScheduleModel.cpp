@@ -12,6 +12,7 @@
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "schedule/window/AirText.h"
+#include "selection/ReadingNumbers.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
 #include "schedule/window/ScheduleCommands.h"
@@ -24,19 +25,47 @@ namespace {
 // Header labels, the unit on a line of its own so that the columns stay as
 // narrow as their figures; the duty figures get their display unit.
 constexpr std::array<const char*, colCount> kColumnTitles = {
-    "Tag", "Service", "Flow", "Static pressure", "Air", "Scope", "Catalogue", "Model", "Operating\nflow",
-    "Operating\npressure", "Speed\n(rpm)",
-    "Shaft power\n(kW)", "Motor\n(kW)", "Efficiency\n(%)", "Sound\n(dB)", "FEI", "Warnings", "Status"};
+    "Tag", "Qty", "Service", "Location", "Flow", "Static pressure", "Air", "Category", "Scope", "Catalogue", "Model",
+    "Operating\nflow", "Operating\npressure", "Speed\n(rpm)", "Shaft power\n(kW)", "Motor\n(kW)", "Motor",
+    "Efficiency\n(%)", "Sound\n(dB)", "LwA\n(dB(A))", "LpA\n(dB(A))", "FEI", "FEI\nverdict", "Ecodesign",
+    "Warnings", "Status"};
 
 // How an edit of a duty column names it in the undo texts.
-constexpr std::array<const char*, colCatalogue> kFieldNames = {"tag", "service", "flow", "static pressure",
-                                                               "air", "scope"};
+constexpr std::array<const char*, colCatalogue> kFieldNames = {
+    "tag", "quantity", "service", "location", "flow", "static pressure", "air", "category", "scope"};
 
 const char* const kAllCatalogues = "All catalogues";
+
+// A status that is not Ready and a verdict that fails.
+const QColor kFailingColour(200, 0, 0);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 bool IsDutyFigure(int column) { return column == colFlow || column == colPressure; }
+
+// The columns of figures, aligned right.
+bool IsFigureColumn(int column) {
+  switch (column) {
+    case colQuantity: case colFlow: case colPressure: case colOperatingFlow: case colOperatingPressure:
+    case colSpeed: case colPower: case colMotor: case colEfficiency: case colSound: case colLwA: case colLpA:
+    case colFei:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A typed quantity, or none when it is not a whole number of 1 or more.
+std::optional<int> ReadQuantity(const QString& text) {
+  bool ok = false;
+  const int quantity = text.trimmed().toInt(&ok);
+  if (!ok || quantity < 1) return std::nullopt;
+  return quantity;
+}
+
+std::optional<TMeasurementCategory> ReadCategory(const QString& text) {
+  return CategoryFromName(text.trimmed().toStdString().c_str());
+}
 
 // The columns whose figures are in the project's flow or pressure unit.
 bool IsFlowColumn(int column) { return column == colFlow || column == colOperatingFlow; }
@@ -95,8 +124,51 @@ QString ResultText(const TProject& project, const TRowResult& result, int column
     case colSound: return Text(Format("%0.1f", point.DutySoundPower));
     case colFei: return figures ? Text(FigureText(figures->FeiTotal, "%0.2f", "")) : QString();
     case colWarnings: return Text(WarningCodes(figures));
+    default: break;
+  }
+  if (!figures) return {};
+  switch (column) {
+    case colMotorType: return Text(MotorText(*figures));
+    case colLwA: return figures->Sound ? Text(SoundReading(figures->Sound->LwA)) : QString();
+    case colLpA: return figures->Sound ? Text(SoundReading(figures->Sound->LpA)) : QString();
+    case colFeiVerdict: return Text(FeiVerdictText(figures->FeiMeets));
+    case colEcodesign: return QString::fromUtf8(EcodesignVerdictText(figures->Ecodesign.Verdict));
     default: return {};
   }
+}
+
+// The figures behind a verdict or a motor, for the tooltips of their cells.
+QString ResultToolTip(const TProjectSettings& settings, const TRowResult& result, int column) {
+  if (!ShowsOperatingPoint(result) || !result.Figures) return {};
+  const TSelectionFigures& figures = *result.Figures;
+  switch (column) {
+    case colMotorType:
+      if (!figures.Motor.ElectricInput) return {};
+      return Text("Electric input " + PowerReading(*figures.Motor.ElectricInput) + " kW, estimated");
+    case colLpA:
+      return Text(Format("At %g m, ", settings.Sound.Distance) + DirectivityText(settings.Sound.Directivity));
+    case colFeiVerdict:
+      if (!figures.FeiTotal) return {};
+      return Text("FEI " + FeiText(figures.FeiTotal) + Format(" against the limit %0.2f", settings.FeiLimit));
+    case colEcodesign: {
+      const TEcodesign& verdict = figures.Ecodesign;
+      QStringList parts{QStringLiteral("Category ") + QString::fromUtf8(CategoryName(verdict.Category))};
+      if (verdict.Efficiency) parts << Text("efficiency " + EfficiencyReading(*verdict.Efficiency) + " %");
+      if (verdict.Target) parts << Text("target " + EfficiencyReading(*verdict.Target) + " %");
+      if (const std::optional<double> margin = verdict.Margin())
+        parts << Text("margin " + std::string(*margin >= 0 ? "+" : "") + EfficiencyReading(*margin) + " points");
+      if (verdict.ElectricInput) parts << QStringLiteral("electric input estimated");
+      return parts.join(QStringLiteral(", "));
+    }
+    default: return {};
+  }
+}
+
+bool FailingCell(const TRowResult& result, int column) {
+  if (!ShowsOperatingPoint(result) || !result.Figures) return false;
+  if (column == colFeiVerdict) return result.Figures->FeiMeets == false;
+  if (column == colEcodesign) return result.Figures->Ecodesign.Verdict == TEcodesignVerdict::Fails;
+  return false;
 }
 
 QString WarningTexts(const TRowResult& result) {
@@ -107,9 +179,10 @@ QString WarningTexts(const TRowResult& result) {
   return lines.join(QLatin1Char('\n'));
 }
 
-QVariant ToolTip(const TScheduleRow& row, const TRowResult& result, int column) {
+QVariant ToolTip(const TProject& project, const TScheduleRow& row, const TRowResult& result, int column) {
   switch (column) {
     case colAir: return QStringLiteral("Density: ") + Text(AirDensityText(row.Air));
+    case colCategory: return CategoryDescription(row.Category);
     case colCatalogue:
     case colModel:
       if (row.Model.empty() && !result.Model.empty())
@@ -117,11 +190,28 @@ QVariant ToolTip(const TScheduleRow& row, const TRowResult& result, int column) 
       return {};
     case colWarnings: return WarningTexts(result);
     case colStatus: return Text(result.Status);
-    default: return {};
+    default: {
+      const QString tip = ResultToolTip(project.Settings, result, column);
+      return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
   }
 }
 
 }  // namespace
+
+QString CategoryDescription(TMeasurementCategory category) {
+  switch (category) {
+    case TMeasurementCategory::A: return QStringLiteral("A: free inlet, free outlet");
+    case TMeasurementCategory::B: return QStringLiteral("B: free inlet, ducted outlet");
+    case TMeasurementCategory::C: return QStringLiteral("C: ducted inlet, free outlet");
+    case TMeasurementCategory::D: return QStringLiteral("D: ducted inlet, ducted outlet");
+  }
+  return {};
+}
+
+bool ShowsFailingVerdict(const TRowResult& result) {
+  return FailingCell(result, colFeiVerdict) || FailingCell(result, colEcodesign);
+}
 
 QString RowName(const TScheduleDocument& document, int row) {
   const std::string& tag = document.Row(row).Tag;
@@ -146,6 +236,9 @@ TScheduleModel::TScheduleModel(TScheduleDocument* document, QObject* parent)
   connect(document, &TScheduleDocument::rowsRemoved, this, [this] { endRemoveRows(); });
   connect(document, &TScheduleDocument::aboutToReset, this, [this] { beginResetModel(); });
   connect(document, &TScheduleDocument::reset, this, [this] { endResetModel(); });
+  connect(document, &TScheduleDocument::resultsChanged, this, [this] {
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, colCount - 1));
+  });
   connect(document, &TScheduleDocument::unitsChanged, this, [this] {
     emit headerDataChanged(Qt::Horizontal, colFlow, colOperatingPressure);
     if (rowCount() > 0) emit dataChanged(index(0, colFlow), index(rowCount() - 1, colOperatingPressure));
@@ -168,7 +261,10 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       switch (column) {
         case colTag: return Text(row.Tag);
+        case colQuantity: return QString::number(row.Quantity);
         case colService: return Text(row.Service);
+        case colLocation: return Text(row.Location);
+        case colCategory: return QString::fromUtf8(CategoryName(row.Category));
         case colFlow:
         case colPressure:
           return role == Qt::EditRole ? DutyEditText(*document_, row, column)
@@ -180,13 +276,13 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
         default: return ResultText(document_->Project(), result, column);
       }
     case Qt::ToolTipRole:
-      return ToolTip(row, result, column);
+      return ToolTip(document_->Project(), row, result, column);
     case Qt::TextAlignmentRole:
-      if (IsDutyFigure(column) || (column >= colOperatingFlow && column <= colFei))
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      if (IsFigureColumn(column)) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::ForegroundRole:
-      if (column == colStatus) return QBrush(result.Ready ? QColor(0, 110, 0) : QColor(200, 0, 0));
+      if (column == colStatus) return QBrush(result.Ready ? QColor(0, 110, 0) : kFailingColour);
+      if (FailingCell(result, column)) return QBrush(kFailingColour);
       return {};
     case Qt::FontRole:
       // A fan the row did not choose, but the best of its scope for the duty.
@@ -224,6 +320,8 @@ QString TScheduleModel::InputError(const QModelIndex& index, const QString& text
     const QString name = column == colFlow ? QStringLiteral("Flow") : QStringLiteral("Static pressure");
     return name + QStringLiteral(" must be a number above 0.");
   }
+  if (column == colQuantity && !ReadQuantity(text)) return QStringLiteral("Qty must be a whole number of 1 or more.");
+  if (column == colCategory && !ReadCategory(text)) return QStringLiteral("Category must be A, B, C or D.");
   if (column == colAir) {
     try {
       ParseAirCellText(text.toStdString());
@@ -246,7 +344,10 @@ bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, in
   TScheduleRow row = document_->Row(index.row());
   switch (column) {
     case colTag: row.Tag = text.toStdString(); break;
+    case colQuantity: row.Quantity = *ReadQuantity(text); break;
     case colService: row.Service = text.toStdString(); break;
+    case colLocation: row.Location = text.toStdString(); break;
+    case colCategory: row.Category = *ReadCategory(text); break;
     case colFlow: row.Flow = *ReadDutyText(*document_, column, text); break;
     case colPressure: row.Pressure = *ReadDutyText(*document_, column, text); break;
     case colAir: row.Air = ParseAirCellText(text.toStdString()); break;

@@ -5,20 +5,30 @@
 // mirrors what the document's signals report.
 #include <QAbstractTableModel>
 
+#include "schedule/core/ScheduleRow.h"
 #include "units/Conv.h"
 
 namespace tarvex {
 
 class TScheduleDocument;
 
+// The columns the user edits come first (up to colCatalogue), the results after.
 enum TScheduleColumn {
-  colTag, colService, colFlow, colPressure, colAir, colScope,  // the duty
-  colCatalogue, colModel, colOperatingFlow, colOperatingPressure, colSpeed, colPower, colMotor, colEfficiency, colSound, colFei, colWarnings, colStatus,
+  colTag, colQuantity, colService, colLocation, colFlow, colPressure, colAir, colCategory, colScope,  // the duty
+  colCatalogue, colModel, colOperatingFlow, colOperatingPressure, colSpeed, colPower, colMotor, colMotorType,
+  colEfficiency, colSound, colLwA, colLpA, colFei, colFeiVerdict, colEcodesign, colWarnings, colStatus,
   colCount
 };
 
 // What a row is called in messages and undo texts: its tag, or "row 3".
 QString RowName(const TScheduleDocument& document, int row);
+
+// How a measurement category installs the fan: "ducted inlet, free outlet".
+QString CategoryDescription(TMeasurementCategory category);
+
+// Whether a row shows a verdict that fails: its FEI below the project's
+// limit, or its ecodesign efficiency below the target.
+bool ShowsFailingVerdict(const TRowResult& result);
 
 // The display unit of a duty column: kind, index in the project and the
 // index of the unit the data is held in.

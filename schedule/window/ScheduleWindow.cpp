@@ -114,6 +114,13 @@ void TScheduleWindow::CreateActions() {
   exportDatasheetsAction_ =
       MakeAction(this, QStringLiteral("Export &datasheets..."), ThemeIcon(QStringLiteral("document-print")),
                  QStringLiteral("Write the datasheets of the selected rows, or of all rows, as a PDF file"));
+  projectPropertiesAction_ =
+      MakeAction(this, QStringLiteral("Project p&roperties..."), ThemeIcon(QStringLiteral("document-properties")),
+                 QStringLiteral("The project's name, client and site, the supply, the sound distance and the "
+                                "FEI limit"));
+  failingOnlyAction_ = MakeAction(this, QStringLiteral("Show &failing rows only"), {},
+                                  QStringLiteral("Show only the fans whose FEI or ecodesign verdict fails"));
+  failingOnlyAction_->setCheckable(true);
   quitAction_ = MakeAction(this, QStringLiteral("&Quit"), ThemeIcon(QStringLiteral("application-exit")),
                            QStringLiteral("Close Tarvex Schedule"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
@@ -153,6 +160,8 @@ void TScheduleWindow::CreateActions() {
   connect(importCsvAction_, &QAction::triggered, this, &TScheduleWindow::ImportCsv);
   connect(exportCsvAction_, &QAction::triggered, this, &TScheduleWindow::ExportCsv);
   connect(exportDatasheetsAction_, &QAction::triggered, this, &TScheduleWindow::ExportDatasheets);
+  connect(projectPropertiesAction_, &QAction::triggered, this, &TScheduleWindow::EditProjectProperties);
+  connect(failingOnlyAction_, &QAction::toggled, this, &TScheduleWindow::UpdateHiddenRows);
   connect(quitAction_, &QAction::triggered, this, &QWidget::close);
   connect(addRowAction_, &QAction::triggered, this, &TScheduleWindow::AddRow);
   connect(deleteRowsAction_, &QAction::triggered, this, &TScheduleWindow::DeleteRows);
@@ -185,12 +194,17 @@ void TScheduleWindow::CreateMenus() {
   file->addSeparator();
   file->addActions({importCsvAction_, exportCsvAction_, exportDatasheetsAction_});
   file->addSeparator();
+  file->addAction(projectPropertiesAction_);
+  file->addSeparator();
   file->addAction(quitAction_);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
   edit->addActions({addRowAction_, deleteRowsAction_});
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addAction(failingOnlyAction_);
 
   QMenu* fan = menuBar()->addMenu(QStringLiteral("F&an"));
   fan->addActions({selectAction_, findBestAction_});
@@ -240,6 +254,7 @@ void TScheduleWindow::ConnectDocument() {
     GrowColumnsToContents();
     UpdateStatus();
     UpdateActions();
+    UpdateHiddenRows();
   });
   connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
     UpdateStatus();
@@ -248,11 +263,13 @@ void TScheduleWindow::ConnectDocument() {
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     UpdateStatus();
     UpdateActions();
+    UpdateHiddenRows();
   });
-  connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first) {
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
     GrowColumnsToContents();
     UpdateStatus();
-    if (first.row() == CurrentRow()) ShowCurrentRow();
+    UpdateHiddenRows();
+    if (CurrentRow() >= first.row() && CurrentRow() <= last.row()) ShowCurrentRow();
   });
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     ShowCurrentRow();
@@ -302,6 +319,12 @@ void TScheduleWindow::UpdateActions() {
   exportDatasheetsAction_->setEnabled(document_->RowCount() > 0);
   selectAction_->setEnabled(hasRow);
   findBestAction_->setEnabled(hasRow);
+}
+
+void TScheduleWindow::UpdateHiddenRows() {
+  const bool failingOnly = failingOnlyAction_->isChecked();
+  for (int row = 0; row < document_->RowCount(); ++row)
+    table_->setRowHidden(row, failingOnly && !ShowsFailingVerdict(document_->Result(row)));
 }
 
 void TScheduleWindow::ShowCurrentRow() {

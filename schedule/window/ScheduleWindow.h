@@ -70,6 +70,9 @@ class TScheduleWindow : public QMainWindow {
   void UpdateActions();
   void ShowCurrentRow();
   void ShowHeaderMenu(const QPoint& position);
+  // Hides the rows without a failing verdict while "Show failing rows only"
+  // is checked, and shows every row otherwise.
+  void UpdateHiddenRows();
 
   // File
   void NewProject();
@@ -79,11 +82,21 @@ class TScheduleWindow : public QMainWindow {
   void ImportCsv();
   void ExportCsv();
   void ExportDatasheets();
+  void EditProjectProperties();
   bool MaybeSave();
   // Reads the project's file again in place of the document (its undo
   // history and unsaved changes dropped).
   void ReloadProject();
-  QString AskSavePath(const QString& title, const QString& filter, const QString& suffix);
+  // A check box the save dialog shows below its own controls, and how the
+  // user left it.
+  struct TSaveOption {
+    QString Text;
+    QString ToolTip;
+    bool Checked = false;
+  };
+  // The path the user chose, or empty.
+  QString AskSavePath(const QString& title, const QString& filter, const QString& suffix,
+                      TSaveOption* option = nullptr);
   void LoadProject(TProject project, const QString& path, bool recovered);
 
   // Edit and Fan
@@ -112,6 +125,8 @@ class TScheduleWindow : public QMainWindow {
   QAction* importCsvAction_ = nullptr;
   QAction* exportCsvAction_ = nullptr;
   QAction* exportDatasheetsAction_ = nullptr;
+  QAction* projectPropertiesAction_ = nullptr;
+  QAction* failingOnlyAction_ = nullptr;
   QAction* quitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;

@@ -1,8 +1,10 @@
 // The File menu of the schedule window: projects, CSV, datasheets, and the
 // question about unsaved changes before a project is closed.
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -18,6 +20,7 @@
 #include "platform/AtomicFile.h"
 #include "schedule/datasheet/Datasheet.h"
 #include "schedule/core/ProjectFile.h"
+#include "schedule/window/ProjectPropertiesDialog.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/core/ScheduleCsv.h"
 #include "schedule/window/ScheduleDocument.h"
@@ -173,11 +176,24 @@ bool TScheduleWindow::SaveAs() {
   return !path.isEmpty() && SaveProjectAs(path);
 }
 
-QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter, const QString& suffix) {
+QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter, const QString& suffix,
+                                     TSaveOption* option) {
   QFileDialog dialog(this, title, DialogFolder(document_->FilePath()), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  QCheckBox* box = nullptr;
+  if (option) {
+    // The desktop's own dialog takes no widgets of ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    box = new QCheckBox(option->Text, &dialog);
+    box->setToolTip(option->ToolTip);
+    box->setChecked(option->Checked);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+      grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  if (box) option->Checked = box->isChecked();
+  if (!accepted) return {};
   // Not every dialog adds the default suffix to a name typed without one.
   const QString path = dialog.selectedFiles().first();
   return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
@@ -237,13 +253,26 @@ void TScheduleWindow::ImportCsv() {
 }
 
 void TScheduleWindow::ExportCsv() {
-  const QString path = AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"));
+  TSaveOption fullPrecision{QStringLiteral("Full precision (every digit)"),
+                            QStringLiteral("Every figure with all its digits, for another program to read, rather "
+                                           "than rounded for reading")};
+  const QString path = AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"), &fullPrecision);
   if (path.isEmpty()) return;
+  const TCsvPrecision precision = fullPrecision.Checked ? TCsvPrecision::Full : TCsvPrecision::Reading;
   if (RunGuarded(this, [&] {
-        ReplaceFileAtomically(path.toStdString(), ScheduleCsv(document_->Project(), document_->Results()),
+        ReplaceFileAtomically(path.toStdString(),
+                              ScheduleCsv(document_->Project(), document_->Results(), precision),
                               TFileAccess::Document);
       }))
     statusBar()->showMessage(QStringLiteral("Schedule written to %1").arg(FileName(path)));
+}
+
+void TScheduleWindow::EditProjectProperties() {
+  const TProjectProperties current = document_->Properties();
+  const std::optional<TProjectProperties> accepted = AskProjectProperties(this, current);
+  if (!accepted || *accepted == current) return;
+  document_->UndoStack()->push(
+      new TChangePropertiesCommand(document_, *accepted, QStringLiteral("Edit project properties")));
 }
 
 void TScheduleWindow::ExportDatasheets() {

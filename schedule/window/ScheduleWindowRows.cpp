@@ -52,7 +52,9 @@ void TScheduleWindow::SelectFan() {
   if (row < 0) return;
   RunGuarded(this, [&] {
     const TScheduleRow before = document_->Row(row);
-    const std::optional<TScheduleRow> accepted = SelectThroughFanSelector(this, before, commonFilesFolder_);
+    const TProject& project = document_->Project();
+    const std::optional<TScheduleRow> accepted = SelectThroughFanSelector(
+        this, before, commonFilesFolder_, std::pair(project.FlowUnits, project.PressureUnits));
     if (!accepted || *accepted == before) return;
     document_->UndoStack()->push(new TChangeRowCommand(
         document_, row, *accepted, QStringLiteral("Select fan for %1").arg(RowName(*document_, row))));
@@ -66,7 +68,9 @@ void TScheduleWindow::FindBest() {
     // The rows one after another; a row left without a choice ends the run.
     for (const int row : rows) {
       TScheduleRow chosen = document_->Row(row);
-      const std::optional<TCandidate> candidate = ChooseCandidate(this, chosen, commonFilesFolder_, document_->Project().Settings);
+      const TProject& project = document_->Project();
+      const std::optional<TCandidate> candidate = ChooseCandidate(this, chosen, commonFilesFolder_, project.Settings,
+                                                                  {project.FlowUnits, project.PressureUnits});
       if (!candidate) return;
       chosen.Catalogue = candidate->Catalogue;
       chosen.Model = candidate->Model;

@@ -19,20 +19,30 @@ using namespace tarvex::test;
 
 namespace {
 
-// A project with every kind of air, texts that need escaping and display
-// units other than the first.
+// A project with every kind of air, texts that need escaping, display units
+// other than the first, and identity, settings, quantities, locations and
+// categories other than the defaults.
 TProject SampleProject() {
   TProject project;
   project.Name = "Nordhafen \"Block B\"";
+  project.Identity = {"P-2291", "Hafen AG", "Kai 4, Hamburg", "A. Berg", "C. Lund", "C", "2026-12-17"};
+  project.Settings.Supply = "230 V 1~ 60 Hz";
+  project.Settings.Sound = {3.0, TDirectivity::Corner};
+  project.Settings.FeiLimit = 1.1;
   project.FlowUnits = 3;      // l/s
   project.PressureUnits = 5;  // InchWg
   project.Rows.push_back(Row("SF-01", 1.0, 480));
   project.Rows.back().Service = "Supply, level 1";
   project.Rows.back().Scope = "Aldermoor";
+  project.Rows.back().Quantity = 12;
+  project.Rows.back().Location = "Roof, grid C/4";
+  project.Rows.back().Category = TMeasurementCategory::A;
   project.Rows.push_back(Row("Küche Abluft ☃", 0.1 + 0.2, 1.0 / 3.0, {TAirKind::Density, 1.0911}));
+  project.Rows.back().Category = TMeasurementCategory::B;
   project.Rows.back().Catalogue = "Keldor";
   project.Rows.back().Model = "KX-500";
   project.Rows.push_back(Row("CP\n\"roof\"\\1", 3.75, 625.5, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}));
+  project.Rows.back().Category = TMeasurementCategory::C;
   project.Rows.push_back(Row("EF-0", 0, -20));  // a duty to mend is kept as it is
   return project;
 }
@@ -86,8 +96,23 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
   project.Rows.back().Catalogue = "Aldermoor";
   project.Rows.back().Model = "ACB-450";
   EXPECT_EQ(ProjectJson(project), R"({
-  "format": 1,
+  "format": 2,
   "name": "Plant",
+  "identity": {
+    "number": "",
+    "client": "",
+    "site": "",
+    "engineer": "",
+    "checker": "",
+    "revision": "",
+    "revision_date": ""
+  },
+  "settings": {
+    "supply": "400 V 3~ 50 Hz",
+    "sound_distance": 1.5,
+    "directivity": "hemisphere",
+    "fei_limit": 1.0
+  },
   "units": {
     "flow": 0,
     "pressure": 1
@@ -96,12 +121,15 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
     {
       "tag": "SF-01",
       "service": "",
+      "quantity": 1,
+      "location": "",
       "flow": 1.0,
       "pressure": 480.0,
       "air": {
         "kind": "density",
         "density": 1.15
       },
+      "category": "D",
       "scope": "",
       "catalogue": "",
       "model": ""
@@ -109,11 +137,14 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
     {
       "tag": "EF-02",
       "service": "",
+      "quantity": 1,
+      "location": "",
       "flow": 0.35,
       "pressure": 250.0,
       "air": {
         "kind": "catalogue"
       },
+      "category": "D",
       "scope": "",
       "catalogue": "Aldermoor",
       "model": "ACB-450"
@@ -134,6 +165,18 @@ TEST(ProjectFile, ReadsBackTheSameProjectAndWritesTheSameBytes) {
   EXPECT_EQ(read, project);
   WriteProject(read, path);
   EXPECT_EQ(ReadFile(path), written);
+}
+
+// A file of the first format has no identity, settings, quantities,
+// locations or categories: it reads with those of a new project and row.
+TEST(ProjectFile, ReadsAnOlderFileWithTheDefaultsOfWhatItLacks) {
+  const TProject project = ParseProject(kValid, "Plant.tarvex");
+  EXPECT_EQ(project.Identity, TProjectIdentity{});
+  EXPECT_EQ(project.Settings, TProjectSettings{});
+  ASSERT_EQ(project.Rows.size(), 1u);
+  EXPECT_EQ(project.Rows[0].Quantity, 1);
+  EXPECT_EQ(project.Rows[0].Location, "");
+  EXPECT_EQ(project.Rows[0].Category, TMeasurementCategory::D);
 }
 
 TEST(ProjectFile, IgnoresMembersItDoesNotKnow) {
@@ -169,7 +212,7 @@ TEST(ProjectFile, RefusesADamagedFileSayingWhereAndWhy) {
       {"format text", Replaced("\"format\": 1", "\"format\": \"1\""),
        "/p/Plant.tarvex: /format: expected a whole number, found a string"},
       {"format 0", Replaced("\"format\": 1", "\"format\": 0"),
-       "/p/Plant.tarvex: /format: project format 0 does not exist; this version reads format 1."},
+       "/p/Plant.tarvex: /format: project format 0 does not exist; this version reads format 2 and older."},
       {"NaN", Replaced("1.0", "\"NaN\""), "/p/Plant.tarvex: /rows/0/flow: expected a number, found a string"},
       {"null", Replaced("480", "null"), "/p/Plant.tarvex: /rows/0/pressure: expected a number, found null"},
       {"no name", Replaced("\"name\": \"Plant\",", ""), "/p/Plant.tarvex: /name: missing; expected a string"},
@@ -187,6 +230,49 @@ TEST(ProjectFile, RefusesADamagedFileSayingWhereAndWhy) {
        "/p/Plant.tarvex: /units/pressure: expected a whole number, found 1.5"},
       {"model", Replaced("\"model\": \"\"", "\"model\": false"),
        "/p/Plant.tarvex: /rows/0/model: expected a string, found a boolean"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
+}
+
+// The members a later format added may be left out, but one that is there
+// must hold a value the project can have.
+TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
+  const auto inRow = [](const std::string& member) {
+    return Replaced("\"model\": \"\"", "\"model\": \"\", " + member);
+  };
+  const auto inSettings = [](const std::string& member) {
+    return Replaced("\"format\": 1,", "\"format\": 2, \"settings\": {" + member + "},");
+  };
+  const struct {
+    const char* fault;
+    std::string json;
+    std::string message;
+  } cases[] = {
+      {"identity", Replaced("\"format\": 1,", "\"format\": 2, \"identity\": \"P-1\","),
+       "/p/Plant.tarvex: /identity: expected an object, found a string"},
+      {"revision date", Replaced("\"format\": 1,", "\"format\": 2, \"identity\": {\"revision_date\": 20261217},"),
+       "/p/Plant.tarvex: /identity/revision_date: expected a string, found a number"},
+      {"settings", Replaced("\"format\": 1,", "\"format\": 2, \"settings\": [],"),
+       "/p/Plant.tarvex: /settings: expected an object, found an array"},
+      {"supply", inSettings("\"supply\": 400"), "/p/Plant.tarvex: /settings/supply: expected a string, found a number"},
+      {"distance 0", inSettings("\"sound_distance\": 0"),
+       "/p/Plant.tarvex: /settings/sound_distance: expected a number above 0, found 0"},
+      {"distance text", inSettings("\"sound_distance\": \"1 m\""),
+       "/p/Plant.tarvex: /settings/sound_distance: expected a number, found a string"},
+      {"directivity", inSettings("\"directivity\": \"wall\""),
+       "/p/Plant.tarvex: /settings/directivity: expected \"free-field\", \"hemisphere\", \"edge\" or \"corner\", "
+       "found \"wall\""},
+      {"FEI limit", inSettings("\"fei_limit\": -0.5"),
+       "/p/Plant.tarvex: /settings/fei_limit: expected a number of 0 or more, found -0.5"},
+      {"quantity 0", inRow("\"quantity\": 0"),
+       "/p/Plant.tarvex: /rows/0/quantity: expected a whole number from 1 to 2147483647, found 0"},
+      {"quantity huge", inRow("\"quantity\": 3e9"),
+       "/p/Plant.tarvex: /rows/0/quantity: expected a whole number from 1 to 2147483647, found 3e+09"},
+      {"quantity part", inRow("\"quantity\": 2.5"),
+       "/p/Plant.tarvex: /rows/0/quantity: expected a whole number, found 2.5"},
+      {"location", inRow("\"location\": null"), "/p/Plant.tarvex: /rows/0/location: expected a string, found null"},
+      {"category", inRow("\"category\": \"E\""),
+       "/p/Plant.tarvex: /rows/0/category: expected \"A\", \"B\", \"C\" or \"D\", found \"E\""},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
 }
@@ -233,14 +319,14 @@ TEST(ProjectFile, RefusesAFileNestedDeeperThanAHundredLevelsWithoutCrashing) {
 }
 
 TEST(ProjectFile, SaysANewerFormatIsNewerWithBothFormats) {
-  for (const char* format : {"2", "2.0", "1e300"}) {
+  for (const char* format : {"3", "3.0", "1e300"}) {
     try {
       ParseProject(R"({"format": )" + std::string(format) + R"(, "rows": "a newer layout"})", "/p/Plant.tarvex");
       ADD_FAILURE() << format;
     } catch (const EProjectFormatNewer& error) {
-      const std::string number = format == std::string("1e300") ? "1e+300" : "2";
+      const std::string number = format == std::string("1e300") ? "1e+300" : "3";
       EXPECT_EQ(std::string(error.what()), "/p/Plant.tarvex was written by a newer Tarvex Schedule (project format " +
-                                               number + "); this version reads format 1.");
+                                               number + "); this version reads format 2 and older.");
     }
   }
 }
@@ -324,9 +410,11 @@ TEST(ProjectFile, KeepsTheRecoveryCopyBesideTheProjectOrInTheDataFolder) {
   for (const auto& c : cases) EXPECT_EQ(RecoveryPath(c.project, c.dataFolder), c.recovery) << c.project;
 }
 
-TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAsItStands) {
+// The sample is of the first format: it reads as it stands, and written in
+// the current one it reads back as the same project.
+TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAgainAsTheSameProject) {
   const std::string path = TARVEX_SOURCE_DIR "/examples/Plant.tarvex";
   const TProject project = ReadProject(path);
   EXPECT_EQ(project.Rows.size(), 12u);
-  EXPECT_EQ(ProjectJson(project), ReadFile(path));
+  EXPECT_EQ(ParseProject(ProjectJson(project), path), project);
 }

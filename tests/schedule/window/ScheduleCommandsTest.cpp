@@ -113,3 +113,32 @@ TEST_F(ScheduleCommands, AChosenFanIsOneStepThatNeverMerges) {
   stack.undo();
   EXPECT_EQ(document.Row(2).Model, "");
 }
+
+// New settings change every row's sound pressure and FEI verdict: all rows
+// are solved again in one batch; a new name or identity solves nothing.
+TEST_F(ScheduleCommands, PropertiesSwapAsOneStepAndNewSettingsSolveEveryRowInOneBatch) {
+  const TProjectProperties before = document.Properties();
+  TProjectProperties named = before;
+  named.Name = "Nordhafen";
+  named.Identity.Client = "Hafen AG";
+  batches.clear();
+  stack.push(new TChangePropertiesCommand(&document, named, "Edit project properties"));
+  EXPECT_EQ(document.Project().Name, "Nordhafen");
+  EXPECT_TRUE(batches.empty());
+
+  TProjectProperties set = named;
+  set.Settings.FeiLimit = 1.3;
+  set.Settings.Sound.Distance = 3;
+  stack.push(new TChangePropertiesCommand(&document, set, "Edit project properties"));
+  EXPECT_EQ(batches, std::vector<std::size_t>{5});
+  EXPECT_EQ(document.Properties(), set);
+  stack.undo();
+  EXPECT_EQ(document.Properties(), named);
+  EXPECT_EQ(batches.size(), 2u);
+  stack.undo();
+  EXPECT_EQ(document.Properties(), before);
+  stack.redo();
+  stack.redo();
+  EXPECT_EQ(document.Properties(), set);
+  EXPECT_EQ(stack.count(), 2);
+}

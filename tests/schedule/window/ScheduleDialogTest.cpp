@@ -28,6 +28,7 @@
 #include "schedule/window/CandidateSearch.h"
 #include "schedule/window/CandidatesDialog.h"
 #include "schedule/window/FanSelectorDialog.h"
+#include "schedule/core/RowTexts.h"
 #include "schedule/datasheet/RowChartPane.h"
 #include "units/FmtEdit.h"
 
@@ -117,11 +118,13 @@ class ScheduleDialogTest : public QObject {
   void init();
   void seededSelectorShowsTheRowAndAcceptsTheModelClicked();
   void seededSelectorKeepsTheSharedSettingsAndCancelChangesNothing();
+  void seededSelectorShowsTheProjectsUnitsAndSavesNone();
   void rowWithoutAModelOpensOnTheModelItsSolveFinds();
   void acceptWithADutyThatIsNoNumberKeepsTheSelectorOpen();
   void siteAirIsReferredToTheCatalogueAndBack_data();
   void siteAirIsReferredToTheCatalogueAndBack();
   void findBestListsSortsChartsAndChoosesACandidate();
+  void findBestShowsTheOperatingPointInTheProjectsUnits();
   void findBestEndsAsTheUserEndsIt_data();
   void findBestEndsAsTheUserEndsIt();
   void cancelledSearchGivesNothing();
@@ -214,6 +217,33 @@ void ScheduleDialogTest::seededSelectorKeepsTheSharedSettingsAndCancelChangesNot
     QCOMPARE(store.ReadString("Settings", "FanFileName", "?"), std::string("Keldor"));
     QCOMPARE(store.ReadString("Settings", "FanName", "?"), std::string());
   }
+}
+
+void ScheduleDialogTest::seededSelectorShowsTheProjectsUnitsAndSavesNone() {
+  {
+    SettingsStore store(GetSettingsKey());
+    store.WriteTogether([&] {
+      store.WriteInteger("Settings", "VolUnits", 1);  // m³/min
+      store.WriteInteger("Settings", "PStaticUnits", 1);  // Pa
+    });
+  }
+  TScheduleRow row = Row("", "Aldermoor", "ACB-450");
+  row.Flow = 1.2346;
+  WhenModal<TFanForm>([&](TFanForm& form) {
+    QCOMPARE(form.VolEdit->UnitsValue(), 3);  // l/s
+    QCOMPARE(form.VolEdit->text(), QStringLiteral("1235"));
+    QCOMPARE(form.PStaticEdit->UnitsValue(), 0);  // kPa
+    QCOMPARE(form.PStaticEdit->text(), QStringLiteral("0.480"));
+    TypeInto(form.PStaticEdit, "0.5");
+    Click(form.AcceptBtn);
+  });
+  const auto accepted = SelectThroughFanSelector(nullptr, row, Folder(), std::pair(3, 0));
+  QVERIFY(accepted);
+  QCOMPARE(accepted->Flow, 1.2346);  // left as seeded
+  QCOMPARE(accepted->Pressure, 500.0);
+  const SettingsStore store(GetSettingsKey());
+  QCOMPARE(store.ReadInteger("Settings", "VolUnits", -1), 1);
+  QCOMPARE(store.ReadInteger("Settings", "PStaticUnits", -1), 1);
 }
 
 void ScheduleDialogTest::rowWithoutAModelOpensOnTheModelItsSolveFinds() {
@@ -345,6 +375,25 @@ void ScheduleDialogTest::findBestListsSortsChartsAndChoosesACandidate() {
   QVERIFY(candidate);
   QCOMPARE(QString::fromStdString(candidate->Model), chosen);
   QVERIFY(candidate->Result.Ready);
+}
+
+void ScheduleDialogTest::findBestShowsTheOperatingPointInTheProjectsUnits() {
+  const TScheduleRow row = Row("Aldermoor");
+  const std::vector<TCandidate> found = FindCandidates(row, Folder());
+  QVERIFY(!found.empty());
+  QStringList flows, pressures;
+  WhenModal<QDialog>(
+      [&](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("CandidateTable"));
+        flows = ColumnTexts(*table, ColumnNamed(*table, QStringLiteral("Flow (l/s)")));
+        const QString pressureHeader = QString::fromStdString("Static pressure (" + PressureUnitLabel(5) + ")");
+        pressures = ColumnTexts(*table, ColumnNamed(*table, pressureHeader));
+      },
+      QStringLiteral("CandidatesDialog"));
+  QVERIFY(!ChooseCandidate(nullptr, row, Folder(), {}, {3, 5}));  // l/s, inches of water
+  QCOMPARE(flows.size(), static_cast<qsizetype>(found.size()));
+  QCOMPARE(flows.front(), QString::fromStdString(FlowNumber(found.front().Result.Point.DutyFlow, 3)));
+  QCOMPARE(pressures.front(), QString::fromStdString(PressureNumber(found.front().Result.Point.DutyPStatic, 5)));
 }
 
 void ScheduleDialogTest::findBestEndsAsTheUserEndsIt_data() {

@@ -3,10 +3,15 @@
 // are temporary, so nothing of the user's is touched.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -23,10 +28,12 @@
 #include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <utility>
 
 #include "schedule/core/ProjectFile.h"
+#include "schedule/core/ScheduleCsv.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModel.h"
 #include "schedule/window/ScheduleWindow.h"
@@ -144,6 +151,28 @@ void ChooseFromMenu(QMainWindow* window, const QString& title, const QString& en
   QFAIL("no such menu entry");
 }
 
+// Replaces the text of a field of a dialog as a user does: a click into it,
+// all selected, the new text typed.
+void TypeIntoField(QWidget* field, const QString& text) {
+  QVERIFY(field);
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, text);
+}
+
+void ClickButton(QDialog* dialog, QDialogButtonBox::StandardButton which) {
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  QVERIFY(buttons && buttons->button(which));
+  QTest::mouseClick(buttons->button(which), Qt::LeftButton);
+}
+
+// Whether the row's FEI or ecodesign verdict, as its cells show it, fails.
+bool ShowsFailing(TScheduleWindow& window, int row) {
+  const QAbstractItemModel* model = window.Table()->model();
+  return model->index(row, colFeiVerdict).data().toString() == QStringLiteral("fails") ||
+         model->index(row, colEcodesign).data().toString() == QStringLiteral("fails");
+}
+
 }  // namespace
 
 class ScheduleWindowTest : public QObject {
@@ -179,8 +208,16 @@ class ScheduleWindowTest : public QObject {
   void recoveryCopyOfAnOlderVersionIsOffered();
   void recoveryWriteReplacesALinkNotItsTarget();
   void unreadableRecoveryCopyIsReportedOnceAndSetAside();
+  void projectPropertiesAreOneStepAndNewSettingsSolveEveryRow();
+  void cancelledProjectPropertiesChangeNothing();
+  void quantityLocationAndCategoryAreEditedAsUndoSteps();
+  void resultColumnsShowSoundMotorAndVerdicts();
+  void failingRowsOnlyStaysRightAsTheRowsChange();
+  void csvExportTakesFullPrecisionFromItsCheckBox();
 
  private:
+  // Opens File > Project properties, and lets fill act on the dialog.
+  void EditProperties(TScheduleWindow& window, std::function<void(QDialog*)> fill);
   std::unique_ptr<TScheduleWindow> Open(const QString& projectPath = {});
   void FillFileDialog(QFileDialog* dialog);
   QString WriteSample(const QString& name);
@@ -199,6 +236,8 @@ class ScheduleWindowTest : public QObject {
   QString fileName_;     // what the closer types into a file dialog
   QStringList dialogs_;  // the other modal dialogs shown
   bool acceptDialogs_ = false;
+  std::function<void(QDialog*)> drive_;  // acts on the next other modal dialog, in place of the closer
+  bool checkFullPrecision_ = false;      // the closer clicks the save dialog's check box first
   bool cancelProgress_ = false;    // the closer cancels a progress dialog
   bool progressCancelled_ = false;  // and says it did
 };
@@ -229,6 +268,8 @@ void ScheduleWindowTest::initTestCase() {
       if (!cancelProgress_ || progressCancelled_ || !progress->isVisible()) return;
       QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
       progressCancelled_ = true;
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && drive_) {
+      if (QTest::qWaitForWindowActive(dialog)) std::exchange(drive_, {})(dialog);
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       // The Fan Selector and the candidates: another test drives them.
       dialogs_ << QString::fromUtf8(dialog->metaObject()->className());
@@ -243,6 +284,16 @@ void ScheduleWindowTest::FillFileDialog(QFileDialog* dialog) {
   auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   auto* buttons = dialog->findChild<QDialogButtonBox*>();
   if (!nameEdit || !buttons || fileName_.isEmpty() || !QTest::qWaitForWindowActive(dialog)) return dialog->reject();
+  if (std::exchange(checkFullPrecision_, false)) {
+    auto* box = dialog->findChild<QCheckBox*>();
+    if (!box || box->text() != QStringLiteral("Full precision (every digit)") || box->isChecked())
+      return dialog->reject();
+    // Where a user clicks: the box itself, not the empty width of its row.
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QPoint indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
+  }
   QTest::keyClicks(nameEdit, std::exchange(fileName_, {}));
   // The list of completions that typing opens would swallow the click.
   if (QWidget* completions = QApplication::activePopupWidget()) completions->close();
@@ -256,6 +307,8 @@ void ScheduleWindowTest::init() {
   fileName_.clear();
   dialogs_.clear();
   acceptDialogs_ = false;
+  drive_ = {};
+  checkFullPrecision_ = false;
   cancelProgress_ = false;
   progressCancelled_ = false;
 }
@@ -846,6 +899,187 @@ void ScheduleWindowTest::unreadableRecoveryCopyIsReportedOnceAndSetAside() {
 
   window = Open(path);
   QCOMPARE(messages_.size(), 1);
+}
+
+void ScheduleWindowTest::EditProperties(TScheduleWindow& window, std::function<void(QDialog*)> fill) {
+  drive_ = std::move(fill);
+  ChooseFromMenu(&window, QStringLiteral("File"), QStringLiteral("Project properties..."));
+  QVERIFY2(!drive_, "the properties dialog did not come up");
+  QVERIFY(Reactivate(&window));
+}
+
+void ScheduleWindowTest::projectPropertiesAreOneStepAndNewSettingsSolveEveryRow() {
+  const auto window = Open(WriteSample("properties.tarvex"));
+  QUndoStack* stack = window->Document()->UndoStack();
+  const TProject before = window->Document()->Project();
+  const QString lpa = CellText(*window, 0, colLpA);
+  QVERIFY(!lpa.isEmpty());
+  EditProperties(*window, [](QDialog* dialog) {
+    TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("name")), QStringLiteral("Nordhafen"));
+    TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("client")), QStringLiteral("Hafen AG"));
+    TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("revisionDate")), QStringLiteral("2026-12-17"));
+    TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("supply")), QStringLiteral("230 V 1~ 60 Hz"));
+    TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("soundDistance")), QStringLiteral("6"));
+    TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("feiLimit")), QStringLiteral("9"));
+    auto* directivity = dialog->findChild<QComboBox*>(QStringLiteral("directivity"));
+    QVERIFY(directivity);
+    QTest::keyClick(directivity, Qt::Key_C);  // "Corner (Q = 8)"
+    ClickButton(dialog, QDialogButtonBox::Ok);
+  });
+  const TProject& after = window->Document()->Project();
+  QCOMPARE(after.Name, "Nordhafen");
+  QCOMPARE(after.Identity.Client, "Hafen AG");
+  QCOMPARE(after.Identity.RevisionDate, "2026-12-17");
+  QCOMPARE(after.Settings.Supply, "230 V 1~ 60 Hz");
+  QCOMPARE(after.Settings.Sound, (TSoundOptions{6, TDirectivity::Corner}));
+  QCOMPARE(after.Settings.FeiLimit, 9.0);
+  QCOMPARE(after.Rows, before.Rows);
+  QCOMPARE(stack->count(), 1);
+  QCOMPARE(stack->undoText(), QStringLiteral("Edit project properties"));
+  QVERIFY(window->isWindowModified());
+  // Every row solved under the new settings: no fan reaches an FEI of 9.
+  QVERIFY(CellText(*window, 0, colLpA) != lpa);
+  for (int row = 0; row < window->Document()->RowCount(); ++row)
+    QCOMPARE(CellText(*window, row, colFeiVerdict), QStringLiteral("fails"));
+  QCOMPARE(window->Table()->model()->index(0, colFeiVerdict).data(Qt::ForegroundRole).value<QBrush>().color(),
+           QColor(200, 0, 0));
+
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project(), before);
+  QCOMPARE(CellText(*window, 0, colLpA), lpa);
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project().Settings.FeiLimit, 9.0);
+  QCOMPARE(window->Document()->Project().Name, "Nordhafen");
+  answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::cancelledProjectPropertiesChangeNothing() {
+  const auto window = Open(WriteSample("cancel-properties.tarvex"));
+  EditProperties(*window, [](QDialog* dialog) {
+    TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("name")), QStringLiteral("Nordhafen"));
+    TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("feiLimit")), QStringLiteral("2"));
+    ClickButton(dialog, QDialogButtonBox::Cancel);
+  });
+  QCOMPARE(window->Document()->Project(), SampleProject());
+  QCOMPARE(window->Document()->UndoStack()->count(), 0);
+  // OK with nothing changed is no step either.
+  EditProperties(*window, [](QDialog* dialog) { ClickButton(dialog, QDialogButtonBox::Ok); });
+  QCOMPARE(window->Document()->UndoStack()->count(), 0);
+}
+
+void ScheduleWindowTest::quantityLocationAndCategoryAreEditedAsUndoSteps() {
+  const auto window = Open(WriteSample("extras.tarvex"));
+  QTableView* table = window->Table();
+  QUndoStack* stack = window->Document()->UndoStack();
+  QCOMPARE(CellText(*window, 0, colQuantity), QStringLiteral("1"));
+  QCOMPARE(CellText(*window, 0, colCategory), QStringLiteral("D"));
+  // Texts a quantity cell refuses keep its editor open.
+  for (const char* refused : {"0", "2.5", "two"}) {
+    QVERIFY(!TypeIntoCell(table, 0, colQuantity, refused));
+    QTest::keyClick(CellEditor(table), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([table] { return !CellEditor(table); }));
+  }
+  QCOMPARE(stack->count(), 0);
+  QVERIFY(TypeIntoCell(table, 0, colQuantity, QStringLiteral("4")));
+  QVERIFY(TypeIntoCell(table, 0, colLocation, QStringLiteral("Roof, grid C/4")));
+  QCOMPARE(window->Document()->Row(0).Quantity, 4);
+  QCOMPARE(CellText(*window, 0, colLocation), QStringLiteral("Roof, grid C/4"));
+
+  // A letter typed on a category cell picks that category.
+  ClickCell(table, 1, colCategory);
+  QTest::keyClick(table, Qt::Key_A);
+  auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  QVERIFY(box);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTRY_COMPARE(window->Document()->Row(1).Category, TMeasurementCategory::A);
+  QCOMPARE(CellText(*window, 1, colCategory), QStringLiteral("A"));
+  QCOMPARE(stack->count(), 3);
+  QCOMPARE(stack->undoText(), QStringLiteral("Edit category of AHU-2"));
+
+  QVERIFY(Reactivate(window.get()));
+  for (int step = 0; step < 3; ++step) QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project(), SampleProject());
+  answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::resultColumnsShowSoundMotorAndVerdicts() {
+  TProject project = SampleProject();
+  project.Rows.push_back(Row("HUGE", 500, 20000));  // no fan of the catalogues
+  const QString path = projects_.path() + "/results.tarvex";
+  WriteProject(project, path.toStdString());
+  const auto window = Open(path);
+  const QAbstractItemModel* model = window->Table()->model();
+  const auto tip = [model](int row, int column) { return model->index(row, column).data(Qt::ToolTipRole).toString(); };
+  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready"));
+  QCOMPARE(model->headerData(colLpA, Qt::Horizontal).toString(), QStringLiteral("LpA\n(dB(A))"));
+  for (const int column : {colLwA, colLpA})
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(CellText(*window, 0, column)).hasMatch());
+  // LpA at 1.5 m over a hemisphere is 10·log10(2 / (4π·1.5²)) = −11.50 dB
+  // from LwA, each figure rounded to a tenth.
+  const double drop = CellText(*window, 0, colLwA).toDouble() - CellText(*window, 0, colLpA).toDouble();
+  QVERIFY2(qAbs(drop - 11.50) < 0.11, qPrintable(QString::number(drop)));
+  QVERIFY2(QRegularExpression(QStringLiteral("^[\\d.]+ kW \\d-pole( IE\\d)?$"))
+               .match(CellText(*window, 0, colMotorType))
+               .hasMatch(),
+           qPrintable(CellText(*window, 0, colMotorType)));
+  QVERIFY2(tip(0, colMotorType).contains(QStringLiteral("estimated")), qPrintable(tip(0, colMotorType)));
+  QVERIFY(QStringList({"meets", "fails"}).contains(CellText(*window, 0, colFeiVerdict)));
+  QVERIFY2(tip(0, colFeiVerdict).endsWith(QStringLiteral("against the limit 1.00")), qPrintable(tip(0, colFeiVerdict)));
+  QVERIFY(QStringList({"meets", "fails", "outside scope"}).contains(CellText(*window, 0, colEcodesign)));
+  QVERIFY2(tip(0, colEcodesign).startsWith(QStringLiteral("Category D")), qPrintable(tip(0, colEcodesign)));
+  // A row without an operating point shows no results.
+  QVERIFY(CellText(*window, 3, colStatus) != QStringLiteral("Ready"));
+  for (const int column : {colLwA, colLpA, colMotorType, colFeiVerdict, colEcodesign}) {
+    QCOMPARE(CellText(*window, 3, column), QString());
+    QCOMPARE(tip(3, column), QString());
+  }
+}
+
+void ScheduleWindowTest::failingRowsOnlyStaysRightAsTheRowsChange() {
+  const auto window = Open(WriteSample("failing.tarvex"));
+  QTableView* table = window->Table();
+  const auto filterRight = [&] {
+    for (int row = 0; row < window->Document()->RowCount(); ++row)
+      if (table->isRowHidden(row) == ShowsFailing(*window, row)) return false;
+    return true;
+  };
+  ChooseFromMenu(window.get(), QStringLiteral("View"), QStringLiteral("Show failing rows only"));
+  QVERIFY(filterRight());
+  // Under an FEI limit no fan reaches, every row fails and shows.
+  EditProperties(*window, [](QDialog* dialog) {
+    TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("feiLimit")), QStringLiteral("9"));
+    ClickButton(dialog, QDialogButtonBox::Ok);
+  });
+  QVERIFY(filterRight());
+  for (int row = 0; row < 3; ++row) QVERIFY(!table->isRowHidden(row));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(filterRight());
+  // A duty no fan answers shows no verdict: hidden.
+  QVERIFY(TypeIntoCell(table, 0, colFlow, QStringLiteral("500")));
+  QVERIFY(table->isRowHidden(0));
+  QVERIFY(filterRight());
+  QTest::keyClick(window.get(), Qt::Key_Insert);
+  QVERIFY(filterRight());
+  answer_ = QStringLiteral("Discard");
+  QVERIFY(window->OpenProject(WriteSample("failing-again.tarvex")));
+  QVERIFY(filterRight());
+  ChooseFromMenu(window.get(), QStringLiteral("View"), QStringLiteral("Show failing rows only"));
+  for (int row = 0; row < window->Document()->RowCount(); ++row) QVERIFY(!table->isRowHidden(row));
+}
+
+void ScheduleWindowTest::csvExportTakesFullPrecisionFromItsCheckBox() {
+  const auto window = Open(WriteSample("precision.tarvex"));
+  const TScheduleDocument& document = *window->Document();
+  for (const bool full : {false, true}) {
+    checkFullPrecision_ = full;
+    fileName_ = QStringLiteral("precision-%1.csv").arg(int(full));
+    ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export CSV..."));
+    QVERIFY(!checkFullPrecision_);
+  }
+  QCOMPARE(test::ReadFile((projects_.path() + "/precision-0.csv").toStdString()),
+           ScheduleCsv(document.Project(), document.Results(), TCsvPrecision::Reading));
+  QCOMPARE(test::ReadFile((projects_.path() + "/precision-1.csv").toStdString()),
+           ScheduleCsv(document.Project(), document.Results(), TCsvPrecision::Full));
 }
 
 QTEST_MAIN(ScheduleWindowTest)
