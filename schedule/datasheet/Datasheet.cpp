@@ -28,12 +28,55 @@ void CheckRows(const TProject& project, const std::vector<TRowResult>& results, 
     if (row >= project.Rows.size()) throw std::invalid_argument("A datasheet row is not a row of the project");
 }
 
-QString FooterText(const TProject& project) {
-  return project.Name.empty() ? QStringLiteral("Tarvex Schedule") : QString::fromStdString(project.Name);
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString Labelled(const char* label, const std::string& value) {
+  return QString::fromLatin1(label) + (value.empty() ? QStringLiteral("–") : Text(value));
+}
+
+TPageFrame PageFrameOf(const TProject& project) {
+  const TProjectIdentity& who = project.Identity;
+  return {project.Name.empty() ? QStringLiteral("Tarvex Schedule") : Text(project.Name),
+          Labelled("Project No. ", who.Number) + Labelled(", Revision ", who.Revision),
+          {Labelled("Client: ", who.Client), Labelled("Site: ", who.Site)},
+          {Labelled("Engineer: ", who.Engineer), Labelled("Checker: ", who.Checker)},
+          Labelled("Revision date: ", who.RevisionDate)};
+}
+
+// The document's title, author and subject: the title and creator in the
+// PDF's information, all three in its XMP metadata (Qt writes no author or
+// subject of its own).
+void SetMetadata(QPdfWriter& writer, const TProject& project) {
+  QString title = project.Name.empty() ? QStringLiteral("Fan datasheet") : Text(project.Name);
+  if (!project.Identity.Number.empty()) title += QStringLiteral(", project ") + Text(project.Identity.Number);
+  const QString author = Text(project.Identity.Engineer);
+  const QString subject = QStringLiteral("Fan schedule and datasheets");
+  writer.setTitle(title);
+  writer.setCreator(author.isEmpty() ? QStringLiteral("Tarvex Schedule") : author);
+  const auto alt = [](const QString& text) {
+    return QStringLiteral("<rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt>").arg(text.toHtmlEscaped());
+  };
+  writer.setDocumentXmpMetadata(
+      QStringLiteral("<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                     "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                     "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                     "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                     "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+                     "<dc:title>%1</dc:title><dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>"
+                     "<dc:description>%3</dc:description><xmp:CreatorTool>Tarvex Schedule</xmp:CreatorTool>"
+                     "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>")
+          .arg(alt(title), author.toHtmlEscaped(), alt(subject))
+          .toUtf8());
+}
+
+QPageLayout A4Layout(QPageLayout::Orientation orientation) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
 }
 
 // The datasheet written into device, which the PDF writer is given each
-// page as it ends; the number of pages, or none when cancelled.
+// page as it ends; the number of pages, or none when cancelled. The schedule
+// table is landscape, the fan pages portrait.
 std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, const std::vector<TRowResult>& results,
                                   const std::vector<std::size_t>& rows, const std::string& commonFilesFolder,
                                   const TDatasheetProgress& progress) {
@@ -44,21 +87,21 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
   }
 
   QPdfWriter writer(&device);
-  writer.setTitle(QString::fromStdString(project.Name.empty() ? "Fan datasheet" : project.Name + ": fan datasheet"));
-  writer.setCreator(QStringLiteral("Tarvex Schedule"));
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+  SetMetadata(writer, project);
+  const bool withTable = rows.empty();
+  writer.setPageLayout(A4Layout(withTable ? QPageLayout::Landscape : QPageLayout::Portrait));
+  const auto contentRect = [&writer] {
+    return QRectF(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
+  };
   QPainter painter(&writer);
   // Pictures (the curve charts) kept sharp and true in colour: no JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering);
-  const QRectF content(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
-  TSheetPainter sheet(painter, content, writer.resolution() / 25.4);
+  TSheetPainter sheet(painter, contentRect(), writer.resolution() / 25.4, PageFrameOf(project));
 
   std::optional<TScheduleTable> table;
-  if (rows.empty()) table.emplace(sheet, project, results);
+  if (withTable) table.emplace(sheet, project, results);
   const int tablePages = table ? table->PageCount() : 0;
   const int pages = tablePages + static_cast<int>(fans.size());
-  const QString footer = FooterText(project);
   int page = 0;
   const auto report = [&] {
     if (progress.Report) progress.Report(page, pages);
@@ -74,13 +117,17 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
   for (int i = 0; i < tablePages; ++i) {
     if (!nextPage()) return std::nullopt;
     table->PaintPage(i);
-    sheet.DrawFooter(footer, page, pages);
+    sheet.DrawFrame(page, pages);
     report();
+  }
+  if (withTable) {
+    writer.setPageLayout(A4Layout(QPageLayout::Portrait));
+    sheet.SetContent(contentRect());
   }
   for (const std::size_t row : fans) {
     if (!nextPage()) return std::nullopt;
     PaintFanPage(sheet, project, project.Rows[row], results[row], commonFilesFolder);
-    sheet.DrawFooter(footer, page, pages);
+    sheet.DrawFrame(page, pages);
     report();
   }
   painter.end();

@@ -1,8 +1,10 @@
 #pragma once
-// PDF datasheets (A4): one page per fan with the project and tag, the duty
-// and air, catalogue and model, the nine report lines, FEI, motor, warnings,
-// the fan curve chart with the duty and the power and efficiency curves; the
-// project datasheet puts the schedule table first, then a page per fan.
+// PDF datasheets (A4): one portrait page per fan with the tag, the duty and
+// air, catalogue and model, the nine report lines, FEI, motor, sound,
+// regulations, warnings, the fan curve chart with the duty and the power and
+// efficiency curves; the project datasheet puts the schedule table first, on
+// landscape pages, then a page per fan. Every page names the project, its
+// number and revision, client and site, engineer and checker.
 #include <QByteArray>
 #include <atomic>
 #include <functional>

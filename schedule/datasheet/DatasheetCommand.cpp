@@ -47,7 +47,7 @@ std::optional<int> RunDatasheetCommand(const QStringList& arguments, const std::
     std::cerr << error.what() << '\n';
     return kFailed;
   }
-  const std::vector<TRowResult> results = SolveRows(project.Rows, commonFilesFolder);
+  const std::vector<TRowResult> results = SolveRows(project.Rows, commonFilesFolder, project.Settings);
   try {
     const int pages = *WriteDatasheet(project, results, {}, commonFilesFolder, pdfPath);
     std::cout << "Wrote " << arguments[2].toStdString() << " (" << pages << (pages == 1 ? " page)\n" : " pages)\n");

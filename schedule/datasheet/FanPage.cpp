@@ -1,18 +1,20 @@
 #include "schedule/datasheet/FanPage.h"
 
-#include <QFontMetricsF>
 #include <QStringList>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "schedule/datasheet/CurveChartImage.h"
-#include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "common/Format.h"
-#include "schedule/datasheet/RowFan.h"
+#include "selection/ReadingNumbers.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
+#include "schedule/core/SubmittalTexts.h"
+#include "schedule/datasheet/CurveChartImage.h"
+#include "schedule/datasheet/OctaveBandChart.h"
+#include "schedule/datasheet/PowerEfficiencyChart.h"
+#include "schedule/datasheet/RowFan.h"
 
 namespace tarvex {
 
@@ -24,6 +26,8 @@ constexpr double kFieldLabelMm = 34;
 constexpr double kLineValueMm = 20;
 constexpr double kMaxChartMm = 105;
 constexpr double kMinChartMm = 45;
+constexpr double kBandChartMm = 26;
+constexpr double kSoundLabelMm = 24;
 // The curve chart is drawn this many times its screen size: about 290 dpi.
 constexpr int kChartScale = 3;
 const QColor kLabelColor(0x50, 0x50, 0x50);
@@ -33,15 +37,22 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 using TFields = std::vector<std::pair<QString, QString>>;
 
+TFields Fields(const TLabelledTexts& texts) {
+  TFields fields;
+  for (const auto& [label, value] : texts) fields.emplace_back(Text(label), Text(value));
+  return fields;
+}
+
 // A section heading; returns its height with the space under it.
 double DrawHeading(TSheetPainter& sheet, double x, double y, double width, const QString& text) {
   return sheet.DrawText(x, y, width, text, TSheetPainter::Font(10.5, true)) + sheet.Mm(1);
 }
 
 // Label and value pairs, the values wrapping beside their labels.
-double DrawFields(TSheetPainter& sheet, double x, double y, double width, const TFields& fields) {
+double DrawFields(TSheetPainter& sheet, double x, double y, double width, const TFields& fields,
+                  double labelMm = kFieldLabelMm) {
   const QFont font = TSheetPainter::Font(kTextPoints);
-  const double labelWidth = sheet.Mm(kFieldLabelMm);
+  const double labelWidth = sheet.Mm(labelMm);
   const double top = y;
   for (const auto& [label, value] : fields) {
     const double labelHeight = sheet.DrawText(x, y, labelWidth - sheet.Mm(1), label, font, Qt::AlignLeft, kLabelColor);
@@ -89,6 +100,8 @@ TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowR
                         Text(PressureNumber(point.DutyPStatic, project.PressureUnits) + " " +
                              PressureUnitLabel(project.PressureUnits)));
   }
+  fields.emplace_back(QStringLiteral("Quantity"), QString::number(row.Quantity));
+  fields.emplace_back(QStringLiteral("Location"), row.Location.empty() ? QStringLiteral("–") : Text(row.Location));
   fields.emplace_back(QStringLiteral("Air"), Text(AirText(row.Air)));
   if (result.Figures) {
     fields.emplace_back(QStringLiteral("Density used"), Text(DensityText(result.Figures->AirDensity)));
@@ -111,7 +124,7 @@ double DrawStatus(TSheetPainter& sheet, double x, double y, double width, const 
 std::vector<std::string> ReportLinesWithSpeed(const TRowResult& result) {
   std::vector<std::string> lines = result.ReportLines;
   if (BeyondSpeedLimits(result.Figures) && !lines.empty())
-    lines.front() = Format("Fan Speed\t%0.0f\trpm", result.Point.DutySpeed);
+    lines.front() = "Fan Speed\t" + SpeedReading(result.Point.DutySpeed) + "\trpm";
   return lines;
 }
 
@@ -126,14 +139,55 @@ double DrawWarnings(TSheetPainter& sheet, double x, double y, double width, cons
   const QFont font = TSheetPainter::Font(kTextPoints);
   const double top = y;
   y += DrawHeading(sheet, x, y, width, QStringLiteral("Warnings"));
-  std::vector<TSelectionWarning> warnings = result.Figures->Warnings;
-  std::erase_if(warnings, [&result](const TSelectionWarning& warning) { return warning.Text == result.Status; });
+  const std::vector<std::string> warnings = WarningsBesideStatus(result);
   if (warnings.empty()) y += sheet.DrawText(x, y, width, QStringLiteral("None"), font);
-  for (const TSelectionWarning& warning : warnings) {
+  for (const std::string& warning : warnings) {
     sheet.DrawText(x, y, sheet.Mm(4), QStringLiteral("•"), font, Qt::AlignLeft, kFaultColor);
-    y += sheet.DrawText(x + sheet.Mm(4), y, width - sheet.Mm(4), Text(warning.Text), font) + sheet.Mm(0.6);
+    y += sheet.DrawText(x + sheet.Mm(4), y, width - sheet.Mm(4), Text(warning), font) + sheet.Mm(0.6);
   }
   return y - top;
+}
+
+// The two verdicts, the FEI's at the duty.
+double DrawRegulations(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
+                       const TSelectionFigures& figures) {
+  const double top = y;
+  y += DrawHeading(sheet, x, y, width, QStringLiteral("Regulations"));
+  const QFont font = TSheetPainter::Font(kTextPoints);
+  for (const std::string& line : {EcodesignText(figures.Ecodesign), FeiVerdictText(figures, project.Settings.FeiLimit)})
+    y += sheet.DrawText(x, y, width, Text(line), font) + sheet.Mm(1);
+  return y - top;
+}
+
+// The band levels as a table (band, level), the totals, the sound pressure
+// and the bands as bars.
+double DrawSound(TSheetPainter& sheet, double x, double y, double width, const TOctaveSound& sound,
+                 const TSoundOptions& options) {
+  const double top = y;
+  y += DrawHeading(sheet, x, y, width, QStringLiteral("Sound"));
+  const QFont font = TSheetPainter::Font(8);
+  const double labelWidth = sheet.Mm(16);
+  const double bandWidth = (width - labelWidth) / static_cast<double>(sound.Bands.size());
+  const std::vector<std::string> names = OctaveBandNames();
+  const double rowHeight = sheet.TextHeight(QStringLiteral("X"), font, width) + sheet.Mm(0.6);
+  sheet.DrawText(x, y, labelWidth, QStringLiteral("Band (Hz)"), font, Qt::AlignLeft, kLabelColor);
+  sheet.DrawText(x, y + rowHeight, labelWidth, QStringLiteral("Lw (dB)"), font, Qt::AlignLeft, kLabelColor);
+  for (std::size_t i = 0; i < sound.Bands.size(); ++i) {
+    const double left = x + labelWidth + bandWidth * static_cast<double>(i);
+    sheet.DrawText(left, y, bandWidth, Text(names[i]), TSheetPainter::Font(8, true), Qt::AlignRight);
+    sheet.DrawText(left, y + rowHeight, bandWidth, Text(SoundReading(sound.Bands[i])), font, Qt::AlignRight);
+  }
+  y += 2 * rowHeight + sheet.Mm(1.5);
+  TFields fields = {{QStringLiteral("LwA"), Text(SoundReading(sound.LwA) + " dB(A)")},
+                    {QStringLiteral("Lw"), Text(SoundReading(sound.Lw) + " dB (unweighted)")},
+                    {QStringLiteral("LpA"), Text(SoundPressureText(sound, options))}};
+  if (sound.Estimated) fields.emplace_back(QStringLiteral("Band shape"), QStringLiteral("estimated from the fan type"));
+  y += DrawFields(sheet, x, y, width, fields, kSoundLabelMm) + sheet.Mm(1);
+  QPainter& painter = sheet.Painter();
+  painter.setFont(TSheetPainter::Font(7));
+  const QRectF bars(x, y, width, sheet.Mm(kBandChartMm));
+  PaintOctaveBandChart(painter, bars, sound.Bands, TChartColors{});
+  return bars.bottom() - top;
 }
 
 // The two charts side by side in the band from top to bottom.
@@ -173,29 +227,19 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
                   const std::string& commonFilesFolder) {
   const QRectF& content = sheet.Content();
   const double left = content.left();
-  double y = content.top();
+  double y = sheet.BodyTop();
 
-  // Title, project, tag and service.
-  const double titleWidth = content.width() * 0.45;
-  const double titleHeight =
-      sheet.DrawText(left, y, titleWidth, QStringLiteral("Fan datasheet"), TSheetPainter::Font(16, true));
-  const QFont projectFont = TSheetPainter::Font(10);
-  const QString projectName = QFontMetricsF(projectFont, sheet.Painter().device())
-                                  .elidedText(Text(project.Name), Qt::ElideRight, content.width() - titleWidth);
-  sheet.DrawText(left + titleWidth, y + sheet.Mm(1.5), content.width() - titleWidth, projectName, projectFont,
-                 Qt::AlignRight);
-  y += titleHeight + sheet.Mm(1);
-  const QFont tagFont = TSheetPainter::Font(12, true);
+  // Title, tag and service.
+  y += sheet.DrawText(left, y, content.width(), QStringLiteral("Fan datasheet"), TSheetPainter::Font(16, true)) +
+       sheet.Mm(1);
   const QString tag = row.Tag.empty() ? QStringLiteral("(no tag)") : Text(row.Tag);
-  y += sheet.DrawText(left, y, content.width(),
-                      QFontMetricsF(tagFont, sheet.Painter().device()).elidedText(tag, Qt::ElideRight, content.width()),
-                      tagFont);
+  const QFont tagFont = TSheetPainter::Font(12, true);
+  sheet.DrawLine(left, y, content.width(), tag, tagFont);
+  y += sheet.TextHeight(tag, tagFont, content.width());
   if (!row.Service.empty()) {
     const QFont serviceFont = TSheetPainter::Font(10);
-    y += sheet.DrawText(left, y, content.width(),
-                        QFontMetricsF(serviceFont, sheet.Painter().device())
-                            .elidedText(Text(row.Service), Qt::ElideRight, content.width()),
-                        serviceFont, Qt::AlignLeft, kLabelColor);
+    sheet.DrawLine(left, y, content.width(), Text(row.Service), serviceFont, Qt::AlignLeft, kLabelColor);
+    y += sheet.TextHeight(Text(row.Service), serviceFont, content.width());
   }
   y += sheet.Mm(2);
   sheet.DrawRule(y);
@@ -228,8 +272,18 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
   y = std::max(leftY, rightY) + sheet.Mm(3);
   if (!ready) return;
 
+  // The motor on the left, sound on the right, the verdicts under them.
+  const TSelectionFigures& figures = *result.Figures;
+  leftY = y + DrawHeading(sheet, left, y, columnWidth, QStringLiteral("Motor"));
+  leftY += DrawFields(sheet, left, leftY, columnWidth, Fields(MotorTexts(figures, project.Settings)));
+  rightY = y;
+  if (figures.Sound) rightY += DrawSound(sheet, right, y, columnWidth, *figures.Sound, project.Settings.Sound);
+  y = std::max(leftY, rightY) + sheet.Mm(3);
+  y += DrawRegulations(sheet, left, y, content.width(), project, figures) + sheet.Mm(2);
+
   y += DrawWarnings(sheet, left, y, content.width(), result) + sheet.Mm(3);
-  std::optional<TRowFan> fan = LoadRowFan(row, result, commonFilesFolder);
+  std::optional<TRowFan> fan =
+      LoadRowFan(row, result, commonFilesFolder, TDutyUnits{project.FlowUnits, project.PressureUnits});
   if (!fan) {
     sheet.DrawText(left, y, content.width(),
                    QStringLiteral("The curves cannot be drawn: the catalogue or the model cannot be read."),

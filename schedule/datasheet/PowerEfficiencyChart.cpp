@@ -224,7 +224,7 @@ class TChartPainting {
   void DrawCaptions() {
     painter_.setPen(colors_.Text);
     painter_.drawText(QRectF(plot_.left(), rect_.bottom() - pad_ - em_, plot_.width(), em_), Qt::AlignCenter,
-                      QStringLiteral("Flow (m³/s)"));
+                      QString::fromStdString("Flow (" + data_.FlowUnit + ")"));
     const double length = plot_.height() + 2 * em_;
     painter_.setPen(PowerColor().darker(115));
     DrawUpright(painter_, QPointF(rect_.left() + pad_ + em_ / 2, plot_.center().y()),

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "fan/OperatingCurves.h"
@@ -21,9 +22,10 @@ inline constexpr QRgb kShaftPowerColor = 0xE07000;  // orange
 inline constexpr QRgb kEfficiencyColor = 0x8000B0;  // purple
 
 struct TPowerEfficiencyData {
-  std::vector<TCurvePoint> Curve;        // in order of flow
+  std::vector<TCurvePoint> Curve;        // in order of flow, flows in FlowUnit
   std::optional<TCurvePoint> Operating;  // the operating point, marked
   double Speed = 0;                      // rpm, for the title
+  std::string FlowUnit = "m³/s";         // the label of the flows' unit
 };
 
 // The surface colours: the theme's in the window, black on white on paper.

@@ -7,7 +7,6 @@
 #include "app/FanCurvePlot.h"
 #include "chart/ChartPanel.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
-#include "schedule/datasheet/RowFan.h"
 
 namespace tarvex {
 
@@ -41,7 +40,7 @@ TRowChartPane::TRowChartPane(std::string commonFilesFolder, QWidget* parent)
 TRowChartPane::~TRowChartPane() = default;
 
 void TRowChartPane::ShowRow(const TScheduleRow& row, const TRowResult& result) {
-  std::optional<TRowFan> fan = LoadRowFan(row, result, commonFilesFolder_);
+  std::optional<TRowFan> fan = LoadRowFan(row, result, commonFilesFolder_, units_);
   if (!fan) return Clear();
   PlotRowCurves(*curveChart_, *fan);
   const std::string note = CurveChartNote(*fan);

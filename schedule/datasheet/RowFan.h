@@ -4,13 +4,15 @@
 // that window works in the catalogue's air: a site duty is shown there
 // referred to the catalogue's density, as the Fan Selector gets it for the
 // row. The shaft power and efficiency are shown in the site's air, as the
-// row's figures are.
+// row's figures are. Both charts show flows and pressures in the project's
+// units.
 #include <optional>
 #include <string>
 
 #include "fan/SiteDuty.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/core/ScheduleRow.h"
+#include "selection/SelectionOutput.h"
 
 namespace tarvex {
 
@@ -22,15 +24,17 @@ struct TRowFan {
   TDutyPoint CatalogueDuty;      // the operating point in the catalogue's air
   double RequestedFlow = 0;      // m³/s
   double RequestedPressure = 0;  // Pa, referred to the catalogue's air
-  TPowerEfficiencyData Power;    // at the operating speed, in the site's air
+  TPowerEfficiencyData Power;    // at the operating speed, in the site's air, flows in Units
+  TDutyUnits Units;
 };
 
 // None when the result names no model, or the model does not load valid, or
 // the row's air cannot be used.
 std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& result,
-                                  const std::string& commonFilesFolder);
+                                  const std::string& commonFilesFolder, TDutyUnits units = {});
 
-// The Fan Selector's range and series for the row's fan on chart.
+// The Fan Selector's range and series for the row's fan on chart; in other
+// units than m³/s and Pa, the same series over a range of round steps in them.
 void PlotRowCurves(TChartPanel& chart, TRowFan& fan);
 
 // The note under the fan curve chart when the row's air is not the

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "common/Format.h"
+#include "selection/ReadingNumbers.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
+#include "schedule/core/SubmittalTexts.h"
 
 namespace tarvex {
 
@@ -16,23 +17,37 @@ const QColor kNotReadyColor(0xB0, 0x00, 0x00);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : "; ") + text;
+  return joined;
+}
+
 std::vector<QString> RowCells(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
+  const bool shown = ShowsOperatingPoint(result);
+  // The flow and pressure the fan runs at; the duty's where there is no operating point.
+  const double flow = shown ? result.Point.DutyFlow : row.Flow;
+  const double pressure = shown ? result.Point.DutyPStatic : row.Pressure;
   std::vector<QString> cells = {Text(row.Tag),
+                                QString::number(row.Quantity),
+                                Text(row.Location),
                                 Text(row.Service),
-                                Text(FlowNumber(row.Flow, project.FlowUnits)),
-                                Text(PressureNumber(row.Pressure, project.PressureUnits)),
-                                Text(result.Catalogue),
+                                Text(AirText(row.Air)),
+                                Text(FlowNumber(flow, project.FlowUnits)),
+                                Text(PressureNumber(pressure, project.PressureUnits)),
                                 Text(result.Model)};
-  if (ShowsOperatingPoint(result)) {
-    const TDutyPoint& point = result.Point;
-    cells.push_back(Text(Format("%0.0f", point.DutySpeed)));
-    cells.push_back(Text(Format("%0.2f", point.DutyPower)));
-    cells.push_back(Text(Format("%0.0f", point.DutyEfficiency)));
-    cells.push_back(Text(result.Figures->MotorKw ? Format("%g", *result.Figures->MotorKw) : "–"));
-    cells.push_back(Text(FeiText(result.Figures->FeiTotal)));
+  if (shown) {
+    const TSelectionFigures& figures = *result.Figures;
+    cells.push_back(Text(SpeedReading(result.Point.DutySpeed)));
+    cells.push_back(Text(PowerReading(result.Point.DutyPower)));
+    cells.push_back(figures.Sound ? Text(SoundReading(figures.Sound->LwA)) : QStringLiteral("–"));
+    cells.push_back(Text(MotorText(figures)));
+    cells.push_back(Text(FeiText(figures.FeiTotal)));
+    cells.push_back(QString::fromLatin1(EcodesignVerdictText(figures.Ecodesign.Verdict)));
   } else {
-    cells.insert(cells.end(), 5, QString());
+    cells.insert(cells.end(), 6, QString());
   }
+  cells.push_back(Text(Joined(WarningsBesideStatus(result))));
   cells.push_back(Text(result.Status));
   return cells;
 }
@@ -40,19 +55,23 @@ std::vector<QString> RowCells(const TProject& project, const TScheduleRow& row, 
 }  // namespace
 
 TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, const std::vector<TRowResult>& results)
-    : sheet_(sheet), projectName_(Text(project.Name)) {
-  // Units on a line of their own under the column's name.
+    : sheet_(sheet) {
+  // Units on a line of their own under the column's name; the widths fill a landscape A4 page.
   columns_ = {{QStringLiteral("Tag"), 14, false},
-              {QStringLiteral("Service"), 24, false},
+              {QStringLiteral("Qty"), 8, true},
+              {QStringLiteral("Location"), 22, false},
+              {QStringLiteral("Service"), 28, false},
+              {QStringLiteral("Air"), 20, false},
               {Text("Flow\n(" + FlowUnitLabel(project.FlowUnits) + ")"), 15, true},
               {Text("Pressure\n(" + PressureUnitLabel(project.PressureUnits) + ")"), 15, true},
-              {QStringLiteral("Catalogue"), 17, false},
-              {QStringLiteral("Model"), 16, false},
-              {QStringLiteral("Speed\n(rpm)"), 12, true},
-              {QStringLiteral("Power\n(kW)"), 12, true},
-              {QStringLiteral("Efficiency\n(%)"), 15, true},
-              {QStringLiteral("Motor\n(kW)"), 12, true},
+              {QStringLiteral("Model"), 20, false},
+              {QStringLiteral("Speed\n(rpm)"), 11, true},
+              {QStringLiteral("Shaft\n(kW)"), 11, true},
+              {QStringLiteral("LwA\n(dB(A))"), 11, true},
+              {QStringLiteral("Motor"), 20, false},
               {QStringLiteral("FEI"), 9, true},
+              {QStringLiteral("Eco-\ndesign"), 16, false},
+              {QStringLiteral("Warnings"), 28, false},
               {QStringLiteral("Status"), 19, false}};
   for (std::size_t i = 0; i < project.Rows.size(); ++i) {
     rows_.push_back(RowCells(project, project.Rows[i], results[i]));
@@ -61,7 +80,7 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
   if (rows_.empty()) {
     rows_.push_back(std::vector<QString>(columns_.size()));
     ready_.push_back(true);
-    rows_.back()[1] = QStringLiteral("No fans in the schedule");
+    rows_.back()[3] = QStringLiteral("No fans in the schedule");
   }
 
   for (const TColumn& column : columns_) titles_.push_back(column.Title);
@@ -69,7 +88,7 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
   const QFont font = TSheetPainter::Font(kTablePoints);
   for (const auto& cells : rows_) heights_.push_back(RowHeight(cells, font));
 
-  const double room = sheet_.FooterTop() - sheet_.Mm(2) - (sheet_.Content().top() + TitleHeight()) - headerHeight_;
+  const double room = sheet_.FooterTop() - sheet_.Mm(2) - (sheet_.BodyTop() + TitleHeight()) - headerHeight_;
   std::size_t first = 0;
   double used = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -92,7 +111,7 @@ double TScheduleTable::RowHeight(const std::vector<QString>& cells, const QFont&
 
 double TScheduleTable::TitleHeight() {
   return sheet_.TextHeight(QStringLiteral("Fan schedule"), TSheetPainter::Font(16, true), sheet_.Content().width()) +
-         sheet_.TextHeight(projectName_, TSheetPainter::Font(10), sheet_.Content().width()) + sheet_.Mm(5);
+         sheet_.Mm(4);
 }
 
 void TScheduleTable::PaintRow(double y, const std::vector<QString>& cells, double height, const QFont& font,
@@ -114,10 +133,9 @@ void TScheduleTable::PaintRow(double y, const std::vector<QString>& cells, doubl
 
 void TScheduleTable::PaintPage(int page) {
   const QRectF& content = sheet_.Content();
-  double y = content.top();
+  double y = sheet_.BodyTop();
   y += sheet_.DrawText(content.left(), y, content.width(), QStringLiteral("Fan schedule"), TSheetPainter::Font(16, true));
-  y += sheet_.DrawText(content.left(), y, content.width(), projectName_, TSheetPainter::Font(10));
-  y += sheet_.Mm(5);
+  y += sheet_.Mm(4);
   PaintRow(y, titles_, headerHeight_, TSheetPainter::Font(kTablePoints, true), true, true);
   y += headerHeight_;
   const QFont font = TSheetPainter::Font(kTablePoints);

@@ -1,8 +1,10 @@
 #pragma once
-// The schedule table of a project's datasheet: one line per fan (tag,
-// service, duty in the project's units, the fan chosen and its figures,
-// status), laid out on as many pages as it takes with the header row on
-// every page. Texts wrap within their columns, so none is cut.
+// The schedule table of a project's datasheet, for a landscape page: one line
+// per fan (tag, quantity, location, service, air, the flow and pressure it
+// runs at in the project's units, the model and its figures, motor, FEI,
+// ecodesign verdict, warnings, status), laid out on as many pages as it takes
+// with the header row on every page. Texts wrap within their columns, so none
+// is cut.
 #include <QString>
 #include <utility>
 #include <vector>
@@ -33,7 +35,6 @@ class TScheduleTable {
   double TitleHeight();
 
   TSheetPainter& sheet_;
-  QString projectName_;
   std::vector<TColumn> columns_;
   std::vector<QString> titles_;
   std::vector<std::vector<QString>> rows_;

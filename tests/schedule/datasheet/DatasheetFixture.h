@@ -42,6 +42,18 @@ inline TProject SampleProject() {
   return project;
 }
 
+// The sample project as a submittal: its identity given, in cfm and inches of
+// water, the first fan a pair on the roof.
+inline TProject SubmittalProject() {
+  TProject project = SampleProject();
+  project.Identity = {"24-117", "Harbour Estates", "Riverside Quay", "A. Engineer", "C. Checker", "C", "2026-12-17"};
+  project.FlowUnits = 4;      // cfm
+  project.PressureUnits = 5;  // InchWg
+  project.Rows[0].Quantity = 2;
+  project.Rows[0].Location = "Roof plant room";
+  return project;
+}
+
 // The output of a tool, or none when the tool is not installed or fails.
 inline std::optional<QByteArray> RunTool(const QString& tool, const QStringList& arguments) {
   const QString path = QStandardPaths::findExecutable(tool);

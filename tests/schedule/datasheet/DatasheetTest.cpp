@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/FanCurvePlot.h"
+#include "schedule/datasheet/OctaveBandChart.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/core/RowSolve.h"
 #include "tests/schedule/datasheet/DatasheetFixture.h"
@@ -88,7 +89,7 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
   for (const char* text : {"Fan schedule", "Riverside Offices", "SF-1", "EF-2", "KF-3", "CP-4", "ACB-450", "KAX-450",
                            "Speed range", "\\(m³/hr\\)", "Page 1 of 5"})
     EXPECT_TRUE(Shows(schedule, QString::fromUtf8(text))) << text << "\n" << schedule.toStdString();
-  EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+Supply air.*3600\\s+480\\s+Aldermoor\\s+ACB-450\\s+1380")));
+  EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+1\\s+Supply air.*Catalogue air\\s+39\\d\\d\\s+585\\s+ACB-450\\s+1380")));
 
   struct TPage {
     int Page;
@@ -99,7 +100,7 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
        {"Fan datasheet", "Riverside Offices", "SF-1", "Supply air, levels 1 to 4", "3600 m³/hr \\(1.000 m³/s\\)",
         "480 Pa", "Catalogue air", "Aldermoor", "ACB-450", "Fan Speed\\s+1380\\s+rpm", "Fan Efficiency\\s+81\\s+%",
         "Sound Power\\s+84.4\\s+dB\\(a\\)", "FEI total\\s+\\d\\.\\d\\d", "Motor rating\\s+1.1\\s+kW", "Warnings",
-        "Fan curves", "Shaft power and efficiency", "Flow \\(m³/s\\)", "Page 2 of 5"}},
+        "Fan curves", "Shaft power and efficiency", "Flow \\(m³/hr\\)", "Page 2 of 5"}},
       {3, {"EF-2", "30.0 °C, 1500 m altitude, 40 %", "Density used\\s+0.964 kg/m³", "Catalogue density\\s+1.200 kg/m³",
            "Keldor", "KAX-450", "catalogue air density"}},
       {4, {"KF-3", "Near stall", "Speed is 100 % of the fan's maximum"}},
@@ -132,7 +133,8 @@ TEST_F(Datasheet, FanPageShowsTheChartColours) {
                              {"operating speed curve", ToQRgb(kDutyCurveColor)},
                              {"system curve", ToQRgb(kSystemCurveColor)},
                              {"shaft power", kShaftPowerColor},
-                             {"efficiency", kEfficiencyColor}};
+                             {"efficiency", kEfficiencyColor},
+                             {"octave bands", kOctaveBarColor}};
   for (const TColour& colour : colours) EXPECT_GE(BestShare(page, colour.Rgb), 0.6) << colour.Name;
 }
 
@@ -223,7 +225,7 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
   const std::string pdf = folder / "limits.pdf";
   ASSERT_TRUE(WriteDatasheet(project, results, {}, kCatalogues, pdf));
   const auto page = [&pdf](int number) { return PdfPageText(pdf, number); };
-  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+2200\\s+480\\s+Solvik\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
+  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+1\\s+Catalogue air\\s+2200\\s+480\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
       << page(1).toStdString();
   const QString beyond = page(2);
   for (const QString& expected : {QStringLiteral("Operating point\\n.*Speed exceeds fan limit\\.\\.\\.\\n"),
@@ -237,4 +239,64 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
                                "Pressure at the fan\\s+3\\d\\d Pa",
                                "Delivers 116 % of the duty flow at the listed speed 1010 rpm"})
     EXPECT_TRUE(Shows(listed, QString::fromUtf8(expected))) << expected << "\n" << listed.toStdString();
+}
+
+// A submittal in cfm and inches of water. Every page names the project, its
+// number and revision, client, site, engineer, checker and revision date, and
+// shows m³/s and Pa only in the duty's bracket of base units (and in the
+// engine's report lines, which keep their text). The schedule is landscape,
+// the fan pages portrait; a fan page gives quantity and location, the motor,
+// the eight octave bands with LwA and LpA, and both verdicts.
+TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  const TProject project = SubmittalProject();
+  TempFolder folder;
+  const std::string pdf = folder / "Submittal.pdf";
+  ASSERT_EQ(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues, project.Settings), {}, kCatalogues, pdf), 5);
+
+  const QRegularExpression engineLines(
+      QStringLiteral("(Volume Flow|Nominal Flow|Static Pressure|Dynamic Pressure|Total Pressure)\\s+[\\d.]+\\s+(m³/s|Pa)"));
+  const QRegularExpression baseBracket(QStringLiteral("\\([\\d.]+ (m³/s|Pa)\\)"));
+  for (int page = 1; page <= 5; ++page) {
+    QString text = PdfPageText(pdf, page);
+    for (const QString& part :
+         {QStringLiteral("Riverside Offices"), QStringLiteral("Project No. 24-117, Revision C"),
+          QStringLiteral("Client: Harbour Estates"), QStringLiteral("Site: Riverside Quay"),
+          QStringLiteral("Engineer: A. Engineer"), QStringLiteral("Checker: C. Checker"),
+          QStringLiteral("Revision date: 2026-12-17"), QStringLiteral("Page %1 of 5").arg(page)})
+      EXPECT_TRUE(text.contains(part)) << "page " << page << ": " << part.toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(baseBracket), page == 1 ? 0 : 2) << "page " << page << "\n" << text.toStdString();
+    text.remove(engineLines).remove(baseBracket);
+    EXPECT_FALSE(Shows(text, QStringLiteral("m³/s|\\bPa\\b"))) << "page " << page << "\n" << text.toStdString();
+  }
+
+  const QString schedule = PdfPageText(pdf, 1);
+  for (const char* expected : {"\\(cfm\\)", "\\(InchWg\\)", "SF-1\\s+2\\s+Roof plant", "\\d kW \\d-pole",
+                               "\\s(meets|fails)\\s"})
+    EXPECT_TRUE(Shows(schedule, QString::fromUtf8(expected))) << expected << "\n" << schedule.toStdString();
+
+  const QString fan = PdfPageText(pdf, 2);
+  for (const char* expected :
+       {"Quantity\\s+2\\s", "Location\\s+Roof plant room", "Rating\\s+1.1 kW",
+        "Poles\\s+\\d \\(\\d+ rpm synchronous at 50 Hz\\)", "Drive\\s+(Direct|Belt)", "Supply\\s+400 V 3~ 50 Hz",
+        "Minimum class\\s+(IE\\d \\(EU 2019/1781\\)|no class required)", "Load at the duty\\s+\\d+ %",
+        "Electric input\\s+\\d\\.\\d\\d kW \\(estimated\\)", "Band \\(Hz\\)\\s+63\\s+125\\s+250\\s+500\\s+1k\\s+2k\\s+4k\\s+8k",
+        "Lw \\(dB\\)(\\s+\\d+\\.\\d){8}\\n", "LwA\\s+84.4 dB\\(A\\)", "Lw\\s+\\d+\\.\\d dB \\(unweighted\\)",
+        "LpA\\s+\\d+\\.\\d dB\\(A\\) at 1.5 m, hemisphere \\(Q = 2\\)",
+        "EU ecodesign \\(EU\\) 2024/1834, category D: efficiency \\d+\\.\\d % \\(estimated\\), minimum \\d+\\.\\d %, "
+        "margin [+-]\\d+\\.\\d points: (meets|fails)",
+        "ASHRAE 90.1 FEI \\d\\.\\d\\d at the duty, limit 1.00: (meets|fails)",
+        "Flow \\(cfm\\)"})
+    EXPECT_TRUE(Shows(fan, QString::fromUtf8(expected))) << expected << "\n" << fan.toStdString();
+
+  const auto info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                       QStringLiteral("2"), QString::fromStdString(pdf)});
+  ASSERT_TRUE(info);
+  const QString infoText = QString::fromUtf8(*info);
+  for (const char* expected : {"Title:\\s+Riverside Offices, project 24-117\\n", "Creator:\\s+A. Engineer\\n",
+                               "Page\\s+1 size:\\s+84[12](\\.\\d+)? x 595", "Page\\s+2 size:\\s+595(\\.\\d+)? x 84[12]"})
+    EXPECT_TRUE(Shows(infoText, QString::fromUtf8(expected))) << expected << "\n" << infoText.toStdString();
+  const auto meta = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), QString::fromStdString(pdf)});
+  ASSERT_TRUE(meta);
+  EXPECT_TRUE(meta->contains("Fan schedule and datasheets")) << meta->toStdString();
 }

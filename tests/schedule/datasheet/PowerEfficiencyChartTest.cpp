@@ -1,9 +1,11 @@
+#include "schedule/datasheet/OctaveBandChart.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace tarvex;
@@ -43,4 +45,19 @@ TEST(PowerEfficiencyChart, PaintsItsCurvesAndCopesWithAnyFigures) {
       {{}, std::nullopt, 0},
   };
   for (const TPowerEfficiencyData& data : odd) EXPECT_FALSE(Painted(data).isNull());
+}
+
+// The bars show in their colour; levels far out of scale or not numbers are
+// painted without fault.
+TEST(OctaveBandChart, PaintsItsBarsAndCopesWithAnyLevels) {
+  const auto painted = [](const TOctaveBands& bands) {
+    QImage image(320, 160, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintOctaveBandChart(painter, image.rect(), bands, TChartColors{});
+    return image;
+  };
+  EXPECT_TRUE(HasPixel(painted({62, 70, 75, 78, 77, 74, 69, 61}), kOctaveBarColor));
+  const double huge = std::numeric_limits<double>::max();
+  const TOctaveBands odd[] = {{huge, -huge, 0, 0, 0, 0, 0, 0}, {NAN, 70, 75, NAN, 77, 74, 69, 61}, {}};
+  for (const TOctaveBands& bands : odd) EXPECT_FALSE(painted(bands).isNull());
 }

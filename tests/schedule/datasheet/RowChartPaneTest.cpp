@@ -86,3 +86,35 @@ TEST(RowChartPane, ShowsTheRowsChartsAndClearEmptiesThem) {
   EXPECT_TRUE(parts.Curves->Lines.empty()) << "a model that is not there shows nothing";
   EXPECT_TRUE(parts.Power->Data().Curve.empty());
 }
+
+// In a project of other units both charts show them: the curve chart's
+// series, duty and scales, the power chart's flows; the Fan Selector's chart
+// was in m³/s and Pa on every project.
+TEST(RowChartPane, ShowsTheProjectsUnits) {
+  TRowChartPane pane(kCatalogues);
+  pane.resize(900, 320);
+  pane.show();
+  const TPaneParts parts = PartsOf(pane);
+  ASSERT_TRUE(parts.Curves && parts.Power);
+  const TScheduleRow row = ChosenRow({});
+  const TRowResult result = SolveRow(row, kCatalogues);
+  ASSERT_TRUE(result.Ready) << result.Status;
+  pane.SetUnits({4, 5});  // cfm, inches of water
+  pane.ShowRow(row, result);
+
+  const double cfm = 2118.8800032893155, inchWg = 4.014630759755623 / 1000;
+  EXPECT_EQ(parts.Curves->ScaleXLabel, "Airflow [cfm]");
+  EXPECT_EQ(parts.Curves->ScaleYLabel, "Static pressure [InchWg]");
+  ASSERT_FALSE(parts.Curves->FreePoints.empty());
+  EXPECT_NEAR(parts.Curves->FreePoints.front()->X, 1.0 * cfm, 1e-6);
+  EXPECT_NEAR(parts.Curves->FreePoints.front()->Y, 480 * inchWg, 1e-9);
+  for (const auto& line : parts.Curves->Lines)
+    for (const auto& point : line->Points) {
+      EXPECT_LE(point->X, parts.Curves->XMax() + 1e-9);
+      EXPECT_LE(point->Y, parts.Curves->YMax() + 1e-9);
+    }
+  const TPowerEfficiencyData& power = parts.Power->Data();
+  EXPECT_EQ(power.FlowUnit, "cfm");
+  ASSERT_TRUE(power.Operating);
+  EXPECT_NEAR(power.Operating->Flow, result.Point.DutyFlow * cfm, 1e-6);
+}

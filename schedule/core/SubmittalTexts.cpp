@@ -1,0 +1,60 @@
+#include "schedule/core/SubmittalTexts.h"
+
+#include "common/Format.h"
+#include "selection/ReadingNumbers.h"
+#include "schedule/core/RowTexts.h"
+
+namespace tarvex {
+
+namespace {
+constexpr const char* kNone = "–";
+}  // namespace
+
+TLabelledTexts MotorTexts(const TSelectionFigures& figures, const TProjectSettings& settings) {
+  const TMotorData& motor = figures.Motor;
+  return {
+      {"Rating", figures.MotorKw ? Format("%g kW", *figures.MotorKw) : std::string(kNone) + " (no standard rating)"},
+      {"Poles", Format("%d (%d rpm synchronous at 50 Hz)", motor.Poles, motor.SynchronousSpeed)},
+      {"Drive", DriveName(motor.Drive)},
+      {"Supply", settings.Supply},
+      {"Minimum class", motor.MinimumClass ? *motor.MinimumClass + " (EU 2019/1781)" : "no class required"},
+      {"Load at the duty", motor.Load ? Format("%0.0f %%", *motor.Load * 100) : kNone},
+      {"Electric input", motor.ElectricInput ? PowerReading(*motor.ElectricInput) + " kW (estimated)" : kNone},
+  };
+}
+
+std::vector<std::string> OctaveBandNames() {
+  std::vector<std::string> names;
+  for (const double frequency : OctaveBandFrequencies)
+    names.push_back(frequency < 1000 ? Format("%0.0f", frequency) : Format("%0.0fk", frequency / 1000));
+  return names;
+}
+
+std::string SoundPressureText(const TOctaveSound& sound, const TSoundOptions& options) {
+  return SoundReading(sound.LpA) + Format(" dB(A) at %g m, ", options.Distance) + DirectivityText(options.Directivity);
+}
+
+std::string EcodesignText(const TEcodesign& ecodesign) {
+  std::string text = std::string("EU ecodesign (EU) 2024/1834, category ") + CategoryName(ecodesign.Category) + ": ";
+  const std::optional<double> margin = ecodesign.Margin();
+  if (ecodesign.Verdict != TEcodesignVerdict::OutsideScope && margin)
+    text += "efficiency " + EfficiencyReading(*ecodesign.Efficiency) + " % (estimated), minimum " +
+            EfficiencyReading(*ecodesign.Target) + " %, margin " + (*margin >= 0 ? "+" : "") +
+            EfficiencyReading(*margin) + " points: ";
+  return text + EcodesignVerdictText(ecodesign.Verdict);
+}
+
+std::string FeiVerdictText(const TSelectionFigures& figures, double limit) {
+  const char* verdict = !figures.FeiMeets ? "not computed" : *figures.FeiMeets ? "meets" : "fails";
+  return "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + Format(" at the duty, limit %0.2f: ", limit) + verdict;
+}
+
+std::vector<std::string> WarningsBesideStatus(const TRowResult& result) {
+  std::vector<std::string> texts;
+  if (!result.Figures) return texts;
+  for (const TSelectionWarning& warning : result.Figures->Warnings)
+    if (warning.Text != result.Status) texts.push_back(warning.Text);
+  return texts;
+}
+
+}  // namespace tarvex
