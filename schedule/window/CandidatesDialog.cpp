@@ -54,7 +54,7 @@ std::optional<double> Figure(const TCandidate& c, std::optional<double> TSelecti
 
 // The warnings' texts, sorted by how many there are.
 // The units of the project, which only the duty's columns use.
-using TUnits = const TDisplayUnits&;
+using TUnits = const TDutyUnits&;
 
 TCell WarningsCell(const TCandidate& c, TUnits) {
   QStringList texts;
@@ -65,16 +65,16 @@ TCell WarningsCell(const TCandidate& c, TUnits) {
 
 struct TColumn {
   const char* Header;
-  TCell (*Cell)(const TCandidate&, const TDisplayUnits&);
-  std::string (*Unit)(const TDisplayUnits&) = nullptr;  // shown after the header, in parentheses
+  TCell (*Cell)(const TCandidate&, const TDutyUnits&);
+  std::string (*Unit)(const TDutyUnits&) = nullptr;  // shown after the header, in parentheses
 };
 
 // The operating point in the project's display units.
-TCell FlowCell(const TCandidate& c, const TDisplayUnits& units) {
+TCell FlowCell(const TCandidate& c, const TDutyUnits& units) {
   return {QString::fromStdString(FlowNumber(c.Result.Point.DutyFlow, units.Flow)), c.Result.Point.DutyFlow};
 }
 
-TCell PressureCell(const TCandidate& c, const TDisplayUnits& units) {
+TCell PressureCell(const TCandidate& c, const TDutyUnits& units) {
   return {QString::fromStdString(PressureNumber(c.Result.Point.DutyPStatic, units.Pressure)),
           c.Result.Point.DutyPStatic};
 }
@@ -83,8 +83,8 @@ const TColumn kColumns[] = {
     {"#", [](const TCandidate& c, TUnits) { return NumberCell(static_cast<double>(c.Rank), "%0.0f"); }},
     {"Catalogue", [](const TCandidate& c, TUnits) { return TextCell(c.Catalogue); }},
     {"Model", [](const TCandidate& c, TUnits) { return TextCell(c.Model); }},
-    {"Flow", FlowCell, [](const TDisplayUnits& units) { return FlowUnitLabel(units.Flow); }},
-    {"Static pressure", PressureCell, [](const TDisplayUnits& units) { return PressureUnitLabel(units.Pressure); }},
+    {"Flow", FlowCell, [](const TDutyUnits& units) { return FlowUnitLabel(units.Flow); }},
+    {"Static pressure", PressureCell, [](const TDutyUnits& units) { return PressureUnitLabel(units.Pressure); }},
     {"Speed (rpm)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
     {"Shaft power (kW)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyPower, "%0.2f"); }},
     {"Motor (kW)",
@@ -106,7 +106,7 @@ QString DialogTitle(const TScheduleRow& row) {
 class TCandidatesDialog : public QDialog {
  public:
   TCandidatesDialog(QWidget* parent, const TScheduleRow& row, const std::vector<TCandidate>& candidates,
-                    const std::string& commonFilesFolder, const TDisplayUnits& units)
+                    const std::string& commonFilesFolder, const TDutyUnits& units)
       : QDialog(parent), row_(row), candidates_(candidates), units_(units) {
     setObjectName(QStringLiteral("CandidatesDialog"));
     setWindowTitle(DialogTitle(row));
@@ -129,6 +129,7 @@ class TCandidatesDialog : public QDialog {
     table_->viewport()->installEventFilter(this);
 
     chart_ = new TRowChartPane(commonFilesFolder);
+    chart_->SetUnits(units_);
     // The table above the charts, as in the main window, so that every column
     // of the table shows at once.
     auto* splitter = new QSplitter(Qt::Vertical);
@@ -206,7 +207,7 @@ class TCandidatesDialog : public QDialog {
 
   const TScheduleRow& row_;
   const std::vector<TCandidate>& candidates_;
-  const TDisplayUnits units_;
+  const TDutyUnits units_;
   QStandardItemModel model_;
   QSortFilterProxyModel proxy_;
   QTableView* table_ = nullptr;
@@ -218,7 +219,7 @@ class TCandidatesDialog : public QDialog {
 
 std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& row,
                                           const std::string& commonFilesFolder, const TProjectSettings& settings,
-                                          const TDisplayUnits& units) {
+                                          const TDutyUnits& units) {
   // A duty that cannot be solved is said as it is, not as a duty no model meets.
   if (const auto fault = RowDutyFault(row, settings)) {
     ShowMessageBox(parent, *fault);

@@ -6,21 +6,16 @@
 #include <string>
 
 #include "schedule/core/RowSolve.h"
+#include "selection/SelectionOutput.h"
 
 class QWidget;
 
 namespace tarvex {
 
-// The units the candidates' flows and pressures are shown in: indices in the
-// utAirFlowPrim and utAirPressDrop lists, as a project keeps them.
-struct TDisplayUnits {
-  int Flow = 0;      // m³/s
-  int Pressure = 1;  // Pa
-};
-
-// The candidate the user chose, or none (cancelled, or nothing found).
+// The candidate the user chose, or none (cancelled, or nothing found). The
+// candidates' flows and pressures, and the chart, are in the project's units.
 std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& row,
                                           const std::string& commonFilesFolder, const TProjectSettings& settings,
-                                          const TDisplayUnits& units = {});
+                                          const TDutyUnits& units = {});
 
 }  // namespace tarvex

@@ -246,6 +246,7 @@ void TScheduleWindow::ConnectDocument() {
   });
   connect(document_, &TScheduleDocument::filePathChanged, this, &TScheduleWindow::UpdateTitle);
   connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
+  connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::ShowCurrentRow);
   connect(document_, &TScheduleDocument::reset, this, [this] {
     UpdateUnitsChecks();
     table_->resizeColumnsToContents();
@@ -329,6 +330,7 @@ void TScheduleWindow::UpdateHiddenRows() {
 
 void TScheduleWindow::ShowCurrentRow() {
   const int row = CurrentRow();
+  chartPane_->SetUnits({document_->Project().FlowUnits, document_->Project().PressureUnits});
   if (row >= 0)
     chartPane_->ShowRow(document_->Row(row), document_->Result(row));
   else

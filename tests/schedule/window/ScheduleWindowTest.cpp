@@ -36,6 +36,7 @@
 #include "schedule/core/ScheduleCsv.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModel.h"
+#include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/window/ScheduleWindow.h"
 #include "tests/support/TempFolder.h"
 
@@ -444,6 +445,10 @@ void ScheduleWindowTest::flowUnitsShowAndTakeLitresPerSecond() {
            QStringLiteral("Operating\nflow\n(l/s)"));
   const TDutyPoint& point = window->Document()->Result(0).Point;
   QCOMPARE(CellText(*window, 0, colOperatingFlow), QString::number(qRound(point.DutyFlow * 1000)));
+  // So is the chart of the current row, redrawn as the unit changes.
+  const auto* power = dynamic_cast<TPowerEfficiencyChart*>(window->findChild<QWidget*>(QStringLiteral("powerChart")));
+  QVERIFY(power);
+  QCOMPARE(power->Data().FlowUnit, std::string("l/s"));
 
   QVERIFY(TypeIntoCell(table, 0, colFlow, QStringLiteral("1250")));
   QCOMPARE(window->Document()->Row(0).Flow, 1.25);
