@@ -246,7 +246,6 @@ void TScheduleWindow::ConnectDocument() {
   });
   connect(document_, &TScheduleDocument::filePathChanged, this, &TScheduleWindow::UpdateTitle);
   connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
-  connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::ShowCurrentRow);
   connect(document_, &TScheduleDocument::reset, this, [this] {
     UpdateUnitsChecks();
     table_->resizeColumnsToContents();
