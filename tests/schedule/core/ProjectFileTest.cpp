@@ -412,9 +412,11 @@ TEST(ProjectFile, KeepsTheRecoveryCopyBesideTheProjectOrInTheDataFolder) {
 
 // The sample is of the first format: it reads as it stands, and written in
 // the current one it reads back as the same project.
-TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAgainAsTheSameProject) {
+TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAgainByteForByte) {
   const std::string path = TARVEX_SOURCE_DIR "/examples/Plant.tarvex";
   const TProject project = ReadProject(path);
   EXPECT_EQ(project.Rows.size(), 12u);
+  EXPECT_EQ(project.Identity.Number, "24-117");
   EXPECT_EQ(ParseProject(ProjectJson(project), path), project);
+  EXPECT_EQ(ProjectJson(project), ReadProjectBytes(path));
 }
