@@ -325,12 +325,14 @@ void TScheduleWindow::UpdateHiddenRows() {
   const bool failingOnly = failingOnlyAction_->isChecked();
   for (int row = 0; row < document_->RowCount(); ++row)
     table_->setRowHidden(row, failingOnly && !ShowsFailingVerdict(document_->Result(row)));
+  ShowCurrentRow();
 }
 
 void TScheduleWindow::ShowCurrentRow() {
   const int row = CurrentRow();
   chartPane_->SetUnits({document_->Project().FlowUnits, document_->Project().PressureUnits});
-  if (row >= 0)
+  // A row the filter hides shows no chart either.
+  if (row >= 0 && !table_->isRowHidden(row))
     chartPane_->ShowRow(document_->Row(row), document_->Result(row));
   else
     chartPane_->Clear();

@@ -1043,10 +1043,15 @@ void ScheduleWindowTest::resultColumnsShowSoundMotorAndVerdicts() {
 void ScheduleWindowTest::failingRowsOnlyStaysRightAsTheRowsChange() {
   const auto window = Open(WriteSample("failing.tarvex"));
   QTableView* table = window->Table();
+  // Every row shown fails, every one hidden does not, and a hidden current
+  // row shows no chart.
+  const auto* power = dynamic_cast<TPowerEfficiencyChart*>(window->findChild<QWidget*>(QStringLiteral("powerChart")));
+  QVERIFY(power);
   const auto filterRight = [&] {
     for (int row = 0; row < window->Document()->RowCount(); ++row)
       if (table->isRowHidden(row) == ShowsFailing(*window, row)) return false;
-    return true;
+    const int current = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
+    return current < 0 || !table->isRowHidden(current) || !power->Data().Operating;
   };
   ChooseFromMenu(window.get(), QStringLiteral("View"), QStringLiteral("Show failing rows only"));
   QVERIFY(filterRight());
