@@ -126,6 +126,7 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   if (DutyBeyondNumbers(fan, selection.Point)) return Failed(result, kBeyondNumbers);
   const int status = ReportStatus(fan);
   result.Point = selection.Point;
+  result.NominalFlow = fan.ModelData.NominalFlow;
   result.Figures = selection.Figures;
   result.ReportLines = ReportLines(fan, selection.Point);
   result.Ready = selection.Point.Computed && SelectionReady(status, selection.Figures);

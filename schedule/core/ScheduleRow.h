@@ -54,6 +54,7 @@ struct TRowResult {
   std::string Catalogue;     // the catalogue name the fan came from; empty when none
   std::string Model;         // the model; empty when none was found
   TDutyPoint Point;          // at the site's air
+  double NominalFlow = 0;    // m³/s, the model's, at its reference speed
   std::optional<TSelectionFigures> Figures;  // none when nothing was computed
   std::vector<std::string> ReportLines;       // the nine report lines, or the status text alone
   // The point is computed, its status is Ready and its speed within the

@@ -118,13 +118,29 @@ double DrawStatus(TSheetPainter& sheet, double x, double y, double width, const 
          sheet.Mm(1);
 }
 
-// The report's lines; where a speed beyond the fan's limits stands in for the
-// speed line, the speed takes its place again: the limit is the page's status,
-// stated once above them.
-std::vector<std::string> ReportLinesWithSpeed(const TRowResult& result) {
+// The report's lines with their labels, the flows and pressures in the
+// project's units (the page gives the base units once, in the duty block);
+// where a speed beyond the fan's limits stands in for the speed line, the
+// speed takes its place again: the limit is the page's status, stated once
+// above them.
+std::vector<std::string> OperatingPointLines(const TProject& project, const TRowResult& result) {
   std::vector<std::string> lines = result.ReportLines;
-  if (BeyondSpeedLimits(result.Figures) && !lines.empty())
-    lines.front() = "Fan Speed\t" + SpeedReading(result.Point.DutySpeed) + "\trpm";
+  constexpr std::size_t kReportLineCount = 9;
+  if (lines.size() != kReportLineCount) return lines;  // a status alone
+  const TDutyPoint& point = result.Point;
+  if (BeyondSpeedLimits(result.Figures)) lines[0] = "Fan Speed\t" + SpeedReading(point.DutySpeed) + "\trpm";
+  const auto flow = [&](const char* label, double value) {
+    return std::string(label) + "\t" + FlowNumber(value, project.FlowUnits) + "\t" + FlowUnitLabel(project.FlowUnits);
+  };
+  const auto pressure = [&](const char* label, double value) {
+    return std::string(label) + "\t" + PressureNumber(value, project.PressureUnits) + "\t" +
+           PressureUnitLabel(project.PressureUnits);
+  };
+  lines[1] = flow("Volume Flow", point.DutyFlow);
+  lines[2] = flow("Nominal Flow", result.NominalFlow);
+  lines[3] = pressure("Static Pressure", point.DutyPStatic);
+  lines[4] = pressure("Dynamic Pressure", point.DutyPDynamic);
+  lines[5] = pressure("Total Pressure", point.DutyPTotal);
   return lines;
 }
 
@@ -258,7 +274,7 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
   if (ready) {
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Operating point"));
     if (!result.Ready) rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);
-    rightY += DrawReportLines(sheet, right, rightY, columnWidth, ReportLinesWithSpeed(result)) + sheet.Mm(2);
+    rightY += DrawReportLines(sheet, right, rightY, columnWidth, OperatingPointLines(project, result)) + sheet.Mm(2);
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Selection"));
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, SelectionFigureLines(*result.Figures));
   } else {

@@ -254,8 +254,6 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
   const std::string pdf = folder / "Submittal.pdf";
   ASSERT_EQ(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues, project.Settings), {}, kCatalogues, pdf), 5);
 
-  const QRegularExpression engineLines(
-      QStringLiteral("(Volume Flow|Nominal Flow|Static Pressure|Dynamic Pressure|Total Pressure)\\s+[\\d.]+\\s+(m³/s|Pa)"));
   const QRegularExpression baseBracket(QStringLiteral("\\([\\d.]+ (m³/s|Pa)\\)"));
   for (int page = 1; page <= 5; ++page) {
     QString text = PdfPageText(pdf, page);
@@ -266,7 +264,8 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
           QStringLiteral("Revision date: 2026-12-17"), QStringLiteral("Page %1 of 5").arg(page)})
       EXPECT_TRUE(text.contains(part)) << "page " << page << ": " << part.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(text.count(baseBracket), page == 1 ? 0 : 2) << "page " << page << "\n" << text.toStdString();
-    text.remove(engineLines).remove(baseBracket);
+    // The report's lines too give flows and pressures in the project's units.
+    text.remove(baseBracket);
     EXPECT_FALSE(Shows(text, QStringLiteral("m³/s|\\bPa\\b"))) << "page " << page << "\n" << text.toStdString();
   }
 
@@ -286,7 +285,7 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
         "EU ecodesign \\(EU\\) 2024/1834, category D: efficiency \\d+\\.\\d % \\(estimated\\), minimum \\d+\\.\\d %, "
         "margin [+-]\\d+\\.\\d points: (meets|fails)",
         "ASHRAE 90.1 FEI \\d\\.\\d\\d at the duty, limit 1.00: (meets|fails)",
-        "Flow \\(cfm\\)"})
+        "Flow \\(cfm\\)", "Volume Flow\\s+\\d+\\.\\d\\d\\s+cfm", "Static Pressure\\s+\\d\\.\\d+\\s+InchWg"})
     EXPECT_TRUE(Shows(fan, QString::fromUtf8(expected))) << expected << "\n" << fan.toStdString();
 
   const auto info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
