@@ -9,6 +9,7 @@
 
 #include "fan/FanEnergyIndex.h"
 #include "tests/cli/CliRun.h"
+#include "tests/fan/FigureCatalogue.h"
 #include "tests/fan/TempCatalogue.h"
 
 using namespace tarvex;
@@ -207,21 +208,8 @@ TEST_F(SiteAir, SoundMotorAndVerdictsInJsonAndText) {
 
 TEST(CliSearch, EcodesignPassLeavesOutTheFansThatFail) {
   // LOSSY needs twice BASE's power: about 35 % at its best point, below the minimum.
-  TempCatalogue catalogue(R"([Catalog]
-Kind=BCC
-[BASE]
-Model=400,1450,900,2100,400,400,1.2
-Qa=0.6,0.9,1.2,1.5,1.8
-Ps=700,720,650,520,330
-Pw=0.75,0.95,1.05,1.15,1.2
-Lw=80,81,82,83,85
-[LOSSY]
-Model=400,1450,900,2100,400,400,1.2
-Qa=0.6,0.9,1.2,1.5,1.8
-Ps=700,720,650,520,330
-Pw=1.5,1.9,2.1,2.3,2.4
-Lw=80,81,82,83,85
-)");
+  TempCatalogue catalogue(tarvex::test::kSelectionCatalogue);
+
   const CliRun all = RunTool({"search", "1.2", "650", catalogue.Path(), "--csv"});
   EXPECT_NE(all.out.find("LOSSY"), std::string::npos) << all.out;
   const CliRun passing = RunTool({"search", "1.2", "650", catalogue.Path(), "--ecodesign-pass", "--all"});

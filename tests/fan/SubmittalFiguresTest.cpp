@@ -12,9 +12,11 @@
 #include "fan/MotorData.h"
 #include "fan/OctaveSound.h"
 #include "fan/SelectionFigures.h"
+#include "tests/fan/FigureCatalogue.h"
 #include "tests/fan/TempCatalogue.h"
 
 using namespace tarvex;
+using tarvex::test::kSelectionCatalogue;
 using tarvex::test::TempCatalogue;
 
 namespace {
@@ -108,21 +110,8 @@ TEST(Motor, PolesClassAndInput) {
   EXPECT_FALSE(ElectricInputEstimate(TDrive::Direct, 0));
 }
 
-// BASE: outlet 0.16 m², 1450 rpm reference, 900..2100 rpm, no listed speeds
-// (a direct drive), backward-curved; best efficiency at 1.2 m³/s on both
-// pressures.
-constexpr std::string_view kFixture = R"([Catalog]
-Maker=Fixture
-Density=1.2
-Kind=BCC
-
-[BASE]
-Model=400,1450,900,2100,400,400,1.2
-Qa=0.6,0.9,1.2,1.5,1.8
-Ps=700,720,650,520,330
-Pw=0.75,0.95,1.05,1.15,1.2
-Lw=80,81,82,83,85
-
+// The selection catalogue with a model that names its drive and spectrum.
+const std::string kFixture = std::string(kSelectionCatalogue) + R"(
 [BELTED]
 Model=400,1450,900,2100,400,400,1.2
 Drive=belt
@@ -130,13 +119,6 @@ Spectrum=0,2,4,6,8,6,4,2
 Qa=0.6,0.9,1.2,1.5,1.8
 Ps=700,720,650,520,330
 Pw=0.75,0.95,1.05,1.15,1.2
-Lw=80,81,82,83,85
-
-[HUGE]
-Model=400,1450,900,2100,400,400,1.2
-Qa=0.6,0.9,1.2,1.5,1.8
-Ps=700,720,650,520,330
-Pw=600
 Lw=80,81,82,83,85
 )";
 
