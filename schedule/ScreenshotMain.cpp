@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setApplicationName(QStringLiteral("Tarvex Schedule"));
   tarvex::TScheduleWindow window(TARVEX_COMMON_FILES_DIR "/");
-  window.resize(1960, 760);
+  window.resize(2060, 760);
   window.show();
   if (!window.OpenProject(QString::fromLocal8Bit(argv[1]))) return 1;
   QApplication::processEvents();
