@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "schedule/core/RowSolve.h"
 #include "schedule/window/ScheduleModel.h"
@@ -56,6 +58,34 @@ void TScheduleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     }
   }
   QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+namespace {
+
+// The current cell of the view that draws index's cell, or none.
+QModelIndex CurrentCell(const QStyleOptionViewItem& option) {
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  return view ? view->currentIndex() : QModelIndex();
+}
+
+}  // namespace
+
+void TScheduleDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const QModelIndex current = CurrentCell(*option);
+  if (!current.isValid() || current.row() != index.row() || (option->state & QStyle::State_Selected)) return;
+  QColor tint = option->palette.color(QPalette::Highlight);
+  tint.setAlpha(48);
+  option->backgroundBrush = tint;
+}
+
+void TScheduleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  if (CurrentCell(option) != index) return;
+  painter->save();
+  painter->setPen(QPen(option.palette.color(QPalette::Highlight).darker(130), 2));
+  painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+  painter->restore();
 }
 
 bool TScheduleDelegate::eventFilter(QObject* editor, QEvent* event) {
