@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -105,8 +106,12 @@ bool TScheduleDelegate::eventFilter(QObject* editor, QEvent* event) {
 }
 
 QString TScheduleDelegate::InputError(const QModelIndex& index, const QString& text) const {
-  const auto* model = qobject_cast<const TScheduleModel*>(index.model());
-  return model ? model->InputError(index, text) : QString();
+  // The view may show the schedule through proxies, such as its sorting.
+  QModelIndex source = index;
+  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model()))
+    source = proxy->mapToSource(source);
+  const auto* model = qobject_cast<const TScheduleModel*>(source.model());
+  return model ? model->InputError(source, text) : QString();
 }
 
 }  // namespace tarvex

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace tarvex {
 
@@ -76,12 +77,15 @@ TScheduleTableView::TScheduleTableView(int typedColumns, QWidget* parent)
   connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
   connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
   // Either title row shows the sort of both.
-  for (auto [from, to] : {std::pair<QTableView*, QTableView*>(this, frozen_), std::pair<QTableView*, QTableView*>(frozen_, this)})
+  const auto showSortOf = [](QTableView* from, QTableView* to) {
     connect(from->horizontalHeader(), &QHeaderView::sortIndicatorChanged, to, [to](int column, Qt::SortOrder order) {
       QHeaderView* header = to->horizontalHeader();
       if (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != order)
         header->setSortIndicator(column, order);
     });
+  };
+  showSortOf(this, frozen_);
+  showSortOf(frozen_, this);
 }
 
 TScheduleTableView::~TScheduleTableView() = default;

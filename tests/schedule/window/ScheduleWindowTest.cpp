@@ -80,10 +80,12 @@ QPoint CellCentre(QTableView* table, int row, int column) {
 }
 
 // The widget a user's click on a cell reaches (over the tag column, the
-// frozen column laid over the table) and the point in it.
+// frozen column laid over the table) and the point in it; for a cell beyond
+// the table's edge, the table's own viewport.
 std::pair<QWidget*, QPoint> CellUnderMouse(QTableView* table, int row, int column) {
   const QPoint inTable = table->viewport()->mapTo(table, CellCentre(table, row, column));
   QWidget* target = table->childAt(inTable);
+  if (!target) target = table->viewport();
   return {target, target->mapFrom(table, inTable)};
 }
 
@@ -106,12 +108,22 @@ QLineEdit* CellEditor(QTableView* table) {
 }
 
 // Keys as the keyboard sends them: each to the widget that has the focus then.
+QWidget* KeyboardFocus() {
+  return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+// Between two keys of a person the window handles what the first left to
+// do, such as the commit that Enter queues.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  QTest::keyClick(KeyboardFocus(), key, modifiers);
+  QCoreApplication::processEvents();
 }
 
 void TypeKeys(const QString& text) {
-  for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  for (const QChar c : text) {
+    QTest::keyClicks(KeyboardFocus(), QString(c));
+    QCoreApplication::processEvents();
+  }
 }
 
 // The texts of a column, in the view's order.
@@ -1149,7 +1161,7 @@ void ScheduleWindowTest::keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave() 
     PressKey(Qt::Key_Insert);
     TypeKeys(QStringLiteral("SF-%1").arg(row + 1, 2, 10, QLatin1Char('0')));
     for (int tab = 0; tab < 4; ++tab) PressKey(Qt::Key_Tab);  // past Qty, Service and Location to Flow
-    TypeKeys(QString::number(1 + row / 10.0));
+    TypeKeys(QString::number(1.5 + row / 10.0));
     PressKey(Qt::Key_Tab);
     TypeKeys(QString::number(300 + 10 * row));
     PressKey(Qt::Key_Return);
@@ -1157,7 +1169,7 @@ void ScheduleWindowTest::keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave() 
   QCOMPARE(document.RowCount(), 10);
   for (int row = 0; row < 10; ++row) {
     QCOMPARE(document.Row(row).Tag, QStringLiteral("SF-%1").arg(row + 1, 2, 10, QLatin1Char('0')).toStdString());
-    QCOMPARE(document.Row(row).Flow, 1 + row / 10.0);
+    QCOMPARE(document.Row(row).Flow, 1.5 + row / 10.0);
     QCOMPARE(document.Row(row).Pressure, 300.0 + 10 * row);
   }
   QCOMPARE(stack->index(), 40);  // each row: inserted, tag, flow, pressure
@@ -1185,7 +1197,8 @@ void ScheduleWindowTest::keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave() 
   for (int row = 10; row < 30; ++row) QCOMPARE(document.Row(row).Pressure, 250.0);
   QCOMPARE(stack->undoText(), QStringLiteral("Fill down"));
 
-  PressKey(Qt::Key_Home, Qt::ControlModifier);
+  PressKey(Qt::Key_Home, Qt::ControlModifier);  // back to the top
+  ClickCell(table, 0, colService);
   PressKey(Qt::Key_D, Qt::ControlModifier);
   QCOMPARE(document.Row(1).Tag, "SF-01 (2)");
   QCOMPARE(document.RowCount(), 31);
@@ -1193,14 +1206,17 @@ void ScheduleWindowTest::keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave() 
   const int steps = stack->index();
   QCOMPARE(steps, 45);
 
-  for (int right = colTag; right < colPower; ++right) PressKey(Qt::Key_Right);
+  for (int right = colService; right < colPower; ++right) PressKey(Qt::Key_Right);
   ClickHeader(table, colPower);
-  const auto powers = [table] {
+  // Whether the powers the view shows rise (or fall) down the table.
+  const auto powersSorted = [table](bool rising) {
     QList<double> figures;
-    for (const QString& text : ColumnTexts(table, colPower)) figures << text.toDouble();
-    return figures;
+    for (const QString& text : ColumnTexts(table, colPower))
+      if (!text.isEmpty()) figures << text.toDouble();
+    if (!rising) std::reverse(figures.begin(), figures.end());
+    return figures.size() > 20 && std::is_sorted(figures.begin(), figures.end());
   };
-  QVERIFY(std::is_sorted(powers().begin(), powers().end()));
+  QVERIFY(powersSorted(true));
   QCOMPARE(document.Project().Rows, rows);
   QVERIFY(ColumnTexts(table, colTag).front().startsWith(QStringLiteral("EF-")));
 
@@ -1216,14 +1232,14 @@ void ScheduleWindowTest::keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave() 
   QVERIFY(!window->isWindowModified());
   for (int step = 0; step < steps; ++step) QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(document.Project().Rows, rows);
-  QVERIFY(std::is_sorted(powers().begin(), powers().end()));
+  QVERIFY(powersSorted(true));
 
   fileName_ = QStringLiteral("sheet");
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(ReadProject((home_.path() + "/Documents/sheet.tarvex").toStdString()).Rows, rows);
   // A second click reverses the view's order, a third gives the project's back.
   ClickHeader(table, colPower);
-  QVERIFY(std::is_sorted(powers().rbegin(), powers().rend()));
+  QVERIFY(powersSorted(false));
   ClickHeader(table, colPower);
   QCOMPARE(ColumnTexts(table, colTag).front(), QStringLiteral("SF-01"));
   QCOMPARE(ColumnTexts(table, colTag).at(1), QStringLiteral("SF-01 (2)"));
