@@ -1,8 +1,8 @@
 #include "schedule/window/ScheduleCommands.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
-
 
 namespace tarvex {
 
@@ -27,11 +27,17 @@ bool TChangeRowCommand::mergeWith(const QUndoCommand* other) {
 
 TInsertRowsCommand::TInsertRowsCommand(TScheduleDocument* document, int row, std::vector<TScheduleRow> rows,
                                        const QString& text)
-    : QUndoCommand(text), document_(document), row_(row), rows_(std::move(rows)) {}
+    : QUndoCommand(text), document_(document), indices_(rows.size()), rows_(std::move(rows)) {
+  std::iota(indices_.begin(), indices_.end(), row);
+}
 
-void TInsertRowsCommand::redo() { document_->InsertRows(row_, rows_); }
+TInsertRowsCommand::TInsertRowsCommand(TScheduleDocument* document, std::vector<int> indices,
+                                       std::vector<TScheduleRow> rows, const QString& text)
+    : QUndoCommand(text), document_(document), indices_(std::move(indices)), rows_(std::move(rows)) {}
 
-void TInsertRowsCommand::undo() { document_->RemoveRows(row_, static_cast<int>(rows_.size())); }
+void TInsertRowsCommand::redo() { document_->InsertRowsAt(indices_, rows_); }
+
+void TInsertRowsCommand::undo() { document_->RemoveRowsAt(indices_); }
 
 TRemoveRowsCommand::TRemoveRowsCommand(TScheduleDocument* document, std::vector<int> rows, const QString& text)
     : QUndoCommand(text), document_(document), indices_(std::move(rows)) {

@@ -34,16 +34,19 @@ class TChangeRowCommand : public QUndoCommand {
 };
 
 // Rows inserted before a row (the row count appends): a new row, or the rows
-// of an imported CSV file.
+// of an imported CSV file; or each where it is to end up (indices
+// ascending): copies of rows, each below its original.
 class TInsertRowsCommand : public QUndoCommand {
  public:
   TInsertRowsCommand(TScheduleDocument* document, int row, std::vector<TScheduleRow> rows, const QString& text);
+  TInsertRowsCommand(TScheduleDocument* document, std::vector<int> indices, std::vector<TScheduleRow> rows,
+                     const QString& text);
   void undo() override;
   void redo() override;
 
  private:
   TScheduleDocument* document_;
-  int row_;
+  std::vector<int> indices_;
   std::vector<TScheduleRow> rows_;
 };
 

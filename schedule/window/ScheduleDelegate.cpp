@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "schedule/core/RowSolve.h"
 #include "schedule/window/ScheduleModel.h"
@@ -58,6 +61,34 @@ void TScheduleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+namespace {
+
+// The current cell of the view that draws index's cell, or none.
+QModelIndex CurrentCell(const QStyleOptionViewItem& option) {
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  return view ? view->currentIndex() : QModelIndex();
+}
+
+}  // namespace
+
+void TScheduleDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const QModelIndex current = CurrentCell(*option);
+  if (!current.isValid() || current.row() != index.row() || (option->state & QStyle::State_Selected)) return;
+  QColor tint = option->palette.color(QPalette::Highlight);
+  tint.setAlpha(48);
+  option->backgroundBrush = tint;
+}
+
+void TScheduleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  if (CurrentCell(option) != index) return;
+  painter->save();
+  painter->setPen(QPen(option.palette.color(QPalette::Highlight).darker(130), 2));
+  painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+  painter->restore();
+}
+
 bool TScheduleDelegate::eventFilter(QObject* editor, QEvent* event) {
   // The keys that commit an edit leave the editor open on a text the cell
   // does not take.
@@ -75,8 +106,12 @@ bool TScheduleDelegate::eventFilter(QObject* editor, QEvent* event) {
 }
 
 QString TScheduleDelegate::InputError(const QModelIndex& index, const QString& text) const {
-  const auto* model = qobject_cast<const TScheduleModel*>(index.model());
-  return model ? model->InputError(index, text) : QString();
+  // The view may show the schedule through proxies, such as its sorting.
+  QModelIndex source = index;
+  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model()))
+    source = proxy->mapToSource(source);
+  const auto* model = qobject_cast<const TScheduleModel*>(source.model());
+  return model ? model->InputError(source, text) : QString();
 }
 
 }  // namespace tarvex

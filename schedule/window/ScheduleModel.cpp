@@ -275,6 +275,13 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
           return row.Scope.empty() ? QString::fromUtf8(kAllCatalogues) : Text(row.Scope);
         default: return ResultText(document_->Project(), result, column);
       }
+    case SortRole: {
+      const QString text = data(index, Qt::DisplayRole).toString();
+      if (!IsFigureColumn(column)) return text;
+      bool ok = false;
+      const double figure = text.toDouble(&ok);
+      return ok ? QVariant(figure) : QVariant();
+    }
     case Qt::ToolTipRole:
       return ToolTip(document_->Project(), row, result, column);
     case Qt::TextAlignmentRole:
@@ -315,42 +322,44 @@ Qt::ItemFlags TScheduleModel::flags(const QModelIndex& index) const {
 }
 
 QString TScheduleModel::InputError(const QModelIndex& index, const QString& text) const {
-  const int column = index.column();
-  if (IsDutyFigure(column) && !ReadDutyText(*document_, column, text)) {
-    const QString name = column == colFlow ? QStringLiteral("Flow") : QStringLiteral("Static pressure");
-    return name + QStringLiteral(" must be a number above 0.");
-  }
-  if (column == colQuantity && !ReadQuantity(text)) return QStringLiteral("Qty must be a whole number of 1 or more.");
-  if (column == colCategory && !ReadCategory(text)) return QStringLiteral("Category must be A, B, C or D.");
-  if (column == colAir) {
-    try {
-      ParseAirCellText(text.toStdString());
-    } catch (const std::invalid_argument& error) {
-      return QString::fromUtf8(error.what());
-    }
-  }
-  return {};
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  TScheduleRow row = document_->Row(index.row());
+  return ReadCell(row, index.column(), text);
 }
 
-bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
-      !(flags(index) & Qt::ItemIsEditable))
-    return false;
-  const QString text = value.toString();
-  if (!InputError(index, text).isEmpty()) return false;
-  // An editor closed without a change leaves the row as it is.
-  if (text == data(index, Qt::EditRole).toString()) return true;
-  const int column = index.column();
-  TScheduleRow row = document_->Row(index.row());
+QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& text) const {
+  if (IsDutyFigure(column)) {
+    const std::optional<double> value = ReadDutyText(*document_, column, text);
+    if (!value) {
+      const QString name = column == colFlow ? QStringLiteral("Flow") : QStringLiteral("Static pressure");
+      return name + QStringLiteral(" must be a number above 0.");
+    }
+    (column == colFlow ? row.Flow : row.Pressure) = *value;
+    return {};
+  }
   switch (column) {
-    case colTag: row.Tag = text.toStdString(); break;
-    case colQuantity: row.Quantity = *ReadQuantity(text); break;
-    case colService: row.Service = text.toStdString(); break;
-    case colLocation: row.Location = text.toStdString(); break;
-    case colCategory: row.Category = *ReadCategory(text); break;
-    case colFlow: row.Flow = *ReadDutyText(*document_, column, text); break;
-    case colPressure: row.Pressure = *ReadDutyText(*document_, column, text); break;
-    case colAir: row.Air = ParseAirCellText(text.toStdString()); break;
+    case colTag: row.Tag = text.toStdString(); return {};
+    case colQuantity: {
+      const std::optional<int> quantity = ReadQuantity(text);
+      if (!quantity) return QStringLiteral("Qty must be a whole number of 1 or more.");
+      row.Quantity = *quantity;
+      return {};
+    }
+    case colService: row.Service = text.toStdString(); return {};
+    case colLocation: row.Location = text.toStdString(); return {};
+    case colCategory: {
+      const std::optional<TMeasurementCategory> category = ReadCategory(text);
+      if (!category) return QStringLiteral("Category must be A, B, C or D.");
+      row.Category = *category;
+      return {};
+    }
+    case colAir:
+      try {
+        row.Air = ParseAirCellText(text.toStdString());
+      } catch (const std::invalid_argument& error) {
+        return QString::fromUtf8(error.what());
+      }
+      return {};
     case colScope:
       row.Scope = text.toStdString();
       // A fan chosen outside the new scope gives way to the best of the scope.
@@ -358,10 +367,21 @@ bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, in
         row.Catalogue.clear();
         row.Model.clear();
       }
-      break;
-    default: return false;
+      return {};
+    default: return QStringLiteral("This column is not typed into.");
   }
-  if (row == document_->Row(index.row())) return true;
+}
+
+bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+      !(flags(index) & Qt::ItemIsEditable))
+    return false;
+  const QString text = value.toString();
+  const int column = index.column();
+  TScheduleRow row = document_->Row(index.row());
+  if (!ReadCell(row, column, text).isEmpty()) return false;
+  // An editor closed without a change leaves the row as it is.
+  if (text == data(index, Qt::EditRole).toString() || row == document_->Row(index.row())) return true;
   const QString undoText = QStringLiteral("Edit %1 of %2")
                                .arg(QString::fromUtf8(kFieldNames[static_cast<std::size_t>(column)]),
                                     RowName(*document_, index.row()));

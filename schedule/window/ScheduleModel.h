@@ -43,6 +43,10 @@ class TScheduleModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // What the rows are sorted by for viewing: the figure of a figure column
+  // (none where the cell is empty), the text of the others.
+  static constexpr int SortRole = Qt::UserRole + 1;
+
   explicit TScheduleModel(TScheduleDocument* document, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -56,6 +60,11 @@ class TScheduleModel : public QAbstractTableModel {
 
   // Why the cell does not take the text typed; empty when it does.
   QString InputError(const QModelIndex& index, const QString& text) const;
+
+  // Reads a text typed or pasted into a duty column (in the column's
+  // display units) into row: empty when taken, else why not, and row as it
+  // was. The one reading of a cell's text, for edits, paste and fill down.
+  QString ReadCell(TScheduleRow& row, int column, const QString& text) const;
 
  private:
   TScheduleDocument* document_;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -53,21 +54,25 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
       commonFilesFolder_(std::move(commonFilesFolder)),
       document_(new TScheduleDocument(commonFilesFolder_, this)),
       model_(new TScheduleModel(document_, this)),
+      sorted_(new QSortFilterProxyModel(this)),
       recovery_(new TRecoveryCopy(document_, this)),
       splitter_(new QSplitter(Qt::Vertical, this)),
-      table_(new QTableView(splitter_)),
+      table_(new TScheduleTableView(colCatalogue, splitter_)),
       chartPane_(new TRowChartPane(commonFilesFolder_, splitter_)),
       countLabel_(new QLabel(this)) {
-  table_->setModel(model_);
-  auto* delegate = new TScheduleDelegate(commonFilesFolder_, table_);
-  table_->setItemDelegate(delegate);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  sorted_->setSourceModel(model_);
+  sorted_->setSortRole(TScheduleModel::SortRole);
+  sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+  table_->setModel(sorted_);
   // A double-click edits a duty cell; on a result cell it opens Select... .
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-  table_->setAlternatingRowColors(true);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  const auto triggers =
+      QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+  QList<TScheduleDelegate*> delegates;
+  for (QTableView* view : {static_cast<QTableView*>(table_), table_->FrozenColumn()}) {
+    delegates << new TScheduleDelegate(commonFilesFolder_, view);
+    view->setItemDelegate(delegates.back());
+    view->setEditTriggers(triggers);
+  }
   table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   table_->horizontalHeader()->setStretchLastSection(true);
   splitter_->addWidget(table_);
@@ -80,8 +85,9 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
   CreateActions();
   CreateMenus();
   ConnectDocument();
-  connect(delegate, &TScheduleDelegate::inputRefused, this,
-          [this](const QString& message) { statusBar()->showMessage(message); });
+  for (TScheduleDelegate* delegate : delegates)
+    connect(delegate, &TScheduleDelegate::inputRefused, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
   connect(recovery_, &TRecoveryCopy::writeFailed, this, [this](const QString& message) {
     statusBar()->showMessage(QStringLiteral("The recovery copy could not be written: ") + message);
   });
@@ -131,15 +137,29 @@ void TScheduleWindow::CreateActions() {
   redoAction_ = stack->createRedoAction(this, QStringLiteral("&Redo"));
   redoAction_->setIcon(ThemeIcon(QStringLiteral("edit-redo"), QStyle::SP_ArrowForward));
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  addRowAction_ = MakeAction(this, QStringLiteral("&Add row"), ThemeIcon(QStringLiteral("list-add")),
-                             QStringLiteral("Add a fan to the schedule"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::Key_Insert)});
+  copyAction_ = MakeAction(this, QStringLiteral("&Copy"), ThemeIcon(QStringLiteral("edit-copy")),
+                          QStringLiteral("Copy the selected cells as tab-separated text, under their titles"),
+                          QKeySequence::keyBindings(QKeySequence::Copy));
+  pasteAction_ = MakeAction(this, QStringLiteral("&Paste"), ThemeIcon(QStringLiteral("edit-paste")),
+                           QStringLiteral("Paste tab-separated cells from the current cell on, adding rows as needed"),
+                           QKeySequence::keyBindings(QKeySequence::Paste));
+  insertBelowAction_ = MakeAction(this, QStringLiteral("Insert row &below"), ThemeIcon(QStringLiteral("list-add")),
+                                  QStringLiteral("Add a fan below the current row"), {QKeySequence(Qt::Key_Insert)});
+  insertAboveAction_ = MakeAction(this, QStringLiteral("Insert row &above"), {},
+                                  QStringLiteral("Add a fan above the current row"),
+                                  {QKeySequence(Qt::ALT | Qt::Key_Insert)});
+  duplicateAction_ = MakeAction(this, QStringLiteral("D&uplicate rows"), ThemeIcon(QStringLiteral("edit-copy")),
+                                QStringLiteral("Add a copy of each selected row below it, its tag numbered"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_D)});
+  fillDownAction_ = MakeAction(this, QStringLiteral("&Fill down"), {},
+                               QStringLiteral("Copy the top cell of each selected column into the cells below it"),
+                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});
   deleteRowsAction_ =
       MakeAction(this, QStringLiteral("&Delete rows"), ThemeIcon(QStringLiteral("list-remove"), QStyle::SP_TrashIcon),
                  QStringLiteral("Delete the selected rows"), {QKeySequence(Qt::Key_Delete)});
   selectAction_ = MakeAction(this, QStringLiteral("&Select..."), ThemeIcon(QStringLiteral("edit-find-replace")),
                              QStringLiteral("Choose the row's fan in the Fan Selector"),
-                             {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+                             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   findBestAction_ = MakeAction(this, QStringLiteral("&Find best"), ThemeIcon(QStringLiteral("edit-find")),
                                QStringLiteral("Compare the candidates of every catalogue in the rows' scope"),
                                {QKeySequence(Qt::CTRL | Qt::Key_F)});
@@ -148,7 +168,7 @@ void TScheduleWindow::CreateActions() {
 
   // Keys the table's cell editors use themselves act only while the table,
   // not an editor in it, has the focus.
-  for (QAction* action : {deleteRowsAction_, selectAction_}) {
+  for (QAction* action : {deleteRowsAction_, selectAction_, copyAction_, pasteAction_, duplicateAction_, fillDownAction_}) {
     action->setShortcutContext(Qt::WidgetShortcut);
     table_->addAction(action);
   }
@@ -163,7 +183,12 @@ void TScheduleWindow::CreateActions() {
   connect(projectPropertiesAction_, &QAction::triggered, this, &TScheduleWindow::EditProjectProperties);
   connect(failingOnlyAction_, &QAction::toggled, this, &TScheduleWindow::UpdateHiddenRows);
   connect(quitAction_, &QAction::triggered, this, &QWidget::close);
-  connect(addRowAction_, &QAction::triggered, this, &TScheduleWindow::AddRow);
+  connect(copyAction_, &QAction::triggered, this, &TScheduleWindow::CopyCells);
+  connect(pasteAction_, &QAction::triggered, this, &TScheduleWindow::PasteCells);
+  connect(insertBelowAction_, &QAction::triggered, this, [this] { InsertRow(false); });
+  connect(insertAboveAction_, &QAction::triggered, this, [this] { InsertRow(true); });
+  connect(duplicateAction_, &QAction::triggered, this, &TScheduleWindow::DuplicateRows);
+  connect(fillDownAction_, &QAction::triggered, this, &TScheduleWindow::FillDown);
   connect(deleteRowsAction_, &QAction::triggered, this, &TScheduleWindow::DeleteRows);
   connect(selectAction_, &QAction::triggered, this, &TScheduleWindow::SelectFan);
   connect(findBestAction_, &QAction::triggered, this, &TScheduleWindow::FindBest);
@@ -201,7 +226,9 @@ void TScheduleWindow::CreateMenus() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
-  edit->addActions({addRowAction_, deleteRowsAction_});
+  edit->addActions({copyAction_, pasteAction_});
+  edit->addSeparator();
+  edit->addActions({insertAboveAction_, insertBelowAction_, duplicateAction_, fillDownAction_, deleteRowsAction_});
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->addAction(failingOnlyAction_);
@@ -229,7 +256,7 @@ void TScheduleWindow::CreateMenus() {
     if (auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action)))
       button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   tools->addSeparator();
-  tools->addActions({addRowAction_, deleteRowsAction_});
+  tools->addActions({insertBelowAction_, deleteRowsAction_});
   tools->addSeparator();
   tools->addActions({selectAction_, findBestAction_, exportDatasheetsAction_});
 }
@@ -276,6 +303,8 @@ void TScheduleWindow::ConnectDocument() {
     UpdateActions();
   });
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TScheduleWindow::UpdateActions);
+  // A sort of the view leaves the filter's rows hidden where they now are.
+  connect(sorted_, &QAbstractItemModel::layoutChanged, this, &TScheduleWindow::UpdateHiddenRows);
 }
 
 void TScheduleWindow::UpdateUnitsChecks() {
@@ -315,6 +344,9 @@ void TScheduleWindow::UpdateStatus() {
 void TScheduleWindow::UpdateActions() {
   const bool hasRow = CurrentRow() >= 0;
   deleteRowsAction_->setEnabled(!SelectedRows().empty());
+  duplicateAction_->setEnabled(!SelectedRows().empty());
+  copyAction_->setEnabled(hasRow);
+  fillDownAction_->setEnabled(hasRow);
   exportCsvAction_->setEnabled(document_->RowCount() > 0);
   exportDatasheetsAction_->setEnabled(document_->RowCount() > 0);
   selectAction_->setEnabled(hasRow);
@@ -324,7 +356,7 @@ void TScheduleWindow::UpdateActions() {
 void TScheduleWindow::UpdateHiddenRows() {
   const bool failingOnly = failingOnlyAction_->isChecked();
   for (int row = 0; row < document_->RowCount(); ++row)
-    table_->setRowHidden(row, failingOnly && !ShowsFailingVerdict(document_->Result(row)));
+    table_->SetRowHidden(ViewIndex(row, 0).row(), failingOnly && !ShowsFailingVerdict(document_->Result(row)));
   ShowCurrentRow();
 }
 
@@ -332,7 +364,7 @@ void TScheduleWindow::ShowCurrentRow() {
   const int row = CurrentRow();
   chartPane_->SetUnits({document_->Project().FlowUnits, document_->Project().PressureUnits});
   // A row the filter hides shows no chart either.
-  if (row >= 0 && !table_->isRowHidden(row))
+  if (row >= 0 && !table_->isRowHidden(ViewIndex(row, 0).row()))
     chartPane_->ShowRow(document_->Row(row), document_->Result(row));
   else
     chartPane_->Clear();

@@ -1,21 +1,26 @@
 #pragma once
 // Tarvex Schedule's main window: the schedule table of a project, its menus,
-// toolbar and status bar, the chart pane of the current row. Duty cells are
-// edited in place (double-click, F2 or typing); Select... (Enter, or a
-// double-click on a result cell) and Find best choose the row's fan. Every
-// change is an undo step; the title names the file, whether it is saved, and
-// the program.
+// toolbar and status bar, the chart pane of the current row. The table works
+// as a spreadsheet does (see TScheduleTableView): cells are typed into, copied
+// and pasted as tab-separated text, filled down; rows are inserted,
+// duplicated and sorted for viewing, the project's order staying as it is.
+// Select... (Ctrl+Enter, or a double-click on a result cell) and Find best
+// choose the row's fan. Every change is an undo step; the title names the
+// file, whether it is saved, and the program.
 #include <QMainWindow>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "schedule/core/Project.h"
+#include "schedule/window/ScheduleTableView.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
 class QModelIndex;
+class QSortFilterProxyModel;
 class QSplitter;
 class QTableView;
 
@@ -49,7 +54,7 @@ class TScheduleWindow : public QMainWindow {
   void SetRecoveryInterval(int milliseconds);
 
   TScheduleDocument* Document() const { return document_; }
-  QTableView* Table() const { return table_; }
+  TScheduleTableView* Table() const { return table_; }
   TRowChartPane* ChartPane() const { return chartPane_; }
 
  protected:
@@ -100,21 +105,41 @@ class TScheduleWindow : public QMainWindow {
   void LoadProject(TProject project, const QString& path, bool recovered);
 
   // Edit and Fan
-  void AddRow();
+  // A new row below the current one, or above it; at the end when there is
+  // no current row.
+  void InsertRow(bool above);
+  void DuplicateRows();
   void DeleteRows();
+  void CopyCells();
+  void PasteCells();
+  void FillDown();
   void SelectFan();
   void FindBest();
   void SetUnits(int column, int unitIndex);
   void TableDoubleClicked(const QModelIndex& index);
+  // The rows of the document, whatever the view's order: every row the view
+  // names goes through these two.
+  int DocumentRow(const QModelIndex& viewIndex) const;
+  QModelIndex ViewIndex(int documentRow, int column) const;
+  // The document's rows of the current cell and of the selected cells that
+  // show (ascending).
   int CurrentRow() const;
   std::vector<int> SelectedRows() const;
+  // The selected cells that show, or the current cell alone, in the view's
+  // rows and columns.
+  QModelIndexList SelectedCells() const;
+  // Pushes the rows' new values and the rows added at the end as one undo
+  // step; false when there is nothing to push.
+  bool PushRowChanges(const std::vector<std::pair<int, TScheduleRow>>& changes, std::vector<TScheduleRow> added,
+                      const QString& text);
 
   std::string commonFilesFolder_;
   TScheduleDocument* document_;
   TScheduleModel* model_;
+  QSortFilterProxyModel* sorted_;  // the rows in the view's order
   TRecoveryCopy* recovery_;
   QSplitter* splitter_;
-  QTableView* table_;
+  TScheduleTableView* table_;
   TRowChartPane* chartPane_;
   QLabel* countLabel_;
 
@@ -130,7 +155,12 @@ class TScheduleWindow : public QMainWindow {
   QAction* quitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
-  QAction* addRowAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* pasteAction_ = nullptr;
+  QAction* insertBelowAction_ = nullptr;
+  QAction* insertAboveAction_ = nullptr;
+  QAction* duplicateAction_ = nullptr;
+  QAction* fillDownAction_ = nullptr;
   QAction* deleteRowsAction_ = nullptr;
   QAction* selectAction_ = nullptr;
   QAction* findBestAction_ = nullptr;

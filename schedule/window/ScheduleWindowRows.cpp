@@ -1,6 +1,7 @@
-// The Edit and Fan menus of the schedule window: rows added and deleted,
-// a fan chosen for a row, the display units of the duty columns.
+// The Edit and Fan menus of the schedule window: rows inserted, duplicated
+// and deleted, a fan chosen for a row, the display units of the duty columns.
 #include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -9,6 +10,7 @@
 #include "app/ErrorDisplay.h"
 #include "schedule/window/CandidatesDialog.h"
 #include "schedule/window/FanSelectorDialog.h"
+#include "schedule/window/RowTags.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModel.h"
@@ -17,25 +19,62 @@
 
 namespace tarvex {
 
-int TScheduleWindow::CurrentRow() const {
-  const QModelIndex current = table_->currentIndex();
-  return current.isValid() ? current.row() : -1;
+int TScheduleWindow::DocumentRow(const QModelIndex& viewIndex) const {
+  return viewIndex.isValid() ? sorted_->mapToSource(viewIndex).row() : -1;
+}
+
+QModelIndex TScheduleWindow::ViewIndex(int documentRow, int column) const {
+  return sorted_->mapFromSource(model_->index(documentRow, column));
+}
+
+int TScheduleWindow::CurrentRow() const { return DocumentRow(table_->currentIndex()); }
+
+QModelIndexList TScheduleWindow::SelectedCells() const {
+  QModelIndexList cells;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+    if (!table_->isRowHidden(index.row())) cells << index;
+  if (cells.isEmpty() && table_->currentIndex().isValid()) cells << table_->currentIndex();
+  return cells;
 }
 
 std::vector<int> TScheduleWindow::SelectedRows() const {
   std::vector<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+    if (!table_->isRowHidden(index.row())) rows.push_back(DocumentRow(index));
   std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   return rows;
 }
 
-void TScheduleWindow::AddRow() {
-  const int row = document_->RowCount();
+void TScheduleWindow::InsertRow(bool above) {
+  const int current = CurrentRow();
+  const int row = current < 0 ? document_->RowCount() : above ? current : current + 1;
   TScheduleRow added;
-  added.Tag = QStringLiteral("Fan %1").arg(row + 1).toStdString();
-  document_->UndoStack()->push(new TInsertRowsCommand(document_, row, {added}, QStringLiteral("Add row")));
-  table_->setCurrentIndex(model_->index(row, colTag));
+  added.Tag = NewRowTag(document_->RowCount() + 1);
+  document_->UndoStack()->push(new TInsertRowsCommand(document_, row, {added}, QStringLiteral("Insert row")));
+  table_->setCurrentIndex(ViewIndex(row, colTag));
   table_->setFocus();
+}
+
+void TScheduleWindow::DuplicateRows() {
+  const std::vector<int> originals = SelectedRows();
+  if (originals.empty()) return;
+  std::vector<std::string> tags;
+  for (const TScheduleRow& row : document_->Project().Rows) tags.push_back(row.Tag);
+  std::vector<int> indices;
+  std::vector<TScheduleRow> copies;
+  for (const int original : originals) {
+    // Each copy right below its original, the copies before it pushing it down.
+    indices.push_back(original + static_cast<int>(copies.size()) + 1);
+    copies.push_back(document_->Row(original));
+    copies.back().Tag = CopyTag(copies.back().Tag, tags);
+    tags.push_back(copies.back().Tag);
+  }
+  const QString text = originals.size() == 1
+                           ? QStringLiteral("Duplicate %1").arg(RowName(*document_, originals.front()))
+                           : QStringLiteral("Duplicate %1 rows").arg(originals.size());
+  document_->UndoStack()->push(new TInsertRowsCommand(document_, indices, copies, text));
+  table_->setCurrentIndex(ViewIndex(indices.front(), table_->currentIndex().column()));
 }
 
 void TScheduleWindow::DeleteRows() {
@@ -95,7 +134,7 @@ void TScheduleWindow::SetUnits(int column, int unitIndex) {
 }
 
 void TScheduleWindow::TableDoubleClicked(const QModelIndex& index) {
-  if (!(model_->flags(index) & Qt::ItemIsEditable)) SelectFan();
+  if (!(index.flags() & Qt::ItemIsEditable)) SelectFan();
 }
 
 }  // namespace tarvex

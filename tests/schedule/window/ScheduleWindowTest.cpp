@@ -4,6 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -76,20 +79,64 @@ QPoint CellCentre(QTableView* table, int row, int column) {
   return table->visualRect(table->model()->index(row, column)).center();
 }
 
+// The widget a user's click on a cell reaches (over the tag column, the
+// frozen column laid over the table) and the point in it; for a cell beyond
+// the table's edge, the table's own viewport.
+std::pair<QWidget*, QPoint> CellUnderMouse(QTableView* table, int row, int column) {
+  const QPoint inTable = table->viewport()->mapTo(table, CellCentre(table, row, column));
+  QWidget* target = table->childAt(inTable);
+  if (!target) target = table->viewport();
+  return {target, target->mapFrom(table, inTable)};
+}
+
 void ClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers = {}) {
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, CellCentre(table, row, column));
+  const auto [target, point] = CellUnderMouse(table, row, column);
+  QTest::mouseClick(target, Qt::LeftButton, modifiers, point);
 }
 
 // A double-click: the first click, then the second, which the system reports as a double-click.
 void DoubleClickCell(QTableView* table, int row, int column) {
   ClickCell(table, row, column);
-  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, row, column));
+  const auto [target, point] = CellUnderMouse(table, row, column);
+  QTest::mouseDClick(target, Qt::LeftButton, {}, point);
 }
 
-// The open cell editor of the table, or none.
+// The open cell editor of the table (or of its frozen column), or none.
 QLineEdit* CellEditor(QTableView* table) {
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  return editor && editor->parentWidget() == table->viewport() ? editor : nullptr;
+  return editor && table->isAncestorOf(editor) ? editor : nullptr;
+}
+
+// Keys as the keyboard sends them: each to the widget that has the focus then.
+QWidget* KeyboardFocus() {
+  return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+// Between two keys of a person the window handles what the first left to
+// do, such as the commit that Enter queues.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(KeyboardFocus(), key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+void TypeKeys(const QString& text) {
+  for (const QChar c : text) {
+    QTest::keyClicks(KeyboardFocus(), QString(c));
+    QCoreApplication::processEvents();
+  }
+}
+
+// The texts of a column, in the view's order.
+QStringList ColumnTexts(const QTableView* table, int column) {
+  QStringList texts;
+  for (int row = 0; row < table->model()->rowCount(); ++row) texts << table->model()->index(row, column).data().toString();
+  return texts;
+}
+
+void ClickHeader(QTableView* table, int column) {
+  QHeaderView* header = table->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
 }
 
 // Opens the editor of a cell as a user does (a click, then F2) and returns it.
@@ -190,7 +237,14 @@ class ScheduleWindowTest : public QObject {
   void aFanBeyondItsSpeedLimitsShowsItsLimitNotReady();
   void deleteRemovesTheSelectedRowsAndUndoPutsThemBack();
   void deleteInACellEditorDeletesNoRow();
-  void addRowAppendsAFan();
+  void insertAddsAFanBelowOrAboveTheCurrentRow();
+  void keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave();
+  void enterAndTabMoveTheCurrentCellAsInASpreadsheet();
+  void copiedCellsPasteBackUnderTheirTitles();
+  void pasteRefusesACellItCannotReadNamingRowAndColumn_data();
+  void pasteRefusesACellItCannotReadNamingRowAndColumn();
+  void duplicatesGoBelowTheirRowsUnderFreeTags();
+  void tagColumnStaysInViewScrolledRight();
   void saveCloseAndReopenGiveTheSameRows();
   void saveOfAnUntitledProjectAsksForTheName();
   void closeWithUnsavedChangesAsks();
@@ -517,16 +571,18 @@ void ScheduleWindowTest::deleteInACellEditorDeletesNoRow() {
   QTRY_COMPARE(window->Document()->Row(1).Tag, "HU-2");
 }
 
-void ScheduleWindowTest::addRowAppendsAFan() {
+void ScheduleWindowTest::insertAddsAFanBelowOrAboveTheCurrentRow() {
   const auto window = Open(WriteSample("add.tarvex"));
   ClickCell(window->Table(), 0, colModel);
   QTest::keyClick(window->Table(), Qt::Key_Insert);
-  QCOMPARE(window->Document()->RowCount(), 4);
-  QCOMPARE(window->Document()->Row(3).Tag, "Fan 4");
-  QVERIFY(window->Document()->Result(3).Ready);
-  QCOMPARE(window->Table()->currentIndex().row(), 3);
+  QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "Fan 4", "AHU-2", "EF-1"}));
+  QVERIFY(window->Document()->Result(1).Ready);
+  QCOMPARE(window->Table()->currentIndex(), window->Table()->model()->index(1, colTag));
+  ChooseFromMenu(window.get(), QStringLiteral("Edit"), QStringLiteral("Insert row above"));
+  QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "Fan 5", "Fan 4", "AHU-2", "EF-1"}));
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(window->Document()->RowCount(), 3);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project().Rows, SampleProject().Rows);
 }
 
 void ScheduleWindowTest::saveCloseAndReopenGiveTheSameRows() {
@@ -630,10 +686,10 @@ void ScheduleWindowTest::selectAndFindBestOpenTheirDialogsForTheRow() {
   QCOMPARE(stack->count(), 0);
   QVERIFY(!CellEditor(table));
 
-  // Enter opens it too; Accept gives the row the fan the dialog shows.
+  // Ctrl+Enter opens it too; Accept gives the row the fan the dialog shows.
   acceptDialogs_ = true;
   QVERIFY(Reactivate(window.get()));
-  QTest::keyClick(table, Qt::Key_Return);
+  QTest::keyClick(table, Qt::Key_Return, Qt::ControlModifier);
   QCOMPARE(dialogs_.size(), 2);
   QCOMPARE(stack->undoText(), QStringLiteral("Select fan for AHU-2"));
   QVERIFY(!window->Document()->Row(1).Model.empty());
@@ -1090,6 +1146,230 @@ void ScheduleWindowTest::csvExportTakesFullPrecisionFromItsCheckBox() {
            ScheduleCsv(document.Project(), document.Results(), TCsvPrecision::Reading));
   QCOMPARE(test::ReadFile((projects_.path() + "/precision-1.csv").toStdString()),
            ScheduleCsv(document.Project(), document.Results(), TCsvPrecision::Full));
+}
+
+// An engineer's session by keys and clicks alone: ten rows typed, twenty
+// pasted from a spreadsheet in litres a second, a pressure filled down, a
+// row duplicated, the rows sorted by power; every step undone one by one,
+// redone, and saved in the project's order while the view is sorted.
+void ScheduleWindowTest::keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave() {
+  const auto window = Open();
+  QTableView* table = window->Table();
+  const TScheduleDocument& document = *window->Document();
+  QUndoStack* stack = window->Document()->UndoStack();
+  for (int row = 0; row < 10; ++row) {
+    PressKey(Qt::Key_Insert);
+    TypeKeys(QStringLiteral("SF-%1").arg(row + 1, 2, 10, QLatin1Char('0')));
+    for (int tab = 0; tab < 4; ++tab) PressKey(Qt::Key_Tab);  // past Qty, Service and Location to Flow
+    TypeKeys(QString::number(1.5 + row / 10.0));
+    PressKey(Qt::Key_Tab);
+    TypeKeys(QString::number(300 + 10 * row));
+    PressKey(Qt::Key_Return);
+  }
+  QCOMPARE(document.RowCount(), 10);
+  for (int row = 0; row < 10; ++row) {
+    QCOMPARE(document.Row(row).Tag, QStringLiteral("SF-%1").arg(row + 1, 2, 10, QLatin1Char('0')).toStdString());
+    QCOMPARE(document.Row(row).Flow, 1.5 + row / 10.0);
+    QCOMPARE(document.Row(row).Pressure, 300.0 + 10 * row);
+  }
+  QCOMPARE(stack->index(), 40);  // each row: inserted, tag, flow, pressure
+
+  ChooseUnitFromHeader(table, colFlow, QStringLiteral("l/s"));
+  QString tsv = QStringLiteral("Tag\tQty\tService\tLocation\tFlow\tStatic pressure\r\n");
+  for (int line = 0; line < 20; ++line)
+    tsv += QStringLiteral("EF-%1\t1\tExtract\tRoof\t%2\t%3\r\n")
+               .arg(line + 1, 2, 10, QLatin1Char('0'))
+               .arg(500 + 50 * line)
+               .arg(250 + 5 * line);
+  QApplication::clipboard()->setText(tsv);
+  PressKey(Qt::Key_Insert);  // the row the paste starts in
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(document.RowCount(), 30);
+  QCOMPARE(document.Row(10).Tag, "EF-01");
+  QCOMPARE(document.Row(29).Tag, "EF-20");
+  QCOMPARE(document.Row(29).Flow, 1.45);
+  QCOMPARE(document.Row(29).Pressure, 345.0);
+  QCOMPARE(stack->undoText(), QStringLiteral("Paste 20 rows"));
+
+  for (int tab = 0; tab < 5; ++tab) PressKey(Qt::Key_Tab);  // to the pressure of EF-01
+  for (int row = 11; row < 30; ++row) PressKey(Qt::Key_Down, Qt::ShiftModifier);
+  PressKey(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  for (int row = 10; row < 30; ++row) QCOMPARE(document.Row(row).Pressure, 250.0);
+  QCOMPARE(stack->undoText(), QStringLiteral("Fill down"));
+
+  PressKey(Qt::Key_Home, Qt::ControlModifier);  // back to the top
+  ClickCell(table, 0, colService);
+  PressKey(Qt::Key_D, Qt::ControlModifier);
+  QCOMPARE(document.Row(1).Tag, "SF-01 (2)");
+  QCOMPARE(document.RowCount(), 31);
+  const std::vector<TScheduleRow> rows = document.Project().Rows;
+  const int steps = stack->index();
+  QCOMPARE(steps, 45);
+
+  for (int right = colService; right < colPower; ++right) PressKey(Qt::Key_Right);
+  ClickHeader(table, colPower);
+  // Whether the powers the view shows rise (or fall) down the table.
+  const auto powersSorted = [table](bool rising) {
+    QList<double> figures;
+    for (const QString& text : ColumnTexts(table, colPower))
+      if (!text.isEmpty()) figures << text.toDouble();
+    if (!rising) std::reverse(figures.begin(), figures.end());
+    return figures.size() > 20 && std::is_sorted(figures.begin(), figures.end());
+  };
+  QVERIFY(powersSorted(true));
+  QCOMPARE(document.Project().Rows, rows);
+  QVERIFY(ColumnTexts(table, colTag).front().startsWith(QStringLiteral("EF-")));
+
+  // Undone step by step in the sorted view, then redone.
+  for (int step = steps; step > 0; --step) {
+    QCOMPARE(stack->index(), step);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    if (step == steps) QCOMPARE(document.RowCount(), 30);
+    if (step == steps - 1) QCOMPARE(document.Row(29).Pressure, 345.0);
+    if (step == steps - 2) QCOMPARE(document.RowCount(), 11);
+  }
+  QCOMPARE(document.RowCount(), 0);
+  QVERIFY(!window->isWindowModified());
+  for (int step = 0; step < steps; ++step) QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(document.Project().Rows, rows);
+  QVERIFY(powersSorted(true));
+
+  fileName_ = QStringLiteral("sheet");
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(ReadProject((home_.path() + "/Documents/sheet.tarvex").toStdString()).Rows, rows);
+  // A second click reverses the view's order, a third gives the project's back.
+  ClickHeader(table, colPower);
+  QVERIFY(powersSorted(false));
+  ClickHeader(table, colPower);
+  QCOMPARE(ColumnTexts(table, colTag).front(), QStringLiteral("SF-01"));
+  QCOMPARE(ColumnTexts(table, colTag).at(1), QStringLiteral("SF-01 (2)"));
+}
+
+void ScheduleWindowTest::enterAndTabMoveTheCurrentCellAsInASpreadsheet() {
+  const auto window = Open(WriteSample("moves.tarvex"));
+  QTableView* table = window->Table();
+  struct Move {
+    int row, column;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int toRow, toColumn;
+  };
+  const Move moves[] = {
+      {0, colTag, Qt::Key_Tab, {}, 0, colQuantity},
+      {0, colScope, Qt::Key_Tab, {}, 1, colTag},  // past the last typed column to the next row
+      {1, colTag, Qt::Key_Backtab, Qt::ShiftModifier, 0, colScope},
+      {1, colCatalogue, Qt::Key_Tab, {}, 2, colTag},  // from a result cell too
+      {0, colFlow, Qt::Key_Return, {}, 1, colFlow},
+      {2, colFlow, Qt::Key_Enter, Qt::KeypadModifier, 2, colFlow},  // the last row: Enter stays
+  };
+  for (const Move& move : moves) {
+    ClickCell(table, move.row, move.column);
+    PressKey(move.key, move.modifiers);
+    QCOMPARE(table->currentIndex(), table->model()->index(move.toRow, move.toColumn));
+  }
+  // A text typed and Enter: taken, the cell below current; Tab: taken, the
+  // next column current and not open.
+  ClickCell(table, 0, colPressure);
+  TypeKeys(QStringLiteral("550"));
+  PressKey(Qt::Key_Return);
+  QCOMPARE(window->Document()->Row(0).Pressure, 550.0);
+  QCOMPARE(table->currentIndex(), table->model()->index(1, colPressure));
+  TypeKeys(QStringLiteral("620"));
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(window->Document()->Row(1).Pressure, 620.0);
+  QCOMPARE(table->currentIndex(), table->model()->index(1, colAir));
+  QVERIFY(!CellEditor(table));
+  answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::copiedCellsPasteBackUnderTheirTitles() {
+  const auto window = Open(WriteSample("copy.tarvex"));
+  QTableView* table = window->Table();
+  ClickCell(table, 0, colTag);
+  for (int column = colTag; column < colFlow; ++column) PressKey(Qt::Key_Right, Qt::ShiftModifier);
+  PressKey(Qt::Key_Down, Qt::ShiftModifier);
+  PressKey(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(),
+           QString::fromUtf8("Tag\tQty\tService\tLocation\tFlow (m³/s)\nAHU-1\t1\t\t\t1\nAHU-2\t1\t\t\t2\n"));
+  // Into the last row and one added: the title line skipped, the other
+  // columns of the rows as they were.
+  ClickCell(table, 2, colTag);
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "AHU-2", "AHU-1", "AHU-2"}));
+  QCOMPARE(window->Document()->Row(2).Flow, 1.0);
+  QCOMPARE(window->Document()->Row(2).Pressure, 250.0);
+  QCOMPARE(window->Document()->Row(3).Flow, 2.0);
+  QCOMPARE(window->Document()->UndoStack()->count(), 1);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project().Rows, SampleProject().Rows);
+}
+
+void ScheduleWindowTest::pasteRefusesACellItCannotReadNamingRowAndColumn_data() {
+  QTest::addColumn<QString>("tsv");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("flow no number") << QStringLiteral("AHU-7\t1\t\t\tabc\n") << QString::fromUtf8("row 3, column Flow (m³/s)");
+  QTest::newRow("in a row to add") << QStringLiteral("A\t1\nB\t0\n") << QStringLiteral("row 4, column Qty");
+  QTest::newRow("category") << QStringLiteral("C\t1\t\t\t1\t100\t\tE\n") << QStringLiteral("row 3, column Category");
+  // A title line in other units is no title line: never read as figures.
+  QTest::newRow("titles in other units") << QStringLiteral("Tag\tQty\tService\tLocation\tFlow (l/s)\nX\t1\t\t\t1000\n")
+                                         << QStringLiteral("row 3, column Qty");
+}
+
+void ScheduleWindowTest::pasteRefusesACellItCannotReadNamingRowAndColumn() {
+  QFETCH(QString, tsv);
+  QFETCH(QString, named);
+  const auto window = Open(WriteSample("refused-paste.tarvex"));
+  QApplication::clipboard()->setText(tsv);
+  ClickCell(window->Table(), 2, colTag);
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().startsWith(QStringLiteral("Nothing was pasted: ") + named), qPrintable(messages_.front()));
+  QCOMPARE(window->Document()->Project(), SampleProject());
+  QCOMPARE(window->Document()->UndoStack()->count(), 0);
+}
+
+void ScheduleWindowTest::duplicatesGoBelowTheirRowsUnderFreeTags() {
+  const auto window = Open(WriteSample("duplicate.tarvex"));
+  QTableView* table = window->Table();
+  ClickCell(table, 0, colService);
+  ClickCell(table, 2, colService, Qt::ControlModifier);
+  PressKey(Qt::Key_D, Qt::ControlModifier);
+  QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "AHU-1 (2)", "AHU-2", "EF-1", "EF-1 (2)"}));
+  TScheduleRow copy = window->Document()->Row(1);
+  copy.Tag = "AHU-1";
+  QCOMPARE(copy, window->Document()->Row(0));
+  QCOMPARE(window->Document()->UndoStack()->undoText(), QStringLiteral("Duplicate 2 rows"));
+  ClickCell(table, 1, colService);
+  PressKey(Qt::Key_D, Qt::ControlModifier);
+  QCOMPARE(Tags(*window),
+           (std::vector<std::string>{"AHU-1", "AHU-1 (2)", "AHU-1 (3)", "AHU-2", "EF-1", "EF-1 (2)"}));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project().Rows, SampleProject().Rows);
+}
+
+void ScheduleWindowTest::tagColumnStaysInViewScrolledRight() {
+  const auto window = Open(WriteSample("frozen.tarvex"));
+  TScheduleTableView* table = window->Table();
+  ClickCell(table, 0, colService);
+  PressKey(Qt::Key_End);  // the last column
+  const int scrolled = table->horizontalScrollBar()->value();
+  QVERIFY(scrolled > 0);
+  // The tag shows at the left, where a click reaches it, and is edited there.
+  QTableView* frozen = table->FrozenColumn();
+  const QPoint tag = frozen->viewport()->mapTo(table, frozen->visualRect(frozen->model()->index(1, colTag)).center());
+  QCOMPARE(table->childAt(tag), frozen->viewport());
+  QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->viewport()->mapFrom(table, tag));
+  QCOMPARE(table->currentIndex(), table->model()->index(1, colTag));
+  QCOMPARE(table->horizontalScrollBar()->value(), scrolled);
+  TypeKeys(QStringLiteral("AHU-20"));
+  QLineEdit* editor = CellEditor(table);
+  QVERIFY(editor && editor->isVisible());
+  QVERIFY(frozen->viewport()->rect().contains(editor->geometry()));
+  PressKey(Qt::Key_Return);
+  QCOMPARE(window->Document()->Row(1).Tag, "AHU-20");
+  QCOMPARE(table->horizontalScrollBar()->value(), scrolled);
+  answer_ = QStringLiteral("Discard");
 }
 
 QTEST_MAIN(ScheduleWindowTest)
