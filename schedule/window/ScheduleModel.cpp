@@ -327,6 +327,19 @@ QString TScheduleModel::InputError(const QModelIndex& index, const QString& text
   return ReadCell(row, index.column(), text);
 }
 
+namespace {
+
+// A fan chosen outside the new scope gives way to the best of the scope.
+void SetScope(TScheduleRow& row, const std::string& scope) {
+  row.Scope = scope;
+  if (!row.Scope.empty() && row.Scope != row.Catalogue) {
+    row.Catalogue.clear();
+    row.Model.clear();
+  }
+}
+
+}  // namespace
+
 QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& text) const {
   if (IsDutyFigure(column)) {
     const std::optional<double> value = ReadDutyText(*document_, column, text);
@@ -360,15 +373,23 @@ QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& t
         return QString::fromUtf8(error.what());
       }
       return {};
-    case colScope:
-      row.Scope = text.toStdString();
-      // A fan chosen outside the new scope gives way to the best of the scope.
-      if (!row.Scope.empty() && row.Scope != row.Catalogue) {
-        row.Catalogue.clear();
-        row.Model.clear();
-      }
-      return {};
+    case colScope: SetScope(row, text.toStdString()); return {};
     default: return QStringLiteral("This column is not typed into.");
+  }
+}
+
+void TScheduleModel::CopyCell(const TScheduleRow& from, TScheduleRow& to, int column) {
+  switch (column) {
+    case colTag: to.Tag = from.Tag; break;
+    case colQuantity: to.Quantity = from.Quantity; break;
+    case colService: to.Service = from.Service; break;
+    case colLocation: to.Location = from.Location; break;
+    case colFlow: to.Flow = from.Flow; break;
+    case colPressure: to.Pressure = from.Pressure; break;
+    case colCategory: to.Category = from.Category; break;
+    case colAir: to.Air = from.Air; break;
+    case colScope: SetScope(to, from.Scope); break;
+    default: break;
   }
 }
 

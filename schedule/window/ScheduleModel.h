@@ -63,8 +63,12 @@ class TScheduleModel : public QAbstractTableModel {
 
   // Reads a text typed or pasted into a duty column (in the column's
   // display units) into row: empty when taken, else why not, and row as it
-  // was. The one reading of a cell's text, for edits, paste and fill down.
+  // was. The one reading of a cell's text, for edits and paste.
   QString ReadCell(TScheduleRow& row, int column, const QString& text) const;
+
+  // Copies the value of a duty column from one row to another as it is held,
+  // not as it is shown (fill down): a flow shown in cfm keeps every digit.
+  static void CopyCell(const TScheduleRow& from, TScheduleRow& to, int column);
 
  private:
   TScheduleDocument* document_;

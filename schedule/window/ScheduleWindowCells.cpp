@@ -110,12 +110,12 @@ void TScheduleWindow::FillDown() {
   std::map<int, TScheduleRow> filled;  // by the document's row
   for (auto& [column, rows] : rowsOfColumn) {
     rows = SortedUnique(rows);
-    // The top cell's own text, which reads back as it is.
-    const QString text = sorted_->index(rows.front(), column).data(Qt::EditRole).toString();
+    // The top cell's value as the row holds it.
+    const TScheduleRow& top = document_->Row(DocumentRow(sorted_->index(rows.front(), column)));
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
       const int documentRow = DocumentRow(sorted_->index(*row, column));
       auto entry = filled.try_emplace(documentRow, document_->Row(documentRow)).first;
-      model_->ReadCell(entry->second, column, text);
+      TScheduleModel::CopyCell(top, entry->second, column);
     }
   }
   std::vector<std::pair<int, TScheduleRow>> changes;

@@ -239,6 +239,7 @@ class ScheduleWindowTest : public QObject {
   void deleteInACellEditorDeletesNoRow();
   void insertAddsAFanBelowOrAboveTheCurrentRow();
   void keysFillTenRowsThenPasteFillDuplicateSortUndoAndSave();
+  void fillDownCopiesTheValueNotItsRoundedText();
   void enterAndTabMoveTheCurrentCellAsInASpreadsheet();
   void copiedCellsPasteBackUnderTheirTitles();
   void pasteRefusesACellItCannotReadNamingRowAndColumn_data();
@@ -1146,6 +1147,20 @@ void ScheduleWindowTest::csvExportTakesFullPrecisionFromItsCheckBox() {
            ScheduleCsv(document.Project(), document.Results(), TCsvPrecision::Reading));
   QCOMPARE(test::ReadFile((projects_.path() + "/precision-1.csv").toStdString()),
            ScheduleCsv(document.Project(), document.Results(), TCsvPrecision::Full));
+}
+
+// A flow shown in cfm once went down as its six-figure text: 3.2 m³/s came
+// back as 3.2000003.
+void ScheduleWindowTest::fillDownCopiesTheValueNotItsRoundedText() {
+  const auto window = Open(WriteSample("fill.tarvex"));
+  const TScheduleDocument& document = *window->Document();
+  QTableView* table = window->Table();
+  ChooseUnitFromHeader(table, colFlow, QStringLiteral("cfm"));
+  TScheduleRow top = document.Row(0);
+  ClickCell(table, 0, colFlow);
+  PressKey(Qt::Key_Down, Qt::ShiftModifier);
+  PressKey(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(document.Row(1).Flow, top.Flow);
 }
 
 // An engineer's session by keys and clicks alone: ten rows typed, twenty
