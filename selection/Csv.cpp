@@ -44,7 +44,7 @@ std::size_t GroupMarkLength(std::string_view text, std::size_t pos) {
 // header.
 bool IsEmptyLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) {
-    return static_cast<unsigned char>(c) <= ' ' || std::find(kSeparators.begin(), kSeparators.end(), c) != kSeparators.end();
+    return static_cast<unsigned char>(c) <= ' ' || std::ranges::find(kSeparators, c) != kSeparators.end();
   });
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "units/UnitLookup.h"
 
 using namespace tarvex;
@@ -23,8 +25,8 @@ TEST(UnitLookup, NoTwoUnitsOfAKindAnswerToTheSameName) {
     for (int i = 0; i < UnitCount(kind); ++i) {
       EXPECT_EQ(FindUnitIndex(kind, UnitLabel(kind, i)), i) << UnitsTypeName(kind) << " " << UnitLabel(kind, i);
       EXPECT_EQ(FindUnitIndex(kind, UnitIdentifier(kind, i)), i) << UnitsTypeName(kind) << " " << i;
-      EXPECT_EQ(FindUnitSpelling(kind, UnitLabel(kind, i)).value_or(TUnitSpelling{-1}).Unit, i) << UnitsTypeName(kind) << " " << i;
-      EXPECT_EQ(FindUnitSpelling(kind, UnitIdentifier(kind, i)).value_or(TUnitSpelling{-1}).Unit, i) << UnitsTypeName(kind) << " " << i;
+      for (const std::string& name : {UnitLabel(kind, i), UnitIdentifier(kind, i)})
+        EXPECT_EQ(FindUnitSpelling(kind, name).value_or(TUnitSpelling{-1}).Unit, i) << UnitsTypeName(kind) << " " << name;
     }
   }
 }
