@@ -1,5 +1,6 @@
 // A fuzzed CSV imported into a schedule: it is refused with a message or
-// gives rows, and the rows exported import again as the same rows.
+// gives rows, and the rows exported in either dialect import again as the
+// same rows.
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ void FuzzScheduleCsvOnce(const std::uint8_t* data, std::size_t size) {
     return;
   }
   const std::vector<TRowResult> unsolved(project.Rows.size());
-  if (ReadScheduleCsv(ScheduleCsv(project, unsolved)) != project.Rows) __builtin_trap();
+  for (const TCsvDialect dialect : {TCsvDialect::Comma, TCsvDialect::Semicolon})
+    if (ReadScheduleCsv(ScheduleCsv(project, unsolved, TCsvPrecision::Reading, dialect)) != project.Rows)
+      __builtin_trap();
 }
 
 }  // namespace tarvex

@@ -1,5 +1,6 @@
 #include "units/UnitLookup.h"
 
+#include <array>
 #include <string>
 
 #include "common/NumberConvert.h"
@@ -23,6 +24,33 @@ std::string FoldUnitName(std::string_view text) {
   return LowerCase(out);
 }
 
+// A spelling folded as FoldUnitName does and without blanks and points
+// ("in. wg" is "inwg"), the identifier of the unit it names and its factor.
+struct TUnitAlias {
+  std::string_view Spelling;
+  std::string_view Identifier;
+  double Factor = 1;
+};
+
+constexpr std::array<TUnitAlias, 9> kUnitAliases = {{
+    {"m3/h", "cmh"},
+    {"inwg", "InchWg"},
+    {"inwc", "InchWg"},
+    {"inh2o", "InchWg"},
+    {"mmwg", "mHead", 0.001},
+    {"mmwc", "mHead", 0.001},
+    {"mmh2o", "mHead", 0.001},
+    {"c", "degC"},
+    {"f", "degF"},
+}};
+
+std::string FoldSpelling(std::string_view text) {
+  std::string out;
+  for (const char c : FoldUnitName(text))
+    if (c != ' ' && c != '.') out += c;
+  return out;
+}
+
 }  // namespace
 
 int FindUnitIndex(TUnitsType kind, std::string_view text) {
@@ -31,6 +59,19 @@ int FindUnitIndex(TUnitsType kind, std::string_view text) {
     if (FoldUnitName(UnitLabel(kind, i)) == wanted || FoldUnitName(UnitIdentifier(kind, i)) == wanted) return i;
   }
   return -1;
+}
+
+std::optional<TUnitSpelling> FindUnitSpelling(TUnitsType kind, std::string_view text) {
+  const std::string spelling = FoldSpelling(text);
+  for (int unit = 0; unit < UnitCount(kind); ++unit)
+    if (FoldSpelling(UnitLabel(kind, unit)) == spelling || FoldSpelling(UnitIdentifier(kind, unit)) == spelling)
+      return TUnitSpelling{unit, 1};
+  for (const TUnitAlias& alias : kUnitAliases) {
+    if (alias.Spelling != spelling) continue;
+    for (int unit = 0; unit < UnitCount(kind); ++unit)
+      if (UnitIdentifier(kind, unit) == alias.Identifier) return TUnitSpelling{unit, alias.Factor};
+  }
+  return std::nullopt;
 }
 
 bool FindUnitsType(std::string_view text, TUnitsType& kind) {

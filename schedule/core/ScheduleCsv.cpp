@@ -1,15 +1,18 @@
 #include "schedule/core/ScheduleCsv.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
+#include "fan/AirAtSite.h"
+#include "platform/TextDecode.h"
 #include "selection/Csv.h"
 #include "selection/Json.h"
 #include "selection/SelectionOutput.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
-#include "common/TextEncoding.h"
 #include "units/Conv.h"
 #include "units/UnitLookup.h"
 
@@ -54,9 +57,10 @@ std::string UnitText(const TColumn& column, int unit) {
   return column.Kind == utNone ? "%" : UnitLabel(column.Kind, unit);
 }
 
-// The unit of a column named by its label or identifier; -1 for none.
-int FindUnit(const TColumn& column, std::string_view text) {
-  return column.Kind == utNone ? (text == "%" ? 0 : -1) : FindUnitIndex(column.Kind, text);
+// The unit of a column named by its label, identifier or a spreadsheet's spelling.
+std::optional<TUnitSpelling> FindUnit(const TColumn& column, std::string_view text) {
+  if (column.Kind != utNone) return FindUnitSpelling(column.Kind, text);
+  return text == "%" ? std::optional(TUnitSpelling{}) : std::nullopt;
 }
 
 std::string HeaderName(TColumnId id, int unit) {
@@ -87,6 +91,17 @@ std::string BaseField(TColumnId id, double value) { return NumberField(id, kColu
 
 TDutyUnits DutyUnitsOf(const TProject& project) { return {project.FlowUnits, project.PressureUnits}; }
 
+char SeparatorOf(TCsvDialect dialect) { return dialect == TCsvDialect::Semicolon ? ';' : ','; }
+
+// A field as the dialect writes it: a number with its decimal comma where
+// the dialect has one; a text as it stands.
+std::string DialectField(std::string field, TCsvDialect dialect) {
+  double number = 0;
+  if (dialect == TCsvDialect::Semicolon && ReadReal(field, number) == TRealRead::Ok)
+    std::replace(field.begin(), field.end(), '.', ',');
+  return field;
+}
+
 // The schedule's own columns follow the batch's.
 std::vector<std::string> ScheduleHeader(const TProject& project) {
   std::vector<std::string> header = DutyCsvHeader(DutyUnitsOf(project));
@@ -105,24 +120,25 @@ std::vector<std::string> ScheduleHeader(const TProject& project) {
 // schedule read back is the same schedule; the results are rounded for
 // reading unless the precision is Full.
 std::vector<std::string> ScheduleFields(const TProject& project, const TScheduleRow& row, const TRowResult& result,
-                                        TCsvPrecision precision) {
+                                        TCsvPrecision precision, TCsvDialect dialect) {
   const bool chosen = !row.Catalogue.empty() && !row.Model.empty();
-  std::vector<std::string> fields = {row.Tag, NumberField(ciFlow, project.FlowUnits, row.Flow),
-                                     NumberField(ciPressure, project.PressureUnits, row.Pressure),
+  const auto number = [dialect](std::string field) { return DialectField(std::move(field), dialect); };
+  std::vector<std::string> fields = {row.Tag, number(NumberField(ciFlow, project.FlowUnits, row.Flow)),
+                                     number(NumberField(ciPressure, project.PressureUnits, row.Pressure)),
                                      chosen ? row.Model : result.Model};
-  for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project), precision)) fields.push_back(std::move(field));
-  for (auto& field : FigureCsvFields(result.Figures, precision)) fields.push_back(std::move(field));
-  for (auto& field : SubmittalCsvFields(result.Figures, precision)) fields.push_back(std::move(field));
+  for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project), precision)) fields.push_back(number(field));
+  for (auto& field : FigureCsvFields(result.Figures, precision)) fields.push_back(number(field));
+  for (auto& field : SubmittalCsvFields(result.Figures, precision)) fields.push_back(number(field));
   fields.push_back(result.Status);
   fields.push_back(row.Service);
   fields.push_back(std::to_string(row.Quantity));
   fields.push_back(row.Location);
   const TRowAir& air = row.Air;
   const bool density = air.Kind == TAirKind::Density, conditions = air.Kind == TAirKind::Conditions;
-  fields.push_back(density ? BaseField(ciDensity, air.Density) : "");
-  fields.push_back(conditions ? BaseField(ciTemperature, air.Temperature) : "");
-  fields.push_back(conditions ? BaseField(ciAltitude, air.Altitude) : "");
-  fields.push_back(conditions ? BaseField(ciHumidity, air.Humidity) : "");
+  fields.push_back(density ? number(BaseField(ciDensity, air.Density)) : "");
+  fields.push_back(conditions ? number(BaseField(ciTemperature, air.Temperature)) : "");
+  fields.push_back(conditions ? number(BaseField(ciAltitude, air.Altitude)) : "");
+  fields.push_back(conditions ? number(BaseField(ciHumidity, air.Humidity)) : "");
   fields.push_back(row.Scope);
   fields.push_back(chosen ? row.Catalogue : "");
   fields.push_back(CategoryName(row.Category));
@@ -152,11 +168,9 @@ std::string UnitList(const TColumn& column) {
 // numbers. Other columns (the results) are ignored.
 class TScheduleHeader {
  public:
-  explicit TScheduleHeader(const TCsvRecord& record) : fieldCount_(UsedFieldCount(record)) {
+  TScheduleHeader(const TCsvRecord& record, char separator)
+      : fieldCount_(UsedFieldCount(record)), separator_(separator) {
     for (std::size_t index = 0; index < record.Fields.size(); ++index) Place(record, index);
-    // A spreadsheet set up for a decimal comma separates fields with semicolons.
-    if (fieldCount_ == 1 && record.Fields[0].find(';') != std::string::npos)
-      Fail(record.Row, "", "the fields are separated by semicolons; a schedule's CSV separates them with commas");
     for (const TColumnId id : {ciTag, ciFlow, ciPressure})
       if (!places_[id])
         Fail(record.Row, "", std::string("the header has no '") + kColumns[id].Name +
@@ -175,26 +189,45 @@ class TScheduleHeader {
     const std::string_view text = Text(record, id);
     if (text.empty()) return std::nullopt;
     const char* name = kColumns[id].Name;
+    const std::string quoted = "'" + std::string(text) + "'";
     double value = 0;
-    const TRealRead read = ReadReal(text, value);
-    if (read == TRealRead::NotANumber) Fail(record.Row, name, "'" + std::string(text) + "' is not a number");
-    const TScale scale = ScaleOf(kColumns[id], places_[id]->Unit);
-    const double base = FromDisplay(scale.Offset, scale.Factor, value);
-    if (read == TRealRead::OutOfRange || !std::isfinite(base))
-      Fail(record.Row, name, "'" + std::string(text) + "' is out of range");
+    const TCsvNumberRead read = ReadCsvNumber(text, separator_, value);
+    switch (read) {
+      case TCsvNumberRead::Ok:
+      case TCsvNumberRead::OutOfRange:
+        break;
+      case TCsvNumberRead::NotANumber:
+        Fail(record.Row, name, quoted + " is not a number");
+      case TCsvNumberRead::Grouped:
+        Fail(record.Row, name, quoted + " has a thousands separator; write the number without one");
+      case TCsvNumberRead::CommaAmongCommas:
+        Fail(record.Row, name,
+             quoted + " has a comma; in a comma-separated file a number takes a decimal point and no thousands "
+                      "separator");
+      case TCsvNumberRead::MaybeGrouped:
+        Fail(record.Row, name,
+             quoted + " might have a thousands separator; write it without one, or with other than three decimals");
+    }
+    const TPlace& place = *places_[id];
+    const TScale scale = ScaleOf(kColumns[id], place.Unit.Unit);
+    const double base = FromDisplay(scale.Offset, scale.Factor, value * place.Unit.Factor);
+    if (read == TCsvNumberRead::OutOfRange || !std::isfinite(base)) Fail(record.Row, name, quoted + " is out of range");
     return base;
   }
 
-  double RequiredNumber(const TCsvRecord& record, TColumnId id) const {
+  // A number that must be there and above 0, as the solve needs a flow and a pressure.
+  double PositiveNumber(const TCsvRecord& record, TColumnId id) const {
     const auto number = Number(record, id);
     if (!number) Fail(record.Row, kColumns[id].Name, "empty; a number is needed");
+    if (!(*number > 0))
+      Fail(record.Row, kColumns[id].Name, "'" + std::string(Text(record, id)) + "' is not a positive number");
     return *number;
   }
 
  private:
   struct TPlace {
     std::size_t Index;
-    int Unit;
+    TUnitSpelling Unit;
   };
 
   void Place(const TCsvRecord& record, std::size_t index) {
@@ -203,18 +236,29 @@ class TScheduleHeader {
     for (std::size_t id = 0; id < kColumns.size(); ++id) {
       const TColumn& column = kColumns[id];
       if (!SameText(column.Number ? name.Name : field, column.Name)) continue;
-      const int unit = name.Unit ? FindUnit(column, *name.Unit) : column.BaseIndex;
-      if (unit < 0)
+      const auto unit = name.Unit ? FindUnit(column, *name.Unit) : TUnitSpelling{column.BaseIndex};
+      if (!unit)
         Fail(record.Row, std::string(field),
              "'" + std::string(*name.Unit) + "' is not a unit of " + column.Name + " (" + UnitList(column) + ")");
       if (places_[id]) Fail(record.Row, std::string(field), "a second column of " + std::string(column.Name));
-      places_[id] = TPlace{index, unit};
+      places_[id] = TPlace{index, *unit};
     }
   }
 
   std::size_t fieldCount_;
+  char separator_;
   std::array<std::optional<TPlace>, ciCount> places_;
 };
+
+// Runs the air's check of the solve; its refusal names the row and the column.
+template <class Check>
+void CheckAir(const TCsvRecord& record, TColumnId id, Check check) {
+  try {
+    check();
+  } catch (const std::invalid_argument& error) {
+    Fail(record.Row, kColumns[id].Name, error.what());
+  }
+}
 
 TRowAir ReadAir(const TScheduleHeader& header, const TCsvRecord& record) {
   TRowAir air;
@@ -228,11 +272,21 @@ TRowAir ReadAir(const TScheduleHeader& header, const TCsvRecord& record) {
   if (density) {
     air.Kind = TAirKind::Density;
     air.Density = *density;
+    CheckAir(record, ciDensity, [&] { CheckedAirDensity(air.Density); });
   } else if (conditions) {
+    // The air at the site follows from all three; a temperature left out
+    // is not taken to be the catalogue's.
+    if (!temperature)
+      Fail(record.Row, kColumns[altitude ? ciAltitude : ciHumidity].Name,
+           "give the temperature too; the air's density needs it with the altitude and humidity");
     air.Kind = TAirKind::Conditions;
-    air.Temperature = temperature.value_or(air.Temperature);
+    air.Temperature = *temperature;
     air.Altitude = altitude.value_or(air.Altitude);
     air.Humidity = humidity.value_or(air.Humidity);
+    // The column at fault is the first whose value the density refuses.
+    CheckAir(record, ciTemperature, [&] { SiteAirDensity(air.Temperature); });
+    CheckAir(record, ciAltitude, [&] { SiteAirDensity(air.Temperature, air.Altitude); });
+    CheckAir(record, ciHumidity, [&] { SiteAirDensity(air.Temperature, air.Altitude, air.Humidity); });
   }
   return air;
 }
@@ -244,9 +298,10 @@ TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
                              std::to_string(header.FieldCount()) + " columns of the header");
   TScheduleRow row;
   row.Tag = header.Text(record, ciTag);
+  if (row.Tag.empty()) Fail(record.Row, kColumns[ciTag].Name, "empty; every fan of a schedule has a tag");
   row.Service = header.Text(record, ciService);
-  row.Flow = header.RequiredNumber(record, ciFlow);
-  row.Pressure = header.RequiredNumber(record, ciPressure);
+  row.Flow = header.PositiveNumber(record, ciFlow);
+  row.Pressure = header.PositiveNumber(record, ciPressure);
   row.Air = ReadAir(header, record);
   row.Scope = header.Text(record, ciScope);
   row.Location = header.Text(record, ciLocation);
@@ -273,25 +328,30 @@ bool Skipped(const TCsvRecord& record) { return record.Comment || UsedFieldCount
 
 }  // namespace
 
-std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results, TCsvPrecision precision) {
+std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results, TCsvPrecision precision,
+                        TCsvDialect dialect) {
   if (results.size() != project.Rows.size()) throw std::invalid_argument("ScheduleCsv: one result per row is needed");
-  std::string text = std::string(kUtf8Bom) + CsvRecord(ScheduleHeader(project)) + std::string(kLineEnd);
+  const char separator = SeparatorOf(dialect);
+  std::string text = std::string(kUtf8Bom) + CsvRecord(ScheduleHeader(project), separator) + std::string(kLineEnd);
   for (std::size_t i = 0; i < results.size(); ++i)
-    text += CsvRecord(ScheduleFields(project, project.Rows[i], results[i], precision)) + std::string(kLineEnd);
+    text += CsvRecord(ScheduleFields(project, project.Rows[i], results[i], precision, dialect), separator) +
+            std::string(kLineEnd);
   return text;
 }
 
-std::vector<TScheduleRow> ReadScheduleCsv(const std::string& text) {
-  const std::vector<TCsvRecord> records = ReadCsv(text);
+std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes) {
+  const std::string text = DecodeTextFile(bytes);
+  const char separator = DetectCsvSeparator(text);
+  const std::vector<TCsvRecord> records = ReadCsv(text, separator);
   for (const auto& record : records)
-    if (!IsValidUtf8(record.Text) || record.Text.find('\0') != std::string::npos)
-      Fail(record.Row, "", "not UTF-8 text; save the schedule as CSV in UTF-8");
+    if (record.Text.find('\0') != std::string::npos)
+      Fail(record.Row, "", "a NUL byte, which no text holds; save the schedule as CSV");
   auto record = records.begin();
   while (record != records.end() && Skipped(*record)) ++record;
   if (record == records.end())
     throw EScheduleCsvError("no header row: the first row names the columns, at least tag, flow and pressure");
   if (record->QuoteLeftOpen) Fail(record->Row, "", "a quote is left open");
-  const TScheduleHeader header(*record);
+  const TScheduleHeader header(*record, separator);
   std::vector<TScheduleRow> rows;
   for (++record; record != records.end(); ++record)
     if (!Skipped(*record)) rows.push_back(ReadRow(header, *record));

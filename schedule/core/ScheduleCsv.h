@@ -19,6 +19,11 @@ class EScheduleCsvError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How a schedule's CSV separates its fields and writes its decimals: Comma
+// with a decimal point, or Semicolon with a decimal comma, as spreadsheets
+// set up for a decimal comma read and write it.
+enum class TCsvDialect { Comma, Semicolon };
+
 // The rows and their results (results.size() == rows.size()), in the
 // project's display units; the air columns in kg/m³, °C, m and %, filled
 // for the row's kind of air. The model column holds the fan chosen for a row
@@ -26,13 +31,19 @@ class EScheduleCsvError : public std::runtime_error {
 // catalogue. UTF-8 with a byte-order mark, CR LF line ends.
 // Figures are rounded for reading unless the precision is Full.
 std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results,
-                        TCsvPrecision precision = TCsvPrecision::Reading);
+                        TCsvPrecision precision = TCsvPrecision::Reading, TCsvDialect dialect = TCsvDialect::Comma);
 
-// The rows of a CSV text: the header names the columns and their units
-// (any of the flow and pressure units of the unit table); the result
-// columns are ignored. A row keeps a model as its choice only with its
-// catalogue. Comment lines and blank rows are skipped. Raises
-// EScheduleCsvError.
-std::vector<TScheduleRow> ReadScheduleCsv(const std::string& text);
+// The rows of a CSV file's bytes: UTF-8 with or without a byte-order mark
+// (or UTF-16 with one), other bytes read as Windows-1252; the fields
+// separated by commas, semicolons or tabs, as the header has it, and numbers
+// read as ReadCsvNumber reads them for that separator. The header names the
+// columns and their units (the units of the unit table, or as spreadsheets
+// spell them: "Flow (m3/h)", "Pressure (in wg)"); the result columns are
+// ignored. A row keeps a model as its choice only with its catalogue.
+// Comment lines and blank rows are skipped. A row the schedule could not
+// hold (no tag, a flow or pressure that is not positive, air out of range,
+// an altitude or humidity without a temperature) is refused, and with it
+// the whole text. Raises EScheduleCsvError naming the row and the column.
+std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes);
 
 }  // namespace tarvex

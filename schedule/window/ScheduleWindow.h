@@ -8,6 +8,7 @@
 // choose the row's fan. Every change is an undo step; the title names the
 // file, whether it is saved, and the program.
 #include <QMainWindow>
+#include <QStringList>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,9 +100,16 @@ class TScheduleWindow : public QMainWindow {
     QString ToolTip;
     bool Checked = false;
   };
+  // A combo box the save dialog shows after the check box, under its label,
+  // and the item the user left chosen.
+  struct TSaveChoice {
+    QString Label;
+    QStringList Items;
+    int Chosen = 0;
+  };
   // The path the user chose, or empty.
   QString AskSavePath(const QString& title, const QString& filter, const QString& suffix,
-                      TSaveOption* option = nullptr);
+                      TSaveOption* option = nullptr, TSaveChoice* choice = nullptr);
   void LoadProject(TProject project, const QString& path, bool recovered);
 
   // Edit and Fan

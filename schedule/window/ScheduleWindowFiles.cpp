@@ -2,10 +2,13 @@
 // question about unsaved changes before a project is closed.
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -177,22 +180,39 @@ bool TScheduleWindow::SaveAs() {
 }
 
 QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter, const QString& suffix,
-                                     TSaveOption* option) {
+                                     TSaveOption* option, TSaveChoice* choice) {
   QFileDialog dialog(this, title, DialogFolder(document_->FilePath()), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
   QCheckBox* box = nullptr;
-  if (option) {
-    // The desktop's own dialog takes no widgets of ours.
+  QComboBox* combo = nullptr;
+  if (option || choice) {
+    // The desktop's own dialog takes no widgets of ours; ours share a row below its own.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    box = new QCheckBox(option->Text, &dialog);
-    box->setToolTip(option->ToolTip);
-    box->setChecked(option->Checked);
+    auto* row = new QHBoxLayout;
+    if (option) {
+      box = new QCheckBox(option->Text, &dialog);
+      box->setToolTip(option->ToolTip);
+      box->setChecked(option->Checked);
+      row->addWidget(box);
+    }
+    if (choice) {
+      combo = new QComboBox(&dialog);
+      combo->addItems(choice->Items);
+      combo->setCurrentIndex(choice->Chosen);
+      auto* label = new QLabel(choice->Label, &dialog);
+      label->setBuddy(combo);
+      row->addSpacing(dialog.fontMetrics().averageCharWidth() * 2);
+      row->addWidget(label);
+      row->addWidget(combo);
+    }
+    row->addStretch();
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-      grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+      grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
   }
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   if (box) option->Checked = box->isChecked();
+  if (combo) choice->Chosen = combo->currentIndex();
   if (!accepted) return {};
   // Not every dialog adds the default suffix to a name typed without one.
   const QString path = dialog.selectedFiles().first();
@@ -256,12 +276,16 @@ void TScheduleWindow::ExportCsv() {
   TSaveOption fullPrecision{QStringLiteral("Full precision (every digit)"),
                             QStringLiteral("Every figure with all its digits, for another program to read, rather "
                                            "than rounded for reading")};
-  const QString path = AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"), &fullPrecision);
+  TSaveChoice separator{QStringLiteral("&Separator:"),
+                        {QStringLiteral("comma"), QStringLiteral("semicolon with decimal comma")}};
+  const QString path =
+      AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"), &fullPrecision, &separator);
   if (path.isEmpty()) return;
   const TCsvPrecision precision = fullPrecision.Checked ? TCsvPrecision::Full : TCsvPrecision::Reading;
+  const TCsvDialect dialect = separator.Chosen == 1 ? TCsvDialect::Semicolon : TCsvDialect::Comma;
   if (RunGuarded(this, [&] {
         ReplaceFileAtomically(path.toStdString(),
-                              ScheduleCsv(document_->Project(), document_->Results(), precision),
+                              ScheduleCsv(document_->Project(), document_->Results(), precision, dialect),
                               TFileAccess::Document);
       }))
     statusBar()->showMessage(QStringLiteral("Schedule written to %1").arg(FileName(path)));

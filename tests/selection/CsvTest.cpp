@@ -59,3 +59,27 @@ TEST(Csv, FormulaLikeTextIsWrittenAsTextAndReadBackAsItWas) {
   EXPECT_EQ(record, "'=SUM(A1:A9),'+1+2,'-AHU,'@cmd,'\tx,\"'\r=1\",''=x,'''@y,-12.5,+3,-1e-3,'plain,a=b,'-");
   EXPECT_EQ(FieldsOf(ReadCsv(record)), std::vector<Fields>{fields});
 }
+
+TEST(Csv, SeparatorIsTheOneTheHeaderHoldsMostOftenOutsideQuotes) {
+  const struct {
+    std::string text;
+    char separator;
+  } cases[] = {
+      {"tag,flow,pressure\nA;B;C;D\n", ','},
+      {"\xEF\xBB\xBFtag;flow;pressure\n", ';'},
+      {"tag\tflow\tpressure\n", '\t'},
+      {"# a, b, c, d\n\n;;;\r\ntag;flow;\"pressure, static\"\n", ';'},  // after a comment and an empty row
+      {"tag,\"a;b;c\",flow\n", ','},
+      {"tag\n", ','},
+      {"", ','},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DetectCsvSeparator(c.text), c.separator) << c.text;
+}
+
+TEST(Csv, OtherSeparatorsAreReadAndWrittenWithTheirQuotes) {
+  const Fields fields = {"a,b", "c;d", "-1,5", "-1.5", "=x"};
+  const std::string record = CsvRecord(fields, ';');
+  EXPECT_EQ(record, "a,b;\"c;d\";-1,5;-1.5;'=x");
+  EXPECT_EQ(FieldsOf(ReadCsv(record, ';')), std::vector<Fields>{fields});
+  EXPECT_EQ(FieldsOf(ReadCsv("a\tb,c\t\"d\te\"", '\t')), (std::vector<Fields>{{"a", "b,c", "d\te"}}));
+}

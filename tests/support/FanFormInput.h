@@ -39,18 +39,19 @@ inline void ClickModel(const TFanForm& form, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-// Chooses a catalogue as a user does: a click opens the box's list, a click
-// on the entry picks it.
-inline void ChooseCatalogue(const TFanForm& form, int index) {
-  QComboBox* box = form.FileListBox;
+// Chooses an entry of a combo box as a user does: a click opens the box's
+// list, a click on the entry picks it.
+inline void ChooseEntry(QComboBox* box, int index) {
   Click(box);
   QAbstractItemView* view = box->view();
-  if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the catalogue list did not open");
+  if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the list did not open");
   // A release soon after the press that opened the list is not taken as a pick.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   const QRect entry = view->visualRect(view->model()->index(index, 0));
   QTest::mouseMove(view->viewport(), entry.center());
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
 }
+
+inline void ChooseCatalogue(const TFanForm& form, int index) { ChooseEntry(form.FileListBox, index); }
 
 }  // namespace tarvex::test

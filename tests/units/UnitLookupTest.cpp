@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "units/UnitLookup.h"
 
 using namespace tarvex;
@@ -23,8 +25,34 @@ TEST(UnitLookup, NoTwoUnitsOfAKindAnswerToTheSameName) {
     for (int i = 0; i < UnitCount(kind); ++i) {
       EXPECT_EQ(FindUnitIndex(kind, UnitLabel(kind, i)), i) << UnitsTypeName(kind) << " " << UnitLabel(kind, i);
       EXPECT_EQ(FindUnitIndex(kind, UnitIdentifier(kind, i)), i) << UnitsTypeName(kind) << " " << i;
+      for (const std::string& name : {UnitLabel(kind, i), UnitIdentifier(kind, i)})
+        EXPECT_EQ(FindUnitSpelling(kind, name).value_or(TUnitSpelling{-1}).Unit, i) << UnitsTypeName(kind) << " " << name;
     }
   }
+}
+
+TEST(UnitLookup, FindsAUnitAsSpreadsheetsSpellIt) {
+  struct Case { TUnitsType kind; const char* typed; int index; double factor; };
+  const Case cases[] = {
+      {utAirFlowPrim, "m3/h", 2, 1},     {utAirFlowPrim, "m³/h", 2, 1},      {utAirFlowPrim, "M3/S", 0, 1},
+      {utAirFlowPrim, "L/s", 3, 1},      {utAirFlowPrim, "cfm", 4, 1},       {utAirFlowPrim, "m3 / hr", 2, 1},
+      {utAirPressDrop, "Pa", 1, 1},      {utAirPressDrop, "kPa", 0, 1},      {utAirPressDrop, "in wg", 5, 1},
+      {utAirPressDrop, "inwg", 5, 1},    {utAirPressDrop, "in. wg", 5, 1},   {utAirPressDrop, "in. w.c.", 5, 1},
+      {utAirPressDrop, "mm wg", 7, 0.001}, {utAirPressDrop, "mmWG", 7, 0.001}, {utAirPressDrop, "mm H2O", 7, 0.001},
+      {utTemperature, "°C", 0, 1},       {utTemperature, "C", 0, 1},         {utTemperature, "degC", 0, 1},
+      {utTemperature, "deg C", 0, 1},    {utTemperature, "°F", 1, 1},        {utTemperature, "F", 1, 1},
+      {utAltitude, "ft", 1, 1},          {utAltitude, "m", 0, 1},
+  };
+  for (const auto& c : cases) {
+    const auto spelling = FindUnitSpelling(c.kind, c.typed);
+    ASSERT_TRUE(spelling) << c.typed;
+    EXPECT_EQ(spelling->Unit, c.index) << c.typed;
+    EXPECT_EQ(spelling->Factor, c.factor) << c.typed;
+  }
+  // An alias names a unit only of a kind that has it.
+  for (const auto& [kind, typed] : {std::pair{utAirFlowPrim, "C"}, {utAltitude, "in wg"}, {utAirPressDrop, "mm"},
+                                    {utAirFlowPrim, ""}})
+    EXPECT_FALSE(FindUnitSpelling(kind, typed)) << typed;
 }
 
 TEST(UnitLookup, FindsAKindByNameOrOrdinal) {

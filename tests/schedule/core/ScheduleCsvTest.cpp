@@ -1,11 +1,12 @@
 // A schedule as CSV: written with the batch's columns and the schedule's
-// own, read back as the same rows, read from what a spreadsheet makes, and
-// refused with the row and the column of a fault.
+// own, in either dialect, read back as the same rows, read from what
+// spreadsheets make, and refused with the row and the column of a fault.
 #include "schedule/core/ScheduleCsv.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/schedule/core/DutyRow.h"
+#include "tests/support/TempFolder.h"
 
 using namespace tarvex;
 
@@ -104,12 +105,25 @@ TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
                 failedRow);
 }
 
-TEST(ScheduleCsv, ReadsBackTheRowsItWrote) {
+TEST(ScheduleCsv, WritesTheSemicolonDialectWithDecimalCommasInNumbersOnly) {
+  TProject project;
+  project.Rows.push_back(Row("1.5", 1.25, 480.5, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}));
+  project.Rows.back().Service = "Supply; level 1, north";
+  const std::string text = ScheduleCsv(project, {SolvedResult()}, TCsvPrecision::Full, TCsvDialect::Semicolon);
+  EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFtag;flow (m³/s);pressure (Pa);model;speed (rpm);power (kW);")) << text;
+  EXPECT_TRUE(text.find("\r\n1.5;1,25;480,5;ACB-450;1380;0,59;81,2;85,5;1,05;529,2;1,12;") != std::string::npos)
+      << text;
+  EXPECT_TRUE(text.ends_with(";Ready;\"Supply; level 1, north\";1;;;-12,5;1650;65;;;D\r\n")) << text;
+}
+
+TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
   std::vector<TScheduleRow> rows = {
       Row("SF-01", 1.0, 480),
       Row("EF \"roof\", north", 0.1 + 0.2, 1.0 / 3.0, {TAirKind::Density, 1.0911}),
       Row("#3\nkitchen", 3.75, 625.5, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}),
-      Row("Küche ☃", 0, -20),
+      Row("=Küche ☃", 1e-7, 1e-3),
+      Row("-12,5", 1.204, 1.2e6),
+      Row("@1.200", 1234.5, 0.5),
   };
   rows[0].Service = "Supply, level \"1\"";
   rows[0].Catalogue = "Aldermoor";
@@ -119,20 +133,60 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWrote) {
   rows[1].Location = "Roof, grid C4";
   rows[2].Category = TMeasurementCategory::A;
   // The model found for a row without a choice is written, and not read back as one.
-  const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}};
+  const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}, {}, {}};
   const struct {
     int flowUnits, pressureUnits;
   } units[] = {{0, 1}, {3, 5}, {4, 0}, {2, 7}};  // m³/s Pa, l/s InchWg, cfm kPa, m³/hr mHead
-  for (const auto& u : units) {
-    SCOPED_TRACE(testing::Message() << u.flowUnits << ' ' << u.pressureUnits);
-    TProject project;
-    project.Rows = rows;
-    project.FlowUnits = u.flowUnits;
-    project.PressureUnits = u.pressureUnits;
-    const std::vector<TScheduleRow> read = ReadScheduleCsv(ScheduleCsv(project, results));
-    ExpectSameRows(read, rows);
-    if (u.flowUnits == 0 && u.pressureUnits == 1) {
-      EXPECT_EQ(read, rows);  // in the rows' own units, exactly
+  for (const TCsvDialect dialect : {TCsvDialect::Comma, TCsvDialect::Semicolon})
+    for (const auto& u : units) {
+      SCOPED_TRACE(testing::Message() << int(dialect) << ": " << u.flowUnits << ' ' << u.pressureUnits);
+      TProject project;
+      project.Rows = rows;
+      project.FlowUnits = u.flowUnits;
+      project.PressureUnits = u.pressureUnits;
+      for (const TCsvPrecision precision : {TCsvPrecision::Reading, TCsvPrecision::Full}) {
+        const std::vector<TScheduleRow> read = ReadScheduleCsv(ScheduleCsv(project, results, precision, dialect));
+        ExpectSameRows(read, rows);
+        if (u.flowUnits == 0 && u.pressureUnits == 1) {
+          EXPECT_EQ(read, rows);  // in the rows' own units, exactly
+        }
+      }
+    }
+}
+
+// The same three rows as three spreadsheets save them: Excel's "CSV UTF-8"
+// (comma, byte-order mark, m³/h and Pa), a German Excel's CSV (semicolon,
+// decimal comma, Windows-1252, m3/h and in wg), and tab-separated text with
+// either decimal mark (L/s, mm wg, F and ft). Unknown columns are ignored.
+TEST(ScheduleCsv, ReadsTheDialectsOfSpreadsheets) {
+  const double pascalsPerInchWg = 249.08891;
+  TScheduleRow supply = Row("AHU-1", 1.25, 2 * pascalsPerInchWg);
+  supply.Service = "Zuluft Büro";
+  supply.Catalogue = "Aldermoor";
+  supply.Model = "ACB-450";
+  TScheduleRow extract = Row("EF-2, roof", 0.35, 1.5 * pascalsPerInchWg, {TAirKind::Density, 1.15});
+  extract.Service = "Abluft";
+  TScheduleRow kitchen = Row("KE-3", 0.25, 0.5 * pascalsPerInchWg, {TAirKind::Conditions, 1.2, 35, 1500, 40});
+  kitchen.Service = "Küche";
+  const std::vector<TScheduleRow> expected = {supply, extract, kitchen};
+  for (const char* fixture :
+       {"comma-utf8-bom.csv", "semicolon-decimal-comma-windows1252.csv", "tab-separated.tsv"}) {
+    SCOPED_TRACE(fixture);
+    const std::vector<TScheduleRow> rows =
+        ReadScheduleCsv(test::ReadFile(std::string(TARVEX_SOURCE_DIR "/tests/data/schedule-csv/") + fixture));
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(expected[i].Tag);
+      EXPECT_NEAR(rows[i].Flow, expected[i].Flow, 1e-12);
+      EXPECT_NEAR(rows[i].Pressure, expected[i].Pressure, 1e-4);
+      EXPECT_NEAR(rows[i].Air.Temperature, expected[i].Air.Temperature, 1e-9);
+      EXPECT_NEAR(rows[i].Air.Altitude, expected[i].Air.Altitude, 1e-4);
+      TScheduleRow numbersAside = rows[i];
+      numbersAside.Flow = expected[i].Flow;
+      numbersAside.Pressure = expected[i].Pressure;
+      numbersAside.Air.Temperature = expected[i].Air.Temperature;
+      numbersAside.Air.Altitude = expected[i].Air.Altitude;
+      EXPECT_EQ(numbersAside, expected[i]);
     }
   }
 }
@@ -174,6 +228,28 @@ TEST(ScheduleCsv, ReadsASpreadsheetsScheduleInItsUnitsAndOrder) {
   }
 }
 
+TEST(ScheduleCsv, ReadsEitherDecimalMarkWhereNoThousandsSeparatorCanBe) {
+  const struct {
+    std::string text;
+    double flow;
+  } cases[] = {
+      {"tag,flow,pressure\nA,1.200,480\n", 1.2},     // a comma-separated file's point is decimal
+      {"tag;flow;pressure\nA;1,200;480\n", 1.2},     // and so is a semicolon-separated file's comma
+      {"tag;flow;pressure\nA;1.25;480\n", 1.25},
+      {"tag;flow;pressure\nA;0.125;480\n", 0.125},   // a lone 0 separates no thousands
+      {"tag;flow;pressure\nA;1234.567;480\n", 1234.567},
+      {"tag;flow;pressure\nA;1,5E+03;480\n", 1500},
+      {"tag\tflow\tpressure\nA\t1,2500\t480\n", 1.25},
+      {"tag\tflow\tpressure\nA\t0,75\t480\n", 0.75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<TScheduleRow> rows = ReadScheduleCsv(c.text);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].Flow, c.flow);
+  }
+}
+
 TEST(ScheduleCsv, ReadsTheBatchCommandsScheduleWithoutUnits) {
   const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure\nAHU-1,1.6,780\n");
   EXPECT_EQ(rows, (std::vector<TScheduleRow>{Row("AHU-1", 1.6, 780)}));
@@ -187,8 +263,6 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
       {"# only a comment\n\n", "no header row: the first row names the columns, at least tag, flow and pressure"},
       {"flow,pressure\n1,480\n",
        "row 1: the header has no 'tag' column; a schedule needs at least tag, flow and pressure"},
-      {"tag;flow;pressure\nA;1;480\n",
-       "row 1: the fields are separated by semicolons; a schedule's CSV separates them with commas"},
       {"tag,flow (furlongs/s),pressure\n",
        "row 1, flow (furlongs/s): 'furlongs/s' is not a unit of flow (m³/s, m³/min, m³/hr, l/s, cfm)"},
       {"tag,flow,pressure,humidity (g/kg)\n", "row 1, humidity (g/kg): 'g/kg' is not a unit of humidity (%)"},
@@ -206,8 +280,48 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
       {"tag,flow,pressure\n\"A,1,480\nB,1,480\n", "row 2: a quote is left open"},
       {"tag,flow,pressure,air density,temperature\nA,1,480,1.1,30\n",
        "row 2, air density: give the air density or the temperature, altitude and humidity, not both"},
-      {"tag,flow,pressure\nK\xfc" "che,1,480\n", "row 2: not UTF-8 text; save the schedule as CSV in UTF-8"},
-      {std::string("tag,flow,pressure\nA\0,1,480\n", 27), "row 2: not UTF-8 text; save the schedule as CSV in UTF-8"},
+      {std::string("tag,flow,pressure\nA\0,1,480\n", 27),
+       "row 2: a NUL byte, which no text holds; save the schedule as CSV"},
+      // What the editor refuses.
+      {"tag,flow,pressure\nA,1,480\n ,1,480\n", "row 3, tag: empty; every fan of a schedule has a tag"},
+      {"tag,flow (l/s),pressure\nA,-350,480\n", "row 2, flow: '-350' is not a positive number"},
+      {"tag;flow;pressure\nA;1;0,0\n", "row 2, pressure: '0,0' is not a positive number"},
+      {"tag,flow,pressure,air density\nA,1,480,0\n",
+       "row 2, air density: Air density (kg/m³) must be a positive number, not 0"},
+      {"tag,flow,pressure,temperature (°F)\nA,1,480,2000\n",
+       "row 2, temperature: Temperature (°C) must lie between -100 and 1000"},
+      {"tag,flow,pressure,temperature,altitude (ft)\nA,1,480,20,40000\n",
+       "row 2, altitude: Altitude (m) must lie between -500 and 11000"},
+      {"tag,flow,pressure,temperature,humidity\nA,1,480,20,101\n",
+       "row 2, humidity: Relative humidity (%) must lie between 0 and 100"},
+      {"tag,flow,pressure,temperature,altitude,humidity\nA,1,480,99,11000,100\n",
+       "row 2, humidity: Air at 99 °C and 11000 m cannot hold 100 % relative humidity"},
+      // An altitude or humidity alone is no air at 20 °C.
+      {"tag,flow,pressure,temperature,altitude,humidity\nA,1,480,30,,\nB,1,480\nC,1,480,,1500,50\n",
+       "row 4, altitude: give the temperature too; the air's density needs it with the altitude and humidity"},
+      {"tag,flow,pressure,humidity\nA,1,480,50\n",
+       "row 2, humidity: give the temperature too; the air's density needs it with the altitude and humidity"},
+      // Numbers that have, or may have, a thousands separator.
+      {"tag,flow (m3/h),pressure\nA,\"1,200\",480\n",
+       "row 2, flow: '1,200' has a comma; in a comma-separated file a number takes a decimal point and no "
+       "thousands separator"},
+      {"tag,flow (m3/h),pressure\nA,\"1,200.5\",480\n",
+       "row 2, flow: '1,200.5' has a thousands separator; write the number without one"},
+      {"tag;flow (m3/h);pressure\nA;1.200,5;480\n",
+       "row 2, flow: '1.200,5' has a thousands separator; write the number without one"},
+      {"tag;flow (m3/h);pressure\nA;1 200;480\n",
+       "row 2, flow: '1 200' has a thousands separator; write the number without one"},
+      {"tag;flow (m3/h);pressure\nA;1\xA0" "200;480\n",
+       "row 2, flow: '1\xC2\xA0" "200' has a thousands separator; write the number without one"},
+      {"tag;flow (m3/h);pressure\nA;1.200;480\n",
+       "row 2, flow: '1.200' might have a thousands separator; write it without one, or with other than three "
+       "decimals"},
+      {"tag\tflow (m3/h)\tpressure\nA\t1,200\t480\n",
+       "row 2, flow: '1,200' might have a thousands separator; write it without one, or with other than three "
+       "decimals"},
+      {"tag\tflow (m3/h)\tpressure\nA\t1000\t-1.500\n",
+       "row 2, pressure: '-1.500' might have a thousands separator; write it without one, or with other than "
+       "three decimals"},
   };
   for (const auto& c : cases) EXPECT_EQ(CsvError(c.text), c.message) << c.text;
 }

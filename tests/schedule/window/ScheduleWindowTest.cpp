@@ -16,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -41,6 +42,7 @@
 #include "schedule/window/ScheduleModel.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/window/ScheduleWindow.h"
+#include "tests/support/FanFormInput.h"
 #include "tests/support/TempFolder.h"
 
 using namespace tarvex;
@@ -270,6 +272,7 @@ class ScheduleWindowTest : public QObject {
   void resultColumnsShowSoundMotorAndVerdicts();
   void failingRowsOnlyStaysRightAsTheRowsChange();
   void csvExportTakesFullPrecisionFromItsCheckBox();
+  void csvExportedWithSemicolonsImportsAsTheSameRows();
 
  private:
   // Opens File > Project properties, and lets fill act on the dialog.
@@ -294,6 +297,7 @@ class ScheduleWindowTest : public QObject {
   bool acceptDialogs_ = false;
   std::function<void(QDialog*)> drive_;  // acts on the next other modal dialog, in place of the closer
   bool checkFullPrecision_ = false;      // the closer clicks the save dialog's check box first
+  bool chooseSemicolons_ = false;        // the closer picks the semicolon separator in the save dialog first
   bool cancelProgress_ = false;    // the closer cancels a progress dialog
   bool progressCancelled_ = false;  // and says it did
 };
@@ -350,6 +354,16 @@ void ScheduleWindowTest::FillFileDialog(QFileDialog* dialog) {
     const QPoint indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
     QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
   }
+  if (std::exchange(chooseSemicolons_, false)) {
+    QComboBox* separator = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text() == QStringLiteral("&Separator:")) separator = qobject_cast<QComboBox*>(label->buddy());
+    if (!separator || separator->currentText() != QStringLiteral("comma")) return dialog->reject();
+    // The list opens and is clicked at leisure, without the closer stepping in.
+    closer_.stop();
+    test::ChooseEntry(separator, separator->findText(QStringLiteral("semicolon with decimal comma")));
+    closer_.start();
+  }
   QTest::keyClicks(nameEdit, std::exchange(fileName_, {}));
   // The list of completions that typing opens would swallow the click.
   if (QWidget* completions = QApplication::activePopupWidget()) completions->close();
@@ -365,6 +379,7 @@ void ScheduleWindowTest::init() {
   acceptDialogs_ = false;
   drive_ = {};
   checkFullPrecision_ = false;
+  chooseSemicolons_ = false;
   cancelProgress_ = false;
   progressCancelled_ = false;
 }
@@ -1385,6 +1400,22 @@ void ScheduleWindowTest::tagColumnStaysInViewScrolledRight() {
   QCOMPARE(window->Document()->Row(1).Tag, "AHU-20");
   QCOMPARE(table->horizontalScrollBar()->value(), scrolled);
   answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::csvExportedWithSemicolonsImportsAsTheSameRows() {
+  const auto window = Open(WriteSample("semicolons.tarvex"));
+  const TScheduleDocument& document = *window->Document();
+  chooseSemicolons_ = true;
+  fileName_ = QStringLiteral("semicolons.csv");
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export CSV..."));
+  QVERIFY(!chooseSemicolons_);
+  QCOMPARE(test::ReadFile((projects_.path() + "/semicolons.csv").toStdString()),
+           ScheduleCsv(document.Project(), document.Results(), TCsvPrecision::Reading, TCsvDialect::Semicolon));
+
+  fileName_ = QStringLiteral("semicolons.csv");
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Import CSV..."));
+  const std::vector<TScheduleRow>& rows = document.Project().Rows;
+  QCOMPARE(std::vector<TScheduleRow>(rows.begin() + 3, rows.end()), SampleProject().Rows);
 }
 
 QTEST_MAIN(ScheduleWindowTest)
