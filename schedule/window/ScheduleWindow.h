@@ -104,6 +104,7 @@ class TScheduleWindow : public QMainWindow {
   void DeleteRows();
   void SelectFan();
   void FindBest();
+  void EditRowRules();
   void SetUnits(int column, int unitIndex);
   void TableDoubleClicked(const QModelIndex& index);
   int CurrentRow() const;
@@ -133,6 +134,7 @@ class TScheduleWindow : public QMainWindow {
   QAction* addRowAction_ = nullptr;
   QAction* deleteRowsAction_ = nullptr;
   QAction* selectAction_ = nullptr;
+  QAction* rowRulesAction_ = nullptr;
   QAction* findBestAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QMenu* flowUnitsMenu_ = nullptr;
