@@ -18,6 +18,8 @@
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "platform/FileSystem.h"
+#include "schedule/core/ProjectFile.h"
+#include "selection/SelectionRules.h"
 
 namespace tarvex {
 
@@ -25,14 +27,33 @@ namespace {
 
 constexpr std::size_t kDefaultLimit = 20;
 
-TSearchFilters FiltersOf(const TCliArgs& args) {
-  return {NumberOption(args, "--max-sound"), NumberOption(args, "--min-efficiency"), NumberOption(args, "--min-fei"),
-          NumberOption(args, "--max-speed-fraction"), NumberOption(args, "--max-power"), args.EcodesignPass};
+// The settings of the project named by --rules, whose rules of the automatic
+// choice the search takes; none without --rules.
+std::optional<TProjectSettings> RulesProjectOf(const TCliArgs& args) {
+  const auto given = args.Values.find("--rules");
+  if (given == args.Values.end()) return std::nullopt;
+  return ReadProject(given->second).Settings;  // raises, with the file and the reason
 }
 
-TSearchOrder OrderOf(const TCliArgs& args) {
+// The filters given, each in place of the project's rule.
+TSearchFilters FiltersOf(const TCliArgs& args, const std::optional<TProjectSettings>& project) {
+  TSearchFilters filters = project ? RuleFilters(project->Rules, project->FeiLimit) : TSearchFilters{};
+  const auto given = [&args](const char* option, std::optional<double>& filter) {
+    if (const auto value = NumberOption(args, option)) filter = value;
+  };
+  given("--max-sound", filters.MaxSound);
+  given("--min-efficiency", filters.MinEfficiency);
+  given("--min-fei", filters.MinFei);
+  given("--max-speed-fraction", filters.MaxSpeedFraction);
+  given("--max-power", filters.MaxPower);
+  filters.EcodesignPass = filters.EcodesignPass || args.EcodesignPass;
+  return filters;
+}
+
+// --sort, else the project's rule, else power.
+TSearchOrder OrderOf(const TCliArgs& args, const std::optional<TProjectSettings>& project) {
   const auto given = args.Values.find("--sort");
-  if (given == args.Values.end()) return TSearchOrder::Power;
+  if (given == args.Values.end()) return project ? BestByOrder(project->Rules.BestBy) : TSearchOrder::Power;
   if (const auto order = SearchOrderNamed(given->second)) return *order;
   throw ECliUsage("unknown --sort '" + given->second + "'; valid: " + SearchOrderNames());
 }
@@ -192,9 +213,11 @@ void WriteSearchText(const std::vector<TSearchResult>& results, std::ostream& ou
 int RunSearch(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[0], "FLOW", args.Flow);
   const double pressure = QuantityArgument(args.Positional[1], "PRESSURE", args.Pressure);
-  const TSelectionOptions options = SelectionOptionsOf(args);
-  const TSearchFilters filters = FiltersOf(args);
-  const TSearchOrder order = OrderOf(args);
+  const std::optional<TProjectSettings> project = RulesProjectOf(args);
+  TSelectionOptions options = SelectionOptionsOf(args);
+  if (project && !args.Values.contains("--min-fei")) options.MinFei = project->FeiLimit;
+  const TSearchFilters filters = FiltersOf(args, project);
+  const TSearchOrder order = OrderOf(args, project);
   const std::size_t limit = LimitOf(args);
   if (args.Json && args.Csv) throw ECliUsage("give --json or --csv, not both");
 

@@ -20,6 +20,7 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--max-sound", "DB", coSearch},            {"--min-efficiency", "PERCENT", coSearch},
     {"--max-speed-fraction", "X", coSearch},    {"--max-power", "KW", coSearch},
     {"--sort", "KEY", coSearch},                {"--limit", "N", coSearch},
+    {"--rules", "PROJECT", coSearch},
 };
 
 // The physical ranges of the options that take a figure; outside them a value

@@ -16,22 +16,8 @@ namespace {
 constexpr std::pair<const char*, TSearchOrder> kOrders[] = {
     {"power", TSearchOrder::Power}, {"efficiency", TSearchOrder::Efficiency}, {"fei", TSearchOrder::Fei},
     {"sound", TSearchOrder::Sound}, {"speed", TSearchOrder::Speed},           {"deviation", TSearchOrder::Deviation},
+    {"bep", TSearchOrder::Bep},
 };
-
-// The result's figure for the order, lower is better; a missing figure last.
-double SortKey(const TModelAnswer& answer, TSearchOrder order) {
-  const TDutyPoint& p = answer.Point;
-  constexpr double kLast = std::numeric_limits<double>::infinity();
-  switch (order) {
-    case TSearchOrder::Power: return p.DutyPower;
-    case TSearchOrder::Efficiency: return -p.DutyEfficiency;
-    case TSearchOrder::Fei: return answer.Figures && answer.Figures->FeiTotal ? -*answer.Figures->FeiTotal : kLast;
-    case TSearchOrder::Sound: return p.DutySoundPower;
-    case TSearchOrder::Speed: return p.DutySpeed;
-    case TSearchOrder::Deviation: return answer.Deviation;
-  }
-  return kLast;
-}
 
 // The reason a figure fails its filter: above a maximum or below a minimum.
 std::string Beyond(const char* what, std::optional<double> value, std::optional<double> limit, bool maximum,
@@ -71,10 +57,25 @@ TCatalogueFiles CatalogueFiles(const std::vector<std::string>& paths) {
   return found;
 }
 
-std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filters) {
-  if (answer.Status != fsReady || !answer.Point.Computed || !answer.Figures) return ModelStatusText(answer);
+double OrderKey(const TModelAnswer& answer, TSearchOrder order) {
   const TDutyPoint& p = answer.Point;
-  const TSelectionFigures& f = *answer.Figures;
+  constexpr double kLast = std::numeric_limits<double>::infinity();
+  const std::optional<TSelectionFigures>& f = answer.Figures;
+  switch (order) {
+    case TSearchOrder::Power: return p.DutyPower;
+    case TSearchOrder::Efficiency: return -p.DutyEfficiency;
+    case TSearchOrder::Fei: return f && f->FeiTotal ? -*f->FeiTotal : kLast;
+    case TSearchOrder::Sound: return p.DutySoundPower;
+    case TSearchOrder::Speed: return p.DutySpeed;
+    case TSearchOrder::Deviation: return answer.Deviation;
+    case TSearchOrder::Bep: return f && f->BepFlowRatio ? std::abs(*f->BepFlowRatio - 1) : kLast;
+  }
+  return kLast;
+}
+
+std::string PassedLimit(const TModelAnswer& answer, const TSearchFilters& filters) {
+  const TDutyPoint& p = answer.Point;
+  const TSelectionFigures f = answer.Figures.value_or(TSelectionFigures{});
   for (const std::string& reason :
        {Beyond("sound", p.DutySoundPower, filters.MaxSound, true, "%0.1f dB"),
         Beyond("efficiency", p.DutyEfficiency, filters.MinEfficiency, false, "%0.1f %%"),
@@ -82,6 +83,13 @@ std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filt
         Beyond("speed fraction", f.SpeedFraction, filters.MaxSpeedFraction, true, "%0.3f"),
         Beyond("power", p.DutyPower, filters.MaxPower, true, "%0.2f kW")})
     if (!reason.empty()) return reason;
+  return "";
+}
+
+std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filters) {
+  if (answer.Status != fsReady || !answer.Point.Computed || !answer.Figures) return ModelStatusText(answer);
+  if (std::string reason = PassedLimit(answer, filters); !reason.empty()) return reason;
+  const TSelectionFigures& f = *answer.Figures;
   if (filters.EcodesignPass && f.Ecodesign.Verdict != TEcodesignVerdict::Meets)
     return std::string("ecodesign ") + EcodesignVerdictText(f.Ecodesign.Verdict) + " (--ecodesign-pass)";
   return "";
@@ -92,8 +100,8 @@ void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::
                                           [](const TSearchResult& r) { return r.Reason.empty(); });
   // A model beyond its speed limits never goes ahead of one within them.
   std::stable_sort(results.begin(), rest, [order](const TSearchResult& a, const TSearchResult& b) {
-    return std::pair(BeyondSpeedLimits(a.Answer.Figures), SortKey(a.Answer, order)) <
-           std::pair(BeyondSpeedLimits(b.Answer.Figures), SortKey(b.Answer, order));
+    return std::pair(BeyondSpeedLimits(a.Answer.Figures), OrderKey(a.Answer, order)) <
+           std::pair(BeyondSpeedLimits(b.Answer.Figures), OrderKey(b.Answer, order));
   });
   for (auto it = results.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(limit, rest - results.begin()));
        it != rest; ++it)

@@ -12,8 +12,9 @@
 namespace tarvex {
 
 // The orders a search can list its results in, by name: power, efficiency,
-// fei, sound, speed, deviation.
-enum class TSearchOrder { Power, Efficiency, Fei, Sound, Speed, Deviation };
+// fei, sound, speed, deviation, bep (duty flow nearest the best-efficiency
+// flow).
+enum class TSearchOrder { Power, Efficiency, Fei, Sound, Speed, Deviation, Bep };
 std::optional<TSearchOrder> SearchOrderNamed(std::string_view name);
 // "power, efficiency, ...": the names, for messages.
 std::string SearchOrderNames();
@@ -45,6 +46,14 @@ struct TCatalogueFiles {
   std::vector<std::pair<std::string, std::string>> Unlisted;  // folder, reason
 };
 TCatalogueFiles CatalogueFiles(const std::vector<std::string>& paths);
+
+// The answer's figure for the order, lower is better; a missing figure last.
+double OrderKey(const TModelAnswer& answer, TSearchOrder order);
+
+// The first limit of the filters that the figures of a Ready answer pass
+// ("sound 81.4 dB above the limit of 75"); the ecodesign verdict is not
+// judged here. Empty when none.
+std::string PassedLimit(const TModelAnswer& answer, const TSearchFilters& filters);
 
 // Why an answer is left out: its status when it is not Ready, or the first
 // filter it fails; empty when it is kept.

@@ -46,8 +46,36 @@ TJson AirJson(const TRowAir& air) {
   return json;
 }
 
+// The limits of the rules in a file, with the values they may hold.
+struct TRuleLimit {
+  const char* Key;
+  TRuleRange Range;
+};
+constexpr TRuleLimit kMaxSpeedFraction{"max_speed_fraction", kMaxSpeedFractionRange};
+constexpr TRuleLimit kMinEfficiency{"min_efficiency", kMinEfficiencyRange};
+constexpr TRuleLimit kMaxLwA{"max_lwa", kMaxLwARange};
+constexpr TRuleLimit kMinFei{"min_fei", kMinFeiRange};
+constexpr const char* kEcodesignRequired = "ecodesign_required";
+constexpr const char* kBestBy = "best_by";
+
+void PutOptional(TJson& json, const char* key, const std::optional<double>& value) {
+  if (value) json[key] = *value;
+}
+
+// A row's own rules: only those it has.
+TJson RowRulesJson(const TRowRules& rules) {
+  TJson json = TJson::object();
+  PutOptional(json, kMaxSpeedFraction.Key, rules.MaxSpeedFraction);
+  PutOptional(json, kMinEfficiency.Key, rules.MinEfficiency);
+  PutOptional(json, kMaxLwA.Key, rules.MaxLwA);
+  PutOptional(json, kMinFei.Key, rules.MinFei);
+  if (rules.EcodesignRequired) json[kEcodesignRequired] = *rules.EcodesignRequired;
+  if (rules.BestBy) json[kBestBy] = BestByName(*rules.BestBy);
+  return json;
+}
+
 TJson RowJson(const TScheduleRow& row) {
-  return {{"tag", row.Tag},
+  TJson json = {{"tag", row.Tag},
           {"service", row.Service},
           {"quantity", row.Quantity},
           {"location", row.Location},
@@ -58,6 +86,8 @@ TJson RowJson(const TScheduleRow& row) {
           {"scope", row.Scope},
           {"catalogue", row.Catalogue},
           {"model", row.Model}};
+  if (row.Rules != TRowRules{}) json["rules"] = RowRulesJson(row.Rules);
+  return json;
 }
 
 TJson IdentityJson(const TProjectIdentity& identity) {
@@ -67,10 +97,17 @@ TJson IdentityJson(const TProjectIdentity& identity) {
 }
 
 TJson SettingsJson(const TProjectSettings& settings) {
-  return {{"supply", settings.Supply},
-          {"sound_distance", settings.Sound.Distance},
-          {"directivity", DirectivityName(settings.Sound.Directivity)},
-          {"fei_limit", settings.FeiLimit}};
+  const TSelectionRules& rules = settings.Rules;
+  TJson json = {{"supply", settings.Supply},
+                {"sound_distance", settings.Sound.Distance},
+                {"directivity", DirectivityName(settings.Sound.Directivity)},
+                {"fei_limit", settings.FeiLimit},
+                {kMaxSpeedFraction.Key, rules.MaxSpeedFraction}};
+  PutOptional(json, kMinEfficiency.Key, rules.MinEfficiency);
+  PutOptional(json, kMaxLwA.Key, rules.MaxLwA);
+  json[kEcodesignRequired] = rules.EcodesignRequired;
+  json[kBestBy] = BestByName(rules.BestBy);
+  return json;
 }
 
 // nlohmann's message without its exception prefix, the parser's context and
@@ -161,6 +198,24 @@ class TProjectReader {
     if (Optional(object, key)) value = Text(object, key);
   }
 
+  // A number of a rule, when the object has it: refused outside its limits.
+  std::optional<double> RuleNumber(const TNode& object, const TRuleLimit& limit) const {
+    if (!Optional(object, limit.Key)) return std::nullopt;
+    const double value = Number(object, limit.Key);
+    if (!(value >= limit.Range.Lowest && value <= limit.Range.Highest))
+      Fail(object.Pointer + "/" + limit.Key, "expected a number from " + RoundTripNumber(limit.Range.Lowest) +
+                                                 " to " + RoundTripNumber(limit.Range.Highest) + ", found " +
+                                                 RoundTripNumber(value));
+    return value;
+  }
+
+  std::optional<bool> OptionalBool(const TNode& object, const char* key) const {
+    const auto node = Optional(object, key);
+    if (!node) return std::nullopt;
+    Expect(*node, node->Value.is_boolean(), "true or false");
+    return node->Value.get<bool>();
+  }
+
   // A text that must be one of the names given: the value read by fromName.
   template <class FromName>
   auto Named(const TNode& object, const char* key, const char* names, FromName fromName) const {
@@ -168,6 +223,34 @@ class TProjectReader {
     const auto value = fromName(name.c_str());
     if (!value) Fail(object.Pointer + "/" + key, std::string("expected ") + names + ", found \"" + name + "\"");
     return *value;
+  }
+
+  std::optional<TBestBy> OptionalBestBy(const TNode& object) const {
+    if (!Optional(object, kBestBy)) return std::nullopt;
+    return Named(object, kBestBy,
+                 "\"lowest-power\", \"highest-efficiency\", \"nearest-bep\", \"lowest-lwa\" or \"nominal-flow\"",
+                 BestByFromName);
+  }
+
+  TRowRules RowRules(const TNode& row) const {
+    TRowRules rules;
+    if (!Optional(row, "rules")) return rules;
+    const TNode node = Object(row, "rules");
+    rules.MaxSpeedFraction = RuleNumber(node, kMaxSpeedFraction);
+    rules.MinEfficiency = RuleNumber(node, kMinEfficiency);
+    rules.MaxLwA = RuleNumber(node, kMaxLwA);
+    rules.MinFei = RuleNumber(node, kMinFei);
+    rules.EcodesignRequired = OptionalBool(node, kEcodesignRequired);
+    rules.BestBy = OptionalBestBy(node);
+    return rules;
+  }
+
+  void ReadRules(const TNode& settings, TSelectionRules& rules) const {
+    rules.MaxSpeedFraction = RuleNumber(settings, kMaxSpeedFraction).value_or(rules.MaxSpeedFraction);
+    rules.MinEfficiency = RuleNumber(settings, kMinEfficiency);
+    rules.MaxLwA = RuleNumber(settings, kMaxLwA);
+    rules.EcodesignRequired = OptionalBool(settings, kEcodesignRequired).value_or(rules.EcodesignRequired);
+    rules.BestBy = OptionalBestBy(settings).value_or(rules.BestBy);
   }
 
   double WholeNumber(const TNode& node) const {
@@ -232,6 +315,7 @@ class TProjectReader {
     result.Scope = Text(row, "scope");
     result.Catalogue = Text(row, "catalogue");
     result.Model = Text(row, "model");
+    result.Rules = RowRules(row);
     return result;
   }
 
@@ -269,6 +353,7 @@ class TProjectReader {
         Fail(node.Pointer + "/fei_limit",
              "expected a number of 0 or more, found " + RoundTripNumber(settings.FeiLimit));
     }
+    ReadRules(node, settings.Rules);
     return settings;
   }
 

@@ -11,8 +11,12 @@ namespace tarvex {
 
 // The format this program writes; a file of a higher one is refused. Format 2
 // added the project's identity and settings and each row's quantity, location
-// and measurement category; a format 1 file reads with their defaults.
-inline constexpr int kProjectFormat = 2;
+// and measurement category; format 3 the rules of the automatic choice, the
+// project's and each row's own. An older file reads with their defaults.
+// (A reader passes over keys it does not know, so a program of format 2
+// would open a file with rules, choose by other rules and save it without
+// them: rules are a new format, which it refuses.)
+inline constexpr int kProjectFormat = 3;
 
 // A project that cannot be read: the message says which file, where in it
 // (the JSON pointer or line and column) and why. Nothing is changed.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fan/OctaveSound.h"
+#include "selection/SelectionRules.h"
 
 namespace tarvex {
 
@@ -23,7 +24,8 @@ struct TProjectIdentity {
 struct TProjectSettings {
   std::string Supply = "400 V 3~ 50 Hz";
   TSoundOptions Sound;     // distance 1.5 m, hemisphere
-  double FeiLimit = 1.00;  // ASHRAE 90.1 / IECC: the least FEI at the duty
+  double FeiLimit = 1.00;  // ASHRAE 90.1 / IECC: the least FEI at the duty; a rule of the choice too
+  TSelectionRules Rules;   // the other rules of the choice
   bool operator==(const TProjectSettings&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "selection/ModelChoice.h"
@@ -139,31 +140,85 @@ std::vector<std::string> ScopeNames(const TScheduleRow& row, const TCatalogueFol
   return row.Scope.empty() ? folder.Names() : std::vector<std::string>{row.Scope};
 }
 
-// The duty of a checked row solved on the best model of its scope: the
-// qualifying answer of least deviation, one within its speed limits before
-// any beyond them, the first catalogue among equals.
+// A model of the row's scope that solves its duty, judged by the rules.
+struct TJudged {
+  std::size_t Catalogue = 0;  // place in the scope's catalogues
+  TModelAnswer Answer;
+  std::string Breaks;         // the rule it breaks; empty when none
+};
+
+// Whether the model's duty solved to Ready, within its speed limits or not:
+// a speed beyond them breaks a rule, any other status rules it out.
+bool Offered(const TModelAnswer& answer) {
+  return answer.Qualifies && answer.Fault.empty() && answer.Point.Computed && answer.Status == fsReady &&
+         answer.Figures;
+}
+
+// The rules' order: a model that keeps to them before one that breaks one,
+// then by the rule's figure, the first catalogue and then the first model
+// among equals.
+bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
+  return std::tuple(!a.Breaks.empty(), OrderKey(a.Answer, order), a.Catalogue, a.Answer.Index) <
+         std::tuple(!b.Breaks.empty(), OrderKey(b.Answer, order), b.Catalogue, b.Answer.Index);
+}
+
+// The answers of every model of the open catalogue (the model search's
+// choice first), or why it has none to give: its fault, or the search's own
+// status when no model qualifies. beyondNumbers is set when the search's
+// choice gives figures beyond the range of numbers.
+std::optional<std::string> CatalogueAnswers(TFan& fan, const TScheduleRow& row, const TSelectionOptions& options,
+                                            std::vector<TModelAnswer>& answers, bool& beyondNumbers) {
+  if (const auto fault = CatalogueFault([&] { answers = RankAnswers(fan, row.Flow, row.Pressure, options); }))
+    return fault;
+  const bool clean = !answers.empty() && answers.front().Qualifies &&
+                     std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.Fault.empty(); });
+  if (clean) {
+    beyondNumbers = answers.front().BeyondNumbers;
+    return std::nullopt;
+  }
+  // The model search says why, as find does: the fault that ends it, or the
+  // status of a catalogue without a qualifying model.
+  answers.clear();
+  TModelAnswer found;
+  if (const auto fault = CatalogueFault([&] { found = FindAnswer(fan, row.Flow, row.Pressure, options); }))
+    return fault;
+  beyondNumbers = found.BeyondNumbers;
+  return AnswerStatusText(found);
+}
+
+// The duty of a checked row solved on the best model of its scope under its
+// rules.
 TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
-                      const TSelectionOptions& options) {
+                      const TSelectionOptions& options, const TSelectionRules& rules) {
   const std::vector<std::string> names = ScopeNames(row, folder);
   if (names.empty()) return Failed({}, "No catalogue (*.tfn) found in " + folder.Path());
-  struct TBest {
-    std::string Catalogue, Model;
-    std::pair<bool, double> Rank;  // beyond the speed limits, deviation
-  };
-  std::optional<TBest> best;
+  const TSearchFilters filters = RuleFilters(rules, options.MinFei);
+  const TSearchOrder order = BestByOrder(rules.BestBy);
+  std::optional<TJudged> best;
   std::string reason;  // why the last catalogue looked in has no answer
-  for (const std::string& name : names) {
-    TModelAnswer answer;
-    auto fault = OpenCatalogue(fan, folder, name);
-    if (!fault) fault = CatalogueFault([&] { answer = FindAnswer(fan, row.Flow, row.Pressure, options); });
-    if (!fault && answer.BeyondNumbers) return Failed({}, kBeyondNumbers);
-    if (!fault && !answer.Qualifies) fault = AnswerStatusText(answer);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::vector<TModelAnswer> answers;
+    bool beyondNumbers = false;
+    auto fault = OpenCatalogue(fan, folder, names[i]);
+    if (!fault) fault = CatalogueAnswers(fan, row, options, answers, beyondNumbers);
+    if (beyondNumbers) return Failed({}, kBeyondNumbers);
     if (fault) reason = *fault;
-    else if (const std::pair rank(BeyondSpeedLimits(answer.Figures), answer.Deviation); !best || rank < best->Rank)
-      best = TBest{name, answer.Model, rank};
+    bool offered = false;
+    for (TModelAnswer& answer : answers) {
+      if (!Offered(answer)) continue;
+      offered = true;
+      TJudged judged{i, std::move(answer), {}};
+      judged.Breaks = BrokenRule(judged.Answer, filters);
+      if (!best || JudgedBetter(judged, *best, order)) best = std::move(judged);
+    }
+    if (!fault && !offered) reason = AnswerStatusText(answers.front());
   }
   if (!best) return Failed({}, names.size() == 1 ? reason : kNoModelQualifies);
-  return SolveChosen(fan, folder, row, options, best->Catalogue, best->Model);
+  const std::string& catalogue = names[best->Catalogue];
+  if (!best->Breaks.empty())
+    return Failed({}, "No model keeps to the selection rules: the best, " + best->Answer.Model + " of " + catalogue +
+                          ", breaks one: " + best->Breaks);
+  return SolveChosen(fan, folder, row, options, catalogue, best->Answer.Model);
 }
 
 TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
@@ -172,14 +227,14 @@ TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TSchedule
   if (const auto fault = RowFault(row, settings, options)) return Failed({}, *fault);
   if (!row.Catalogue.empty() && !row.Model.empty())
     return SolveChosen(fan, folder, row, options, row.Catalogue, row.Model);
-  return SolveScope(fan, folder, row, options);
+  return SolveScope(fan, folder, row, options, RowRules(row, settings));
 }
 
 }  // namespace
 
 TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSettings& settings) {
   TSelectionOptions options;
-  options.MinFei = settings.FeiLimit;
+  options.MinFei = row.Rules.MinFei.value_or(settings.FeiLimit);
   options.Sound = settings.Sound;
   options.Category = row.Category;
   CheckSelectionOptions(options);
@@ -194,6 +249,17 @@ TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSet
       break;
   }
   return options;
+}
+
+TSelectionRules RowRules(const TScheduleRow& row, const TProjectSettings& settings) {
+  const TRowRules& own = row.Rules;
+  TSelectionRules rules = settings.Rules;
+  rules.MaxSpeedFraction = own.MaxSpeedFraction.value_or(rules.MaxSpeedFraction);
+  if (own.MinEfficiency) rules.MinEfficiency = own.MinEfficiency;
+  if (own.MaxLwA) rules.MaxLwA = own.MaxLwA;
+  rules.EcodesignRequired = own.EcodesignRequired.value_or(rules.EcodesignRequired);
+  rules.BestBy = own.BestBy.value_or(rules.BestBy);
+  return rules;
 }
 
 std::optional<std::string> RowDutyFault(const TScheduleRow& row, const TProjectSettings& settings) {
@@ -237,9 +303,12 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
   };
   TSelectionOptions options;
   if (RowFault(row, settings, options)) return {};
+  const TSelectionRules rules = RowRules(row, settings);
+  const TSearchFilters filters = RuleFilters(rules, options.MinFei);
+  const TSearchOrder order = BestByOrder(rules.BestBy);
   const TCatalogueFolder folder(commonFilesFolder);
   const std::vector<std::string> names = ScopeNames(row, folder);
-  std::vector<TCandidate> candidates;
+  std::vector<std::pair<TJudged, TCandidate>> found;
   TFan fan;
   report(0, names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -248,21 +317,26 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
     std::vector<TModelAnswer> answers;
     if (!OpenCatalogue(fan, folder, names[i]))
       CatalogueFault([&] { answers = RankAnswers(fan, row.Flow, row.Pressure, options); });
-    // The qualifying answers come first, best first.
-    for (const TModelAnswer& answer : answers) {
-      if (!answer.Qualifies) break;
+    for (TModelAnswer& answer : answers) {
+      if (!Offered(answer)) continue;
       if (cancelled()) return {};
       TRowResult result = SolveChosen(fan, folder, row, options, names[i], answer.Model);
-      // A fan beyond its speed limits is offered too, after those within them.
-      if (ShowsOperatingPoint(result))
-        candidates.push_back({names[i], answer.Model, std::move(result), answer.Deviation, 0});
+      if (!ShowsOperatingPoint(result)) continue;
+      std::string breaks = BrokenRule(answer, filters);
+      TCandidate candidate{names[i], answer.Model, std::move(result), answer.Deviation, 0,
+                           BestByFigure(answer, rules.BestBy), breaks};
+      found.emplace_back(TJudged{i, std::move(answer), std::move(breaks)}, std::move(candidate));
     }
     report(i + 1, names.size());
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
-    return std::pair(!a.Result.Ready, a.Deviation) < std::pair(!b.Result.Ready, b.Deviation);
-  });
-  for (std::size_t i = 0; i < candidates.size(); ++i) candidates[i].Rank = i + 1;
+  std::sort(found.begin(), found.end(),
+            [order](const auto& a, const auto& b) { return JudgedBetter(a.first, b.first, order); });
+  std::vector<TCandidate> candidates;
+  candidates.reserve(found.size());
+  for (auto& [judged, candidate] : found) {
+    candidate.Rank = candidates.size() + 1;
+    candidates.push_back(std::move(candidate));
+  }
   return candidates;
 }
 

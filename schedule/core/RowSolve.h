@@ -15,11 +15,16 @@
 namespace tarvex {
 
 // The selection options of a row: its site density (none for the
-// catalogue's air) and ecodesign category, the project's FEI limit and sound
-// distance, the default motor margin. Raises std::invalid_argument with a
+// catalogue's air) and ecodesign category, its FEI limit (the project's
+// unless the row has its own) and the project's sound distance, the default
+// motor margin. Raises std::invalid_argument with a
 // message for the user when the row's air or the settings are out of range.
 // Settings left out are the defaults of a new project.
 TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSettings& settings = {});
+
+// The rules a row's fan is chosen by: the project's, each in place of which
+// the row may have its own. The least FEI is RowSelectionOptions' MinFei.
+TSelectionRules RowRules(const TScheduleRow& row, const TProjectSettings& settings = {});
 
 // Why the row's duty or air cannot be solved (a flow or pressure that is not a
 // positive number, air out of range), or none.
@@ -33,9 +38,14 @@ std::vector<std::string> CatalogueNames(const std::string& commonFilesFolder);
 // Ready but for a speed beyond the model's limits (its status says so).
 bool ShowsOperatingPoint(const TRowResult& result);
 
-// The row solved. Never throws for a bad row: a duty or air that cannot be
-// used, a missing catalogue or model, or a number of the catalogue that
-// cannot be read end up in the result's Status with Ready false.
+// The row solved: its chosen model, or else the best model of its scope
+// under its rules (among the models that solve the duty to Ready within
+// their speed limits and break no rule, the best by the rule's figure; the
+// first catalogue, then the first model, among equals). Never throws for a
+// bad row: a duty or air that cannot be used, a missing catalogue or model,
+// a number of the catalogue that cannot be read, or a scope whose every
+// model breaks a rule (the status names the rule the best of them breaks)
+// end up in the result's Status with Ready false.
 TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolder,
                     const TProjectSettings& settings = {});
 
@@ -49,7 +59,9 @@ struct TCandidate {
   std::string Model;
   TRowResult Result;      // the row solved with this catalogue and model
   double Deviation = 0;   // what the model search minimises
-  std::size_t Rank = 0;   // place in the search's order, from 1
+  std::size_t Rank = 0;   // place in the rules' order, from 1
+  std::optional<double> RuleFigure;  // the figure the row's rules choose by
+  std::string Breaks;     // the rule it breaks, in words; empty when none
 };
 
 // Progress of a long search: called with the catalogues done and their
@@ -60,7 +72,8 @@ struct TSearchProgress {
 };
 
 // Every model of the row's scope that solves its duty to Ready or beyond its
-// speed limits only, those Ready first, each part by the search's deviation.
+// speed limits only, in the order SolveRow chooses by: those that break no
+// rule first (the first is the row's choice), each part by the rule's figure.
 // Empty when cancelled.
 std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
                                        const TProjectSettings& settings = {}, const TSearchProgress& progress = {});

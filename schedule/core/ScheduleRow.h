@@ -9,6 +9,7 @@
 
 #include "fan/OperatingPoint.h"
 #include "fan/SelectionFigures.h"
+#include "selection/SelectionRules.h"
 
 namespace tarvex {
 
@@ -26,6 +27,18 @@ struct TRowAir {
   double Altitude = 0;       // m, for Conditions
   double Humidity = 0;       // %, 0..100, for Conditions
   bool operator==(const TRowAir&) const = default;
+};
+
+// A row's own rules of the choice, each in place of the project's; none:
+// the project's.
+struct TRowRules {
+  std::optional<double> MaxSpeedFraction;
+  std::optional<double> MinEfficiency;  // %
+  std::optional<double> MaxLwA;         // dB(A)
+  std::optional<double> MinFei;         // in place of the project's FEI limit
+  std::optional<bool> EcodesignRequired;
+  std::optional<TBestBy> BestBy;
+  bool operator==(const TRowRules&) const = default;
 };
 
 // The duty and the choice of one row.
@@ -46,6 +59,7 @@ struct TScheduleRow {
   int Quantity = 1;          // fans of this tag on the project
   std::string Location;      // where they are installed
   TMeasurementCategory Category = TMeasurementCategory::D;  // installation, for the ecodesign verdict
+  TRowRules Rules;
   bool operator==(const TScheduleRow&) const = default;
 };
 

@@ -1,8 +1,10 @@
 #include "schedule/window/CandidatesDialog.h"
 // The candidates side by side: a table the user sorts by clicking its
-// headers (by the numbers, not their texts), first in the search's own order
-// (best first by deviation), and beside it the charts of the candidate under
-// the mouse, or else of the current row. OK, Enter or a double-click chooses.
+// headers (by the numbers, not their texts), first in the order of the row's
+// rules (those that break none first, each part by the rule's figure, which
+// is the first column; those that break one greyed, with the rule named),
+// and beside it the charts of the candidate under the mouse, or else of the
+// current row. OK, Enter or a double-click chooses.
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,6 +19,8 @@
 #include <QVBoxLayout>
 #include <iterator>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "app/ErrorDisplay.h"
 #include "schedule/core/RowTexts.h"
@@ -95,8 +99,24 @@ const TColumn kColumns[] = {
     {"Warnings", WarningsCell},
     {"Status", [](const TCandidate& c, TUnits) { return TextCell(c.Result.Status); }},
     {"Deviation", [](const TCandidate& c, TUnits) { return NumberCell(c.Deviation, "%0.4g"); }},
+    {"Breaks", [](const TCandidate& c, TUnits) { return TextCell(c.Breaks); }},
 };
-constexpr int kRankColumn = 0;
+
+// The figure the rules choose by, with the decimals its own column has.
+TCell RuleCell(const TCandidate& c, TBestBy by) {
+  constexpr const char* kFormats[] = {"%0.2f", "%0.1f", "%0.2f", "%0.1f", "%0.4g"};  // in the order of TBestBy
+  return NumberCell(c.RuleFigure, kFormats[static_cast<int>(by)]);
+}
+
+// The columns shown: the rule's figure first, then the others but the one
+// that shows that figure again.
+std::vector<const TColumn*> ShownColumns(TBestBy by) {
+  std::vector<const TColumn*> shown;
+  for (const TColumn& column : kColumns)
+    if (std::string_view(column.Header) != BestByHeading(by)) shown.push_back(&column);
+  return shown;
+}
+constexpr int kRankColumn = 1;  // after the rule's figure
 
 QString DialogTitle(const TScheduleRow& row) {
   return row.Tag.empty() ? QStringLiteral("Find best")
@@ -106,8 +126,8 @@ QString DialogTitle(const TScheduleRow& row) {
 class TCandidatesDialog : public QDialog {
  public:
   TCandidatesDialog(QWidget* parent, const TScheduleRow& row, const std::vector<TCandidate>& candidates,
-                    const std::string& commonFilesFolder, const TDutyUnits& units)
-      : QDialog(parent), row_(row), candidates_(candidates), units_(units) {
+                    const std::string& commonFilesFolder, const TDutyUnits& units, TBestBy bestBy)
+      : QDialog(parent), row_(row), candidates_(candidates), units_(units), bestBy_(bestBy) {
     setObjectName(QStringLiteral("CandidatesDialog"));
     setWindowTitle(DialogTitle(row));
     FillModel();
@@ -173,20 +193,30 @@ class TCandidatesDialog : public QDialog {
 
  private:
   void FillModel() {
-    model_.setColumnCount(static_cast<int>(std::size(kColumns)));
-    int column = 0;
-    for (const TColumn& each : kColumns) {
-      std::string header = each.Header;
-      if (each.Unit) header += " (" + each.Unit(units_) + ")";
+    const std::vector<const TColumn*> columns = ShownColumns(bestBy_);
+    model_.setColumnCount(static_cast<int>(columns.size()) + 1);
+    model_.setHeaderData(0, Qt::Horizontal, QString::fromUtf8(BestByHeading(bestBy_)));
+    int column = 1;
+    for (const TColumn* each : columns) {
+      std::string header = each->Header;
+      if (each->Unit) header += " (" + each->Unit(units_) + ")";
       model_.setHeaderData(column++, Qt::Horizontal, QString::fromStdString(header));
     }
+    const QBrush greyed = palette().brush(QPalette::Disabled, QPalette::Text);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      const TCandidate& candidate = candidates_[i];
+      std::vector<TCell> cells = {RuleCell(candidate, bestBy_)};
+      for (const TColumn* each : columns) cells.push_back(each->Cell(candidate, units_));
       QList<QStandardItem*> items;
-      for (const TColumn& each : kColumns) {
-        const TCell cell = each.Cell(candidates_[i], units_);
+      for (const TCell& cell : cells) {
         auto* item = new QStandardItem(cell.Text);
         item->setData(cell.Key, kSortRole);
         item->setData(static_cast<qulonglong>(i), kCandidateRole);
+        // A candidate that breaks a rule is greyed, the rule its tip.
+        if (!candidate.Breaks.empty()) {
+          item->setForeground(greyed);
+          item->setToolTip(QStringLiteral("Breaks a rule: %1").arg(QString::fromStdString(candidate.Breaks)));
+        }
         items << item;
       }
       model_.appendRow(items);
@@ -208,6 +238,7 @@ class TCandidatesDialog : public QDialog {
   const TScheduleRow& row_;
   const std::vector<TCandidate>& candidates_;
   const TDutyUnits units_;
+  const TBestBy bestBy_;
   QStandardItemModel model_;
   QSortFilterProxyModel proxy_;
   QTableView* table_ = nullptr;
@@ -237,7 +268,7 @@ std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& r
     ShowMessageBox(parent, "No model of " + scope + " qualifies for the duty.");
     return std::nullopt;
   }
-  TCandidatesDialog dialog(parent, row, *candidates, commonFilesFolder, units);
+  TCandidatesDialog dialog(parent, row, *candidates, commonFilesFolder, units, RowRules(row, settings).BestBy);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Chosen();
 }

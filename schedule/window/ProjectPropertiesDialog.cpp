@@ -1,5 +1,6 @@
 #include "schedule/window/ProjectPropertiesDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -83,18 +84,49 @@ class TProjectPropertiesDialog : public QDialog {
     }
     directivity_->setCurrentIndex(directivity_->findData(static_cast<int>(current.Settings.Sound.Directivity)));
     settingsForm->addRow(QStringLiteral("Dire&ctivity:"), directivity_);
-    feiLimit_ = NumberBox("feiLimit", 0, 10, 2, 0.05, {});
+
+    // The rules of the automatic choice; the FEI limit is one of them.
+    const TSelectionRules& rules = current.Settings.Rules;
+    auto* rulesBox = new QGroupBox(QStringLiteral("Selection rules"));
+    auto* rulesForm = new QFormLayout(rulesBox);
+    maxSpeedFraction_ = NumberBox("maxSpeedFraction", kMaxSpeedFractionRange.Lowest, kMaxSpeedFractionRange.Highest,
+                                  2, 0.05, {});
+    maxSpeedFraction_->setValue(rules.MaxSpeedFraction);
+    maxSpeedFraction_->setToolTip(QStringLiteral("The highest duty speed, as a fraction of the fan's maximum speed"));
+    rulesForm->addRow(QStringLiteral("Maximum speed &fraction:"), maxSpeedFraction_);
+    // At its lowest a limit box shows "none": no limit.
+    minEfficiency_ = NumberBox("minEfficiency", kMinEfficiencyRange.Lowest, kMinEfficiencyRange.Highest, 1, 1,
+                               QStringLiteral(" %"));
+    minEfficiency_->setSpecialValueText(QStringLiteral("none"));
+    minEfficiency_->setValue(rules.MinEfficiency.value_or(kMinEfficiencyRange.Lowest));
+    rulesForm->addRow(QStringLiteral("Minimum effic&iency:"), minEfficiency_);
+    maxLwA_ = NumberBox("maxLwA", kMaxLwARange.Lowest, kMaxLwARange.Highest, 1, 1, QStringLiteral(" dB(A)"));
+    maxLwA_->setSpecialValueText(QStringLiteral("none"));
+    maxLwA_->setValue(rules.MaxLwA.value_or(kMaxLwARange.Lowest));
+    rulesForm->addRow(QStringLiteral("Maximum &LwA:"), maxLwA_);
+    feiLimit_ = NumberBox("feiLimit", kMinFeiRange.Lowest, kMinFeiRange.Highest, 2, 0.05, {});
     feiLimit_->setValue(current.Settings.FeiLimit);
     feiLimit_->setToolTip(QStringLiteral("The least fan energy index at the duty the energy code allows"));
-    settingsForm->addRow(QStringLiteral("&FEI limit:"), feiLimit_);
+    rulesForm->addRow(QStringLiteral("Minimum &FEI (FEI limit):"), feiLimit_);
+    ecodesignRequired_ = new QCheckBox(QStringLiteral("Ecodesign &pass required"));
+    ecodesignRequired_->setObjectName(QStringLiteral("ecodesignRequired"));
+    ecodesignRequired_->setChecked(rules.EcodesignRequired);
+    rulesForm->addRow(ecodesignRequired_);
+    bestBy_ = new QComboBox;
+    bestBy_->setObjectName(QStringLiteral("bestBy"));
+    for (const TBestBy by : kBestBys) bestBy_->addItem(QString::fromUtf8(BestByText(by)), static_cast<int>(by));
+    bestBy_->setCurrentIndex(bestBy_->findData(static_cast<int>(rules.BestBy)));
+    rulesForm->addRow(QStringLiteral("&Best by:"), bestBy_);
     // What the boxes show of the settings, rounded to their decimals.
     shownDistance_ = distance_->value();
     shownFeiLimit_ = feiLimit_->value();
+    shownMaxSpeedFraction_ = maxSpeedFraction_->value();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(names);
     layout->addWidget(settings);
+    layout->addWidget(rulesBox);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -110,18 +142,38 @@ class TProjectPropertiesDialog : public QDialog {
     if (distance_->value() != shownDistance_) properties.Settings.Sound.Distance = distance_->value();
     if (feiLimit_->value() != shownFeiLimit_) properties.Settings.FeiLimit = feiLimit_->value();
     properties.Settings.Sound.Directivity = static_cast<TDirectivity>(directivity_->currentData().toInt());
+    TSelectionRules& rules = properties.Settings.Rules;
+    if (maxSpeedFraction_->value() != shownMaxSpeedFraction_) rules.MaxSpeedFraction = maxSpeedFraction_->value();
+    rules.MinEfficiency = Limit(*minEfficiency_, rules.MinEfficiency);
+    rules.MaxLwA = Limit(*maxLwA_, rules.MaxLwA);
+    rules.EcodesignRequired = ecodesignRequired_->isChecked();
+    rules.BestBy = static_cast<TBestBy>(bestBy_->currentData().toInt());
     return properties;
   }
 
  private:
+  // A limit box's value: none at its lowest ("none"); the value it was opened
+  // with while it shows that value rounded.
+  static std::optional<double> Limit(const QDoubleSpinBox& box, std::optional<double> opened) {
+    if (box.value() == box.minimum()) return std::nullopt;
+    if (opened && box.textFromValue(*opened) == box.cleanText()) return opened;
+    return box.value();
+  }
+
   TProjectProperties current_;
   std::vector<QLineEdit*> textEdits_;
   QLineEdit* supply_ = nullptr;
   QDoubleSpinBox* distance_ = nullptr;
   QComboBox* directivity_ = nullptr;
   QDoubleSpinBox* feiLimit_ = nullptr;
+  QDoubleSpinBox* maxSpeedFraction_ = nullptr;
+  QDoubleSpinBox* minEfficiency_ = nullptr;
+  QDoubleSpinBox* maxLwA_ = nullptr;
+  QCheckBox* ecodesignRequired_ = nullptr;
+  QComboBox* bestBy_ = nullptr;
   double shownDistance_ = 0;
   double shownFeiLimit_ = 0;
+  double shownMaxSpeedFraction_ = 0;
 };
 
 }  // namespace

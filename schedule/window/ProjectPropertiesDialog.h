@@ -2,7 +2,8 @@
 // File > Project properties: the project's name, the names its submittal
 // carries (number, client, site, engineer, checker, revision and its date)
 // and the settings every row is solved under (supply, where the sound
-// pressure is given, the FEI limit).
+// pressure is given) with the rules its fan is chosen by (the FEI limit
+// among them).
 #include <optional>
 
 #include "schedule/window/ScheduleDocument.h"

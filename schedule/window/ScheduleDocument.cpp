@@ -12,7 +12,8 @@ namespace {
 // Tag and service are names only: a change of them leaves the result as it is.
 bool SameSolve(const TScheduleRow& a, const TScheduleRow& b) {
   return a.Flow == b.Flow && a.Pressure == b.Pressure && a.Air == b.Air && a.Scope == b.Scope &&
-         a.Catalogue == b.Catalogue && a.Model == b.Model && a.Category == b.Category;
+         a.Catalogue == b.Catalogue && a.Model == b.Model && a.Category == b.Category &&
+         a.Rules == b.Rules;
 }
 
 // Calls run(first, count) for each run of consecutive indices (ascending),

@@ -163,6 +163,8 @@ void TScheduleWindow::CreateActions() {
   findBestAction_ = MakeAction(this, QStringLiteral("&Find best"), ThemeIcon(QStringLiteral("edit-find")),
                                QStringLiteral("Compare the candidates of every catalogue in the rows' scope"),
                                {QKeySequence(Qt::CTRL | Qt::Key_F)});
+  rowRulesAction_ = MakeAction(this, QStringLiteral("Row &rules..."), {},
+                               QStringLiteral("The rules the current row's fan is chosen by, where not the project's"));
   aboutAction_ = MakeAction(this, QStringLiteral("&About Tarvex Schedule"), ThemeIcon(QStringLiteral("help-about")),
                             QStringLiteral("What this program is"));
 
@@ -192,6 +194,7 @@ void TScheduleWindow::CreateActions() {
   connect(deleteRowsAction_, &QAction::triggered, this, &TScheduleWindow::DeleteRows);
   connect(selectAction_, &QAction::triggered, this, &TScheduleWindow::SelectFan);
   connect(findBestAction_, &QAction::triggered, this, &TScheduleWindow::FindBest);
+  connect(rowRulesAction_, &QAction::triggered, this, &TScheduleWindow::EditRowRules);
   connect(aboutAction_, &QAction::triggered, this, [this] {
     QMessageBox::about(this, QStringLiteral("About Tarvex Schedule"),
                        QStringLiteral("Tarvex Schedule\n\nA schedule of the fans of a project: each row's fan "
@@ -234,7 +237,7 @@ void TScheduleWindow::CreateMenus() {
   view->addAction(failingOnlyAction_);
 
   QMenu* fan = menuBar()->addMenu(QStringLiteral("F&an"));
-  fan->addActions({selectAction_, findBestAction_});
+  fan->addActions({selectAction_, findBestAction_, rowRulesAction_});
   fan->addSeparator();
   flowUnitsMenu_ = fan->addMenu(QStringLiteral("F&low units"));
   pressureUnitsMenu_ = fan->addMenu(QStringLiteral("&Pressure units"));

@@ -123,6 +123,7 @@ class TScheduleWindow : public QMainWindow {
   void FillDown();
   void SelectFan();
   void FindBest();
+  void EditRowRules();
   void SetUnits(int column, int unitIndex);
   void TableDoubleClicked(const QModelIndex& index);
   // The rows of the document, whatever the view's order: every row the view
@@ -171,6 +172,7 @@ class TScheduleWindow : public QMainWindow {
   QAction* fillDownAction_ = nullptr;
   QAction* deleteRowsAction_ = nullptr;
   QAction* selectAction_ = nullptr;
+  QAction* rowRulesAction_ = nullptr;
   QAction* findBestAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QMenu* flowUnitsMenu_ = nullptr;

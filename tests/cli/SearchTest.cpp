@@ -11,6 +11,10 @@
 #include "common/NumberConvert.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/PermissionOverride.h"
+#include "common/Format.h"
+#include "platform/FileSystem.h"
+#include "schedule/core/ProjectFile.h"
+#include "schedule/core/RowSolve.h"
 
 using namespace tarvex;
 using tarvex::test::CliRun;
@@ -178,7 +182,7 @@ TEST_F(Search, BadOptionValuesAreUsageErrors) {
     const char* text;
   };
   const Case cases[] = {
-      {{"--sort", "weight"}, "unknown --sort 'weight'; valid: power, efficiency, fei, sound, speed, deviation"},
+      {{"--sort", "weight"}, "unknown --sort 'weight'; valid: power, efficiency, fei, sound, speed, deviation, bep"},
       {{"--limit", "0"}, "--limit must be a whole number of at least 1"},
       {{"--limit", "many"}, "--limit must be a whole number of at least 1"},
       {{"--max-power", "-1"}, "--max-power must lie between 0 and 1000000 kW, not -1"},
@@ -197,4 +201,79 @@ TEST_F(Search, BadOptionValuesAreUsageErrors) {
     EXPECT_NE(run.err.find(c.text), std::string::npos) << run.err;
   }
   EXPECT_EQ(RunTool({"rank", "--sort", "power", "x.tfn", "1", "2"}).exit, 2);  // a search option only
+}
+
+namespace {
+
+// A project whose rules are given, written to a file of the test's own.
+std::string RulesProject(const TProjectSettings& settings) {
+  TProject project;
+  project.Settings = settings;
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("tarvex-rules-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                             ".tarvex"))
+                               .string();
+  WriteProject(project, path);
+  return path;
+}
+
+}  // namespace
+
+// search --rules takes the project's rules as its filters and order, so its
+// first result is the model the schedule chooses for the same duty over the
+// same catalogues; an option given on the command line wins.
+TEST(SearchRules, FirstResultIsTheSchedulesChoice) {
+  const std::string catalogues = TARVEX_CATALOGUES "/";
+  const struct {
+    TBestBy by;
+    double flow, pressure;
+    std::optional<double> maxLwA;
+    double maxSpeedFraction;
+  } cases[] = {
+      {TBestBy::LowestPower, 2.2, 480, std::nullopt, 1.0},  {TBestBy::HighestEfficiency, 1.0, 480, std::nullopt, 1.0},
+      {TBestBy::NearestBep, 3.2, 650, std::nullopt, 1.0},   {TBestBy::LowestLwA, 1.6, 400, std::nullopt, 1.0},
+      {TBestBy::NominalFlow, 0.8, 150, std::nullopt, 1.0},  {TBestBy::LowestPower, 1.8, 850, 95, 0.8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(BestByName(c.by) + std::string(" ") + std::to_string(c.flow));
+    TProjectSettings settings;
+    settings.Rules.BestBy = c.by;
+    settings.Rules.MaxLwA = c.maxLwA;
+    settings.Rules.MaxSpeedFraction = c.maxSpeedFraction;
+    const std::string project = RulesProject(settings);
+    TScheduleRow row;
+    row.Flow = c.flow;
+    row.Pressure = c.pressure;
+    const TRowResult chosen = SolveRow(row, catalogues, settings);
+    ASSERT_TRUE(chosen.Ready) << chosen.Status;
+    const CliRun run = RunTool({"search", "--rules", project, "--csv", Format("%g", c.flow),
+                                Format("%g", c.pressure), catalogues});
+    std::filesystem::remove(project);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    const std::vector<TCsvRecord> rows = ReadCsv(run.out);
+    ASSERT_GT(rows.size(), 1u) << run.err;
+    EXPECT_EQ(ExtractBaseName(rows[1].Fields[0]), chosen.Catalogue);
+    EXPECT_EQ(rows[1].Fields[1], chosen.Model);
+  }
+
+  // --sort and a filter given win over the project's.
+  TProjectSettings loud;
+  loud.Rules.BestBy = TBestBy::LowestLwA;
+  loud.Rules.MaxLwA = 10;
+  const std::string project = RulesProject(loud);
+  // The project's other rules stay: a speed fraction of 1 and an FEI of 1.
+  const CliRun lowest =
+      RunTool({"search", "--max-speed-fraction", "1", "--min-fei", "1", "--csv", "2.2", "480", catalogues});
+  const CliRun overridden =
+      RunTool({"search", "--rules", project, "--sort", "power", "--max-sound", "300", "--csv", "2.2", "480", catalogues});
+  const CliRun ruled = RunTool({"search", "--rules", project, "2.2", "480", catalogues});
+  std::filesystem::remove(project);
+  EXPECT_EQ(overridden.out, lowest.out);
+  EXPECT_EQ(ruled.exit, 1);
+  EXPECT_NE(ruled.out.find("No model passes the search"), std::string::npos) << ruled.out;
+
+  // A project that cannot be read is said, with its path.
+  const CliRun missing = RunTool({"search", "--rules", "/nowhere/Plant.tarvex", "2.2", "480", catalogues});
+  EXPECT_EQ(missing.exit, 1);
+  EXPECT_EQ(missing.err, "tarvex-cli search: /nowhere/Plant.tarvex: cannot be read: there is no such file\n");
 }

@@ -94,14 +94,14 @@ first=$(basename "$(ls "$catalogues"/*.tfn | head -n 1)")
 grep -q '^Chosen model' "$work/find.txt" || fail "tarvex-cli find chose no model: $(cat "$work/find.txt")"
 if [[ $schedule == 1 ]]; then
   mkdir -p "$work/home"
-  # No display is needed. The sample's AHU-02-E has no fan of its scope
-  # within its speed limits, so the command says so and exits 1.
+  # No display is needed. Every row of the sample is Ready, so the command
+  # exits 0 and says what it wrote.
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
     XDG_DATA_HOME="$work/home/data" \
     "$root/opt/Brennix/Tarvex/TarvexSchedule" --datasheet "$root/usr/share/doc/tarvex/examples/Plant.tarvex" \
     "$work/plant.pdf" >"$work/datasheet.log" 2>&1 || status=$?
-  [[ $status == 1 ]] && grep -q '^1 of 12 rows has no Ready selection' "$work/datasheet.log" ||
+  [[ $status == 0 ]] && grep -q '^Wrote .*plant.pdf (' "$work/datasheet.log" ||
     fail "TarvexSchedule --datasheet: exit $status: $(cat "$work/datasheet.log")"
   [[ -s "$work/plant.pdf" ]] || fail "TarvexSchedule --datasheet wrote no PDF"
 fi

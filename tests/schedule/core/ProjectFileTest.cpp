@@ -29,6 +29,7 @@ TProject SampleProject() {
   project.Settings.Supply = "230 V 1~ 60 Hz";
   project.Settings.Sound = {3.0, TDirectivity::Corner};
   project.Settings.FeiLimit = 1.1;
+  project.Settings.Rules = {0.9, 62.5, std::nullopt, true, TBestBy::NearestBep};
   project.FlowUnits = 3;      // l/s
   project.PressureUnits = 5;  // InchWg
   project.Rows.push_back(Row("SF-01", 1.0, 480));
@@ -43,7 +44,9 @@ TProject SampleProject() {
   project.Rows.back().Model = "KX-500";
   project.Rows.push_back(Row("CP\n\"roof\"\\1", 3.75, 625.5, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}));
   project.Rows.back().Category = TMeasurementCategory::C;
+  project.Rows.back().Rules = {0.95, std::nullopt, 88, 0.8, false, TBestBy::NominalFlow};
   project.Rows.push_back(Row("EF-0", 0, -20));  // a duty to mend is kept as it is
+  project.Rows.back().Rules.MaxLwA = 80;
   return project;
 }
 
@@ -95,8 +98,11 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
   project.Rows.push_back(Row("EF-02", 0.35, 250));
   project.Rows.back().Catalogue = "Aldermoor";
   project.Rows.back().Model = "ACB-450";
+  project.Settings.Rules.MaxLwA = 85;
+  project.Rows.back().Rules.MinEfficiency = 65;
+  project.Rows.back().Rules.BestBy = TBestBy::LowestLwA;
   EXPECT_EQ(ProjectJson(project), R"({
-  "format": 2,
+  "format": 3,
   "name": "Plant",
   "identity": {
     "number": "",
@@ -111,7 +117,11 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
     "supply": "400 V 3~ 50 Hz",
     "sound_distance": 1.5,
     "directivity": "hemisphere",
-    "fei_limit": 1.0
+    "fei_limit": 1.0,
+    "max_speed_fraction": 1.0,
+    "max_lwa": 85.0,
+    "ecodesign_required": false,
+    "best_by": "lowest-power"
   },
   "units": {
     "flow": 0,
@@ -147,7 +157,11 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
       "category": "D",
       "scope": "",
       "catalogue": "Aldermoor",
-      "model": "ACB-450"
+      "model": "ACB-450",
+      "rules": {
+        "min_efficiency": 65.0,
+        "best_by": "lowest-lwa"
+      }
     }
   ]
 }
@@ -212,7 +226,7 @@ TEST(ProjectFile, RefusesADamagedFileSayingWhereAndWhy) {
       {"format text", Replaced("\"format\": 1", "\"format\": \"1\""),
        "/p/Plant.tarvex: /format: expected a whole number, found a string"},
       {"format 0", Replaced("\"format\": 1", "\"format\": 0"),
-       "/p/Plant.tarvex: /format: project format 0 does not exist; this version reads format 2 and older."},
+       "/p/Plant.tarvex: /format: project format 0 does not exist; this version reads format 3 and older."},
       {"NaN", Replaced("1.0", "\"NaN\""), "/p/Plant.tarvex: /rows/0/flow: expected a number, found a string"},
       {"null", Replaced("480", "null"), "/p/Plant.tarvex: /rows/0/pressure: expected a number, found null"},
       {"no name", Replaced("\"name\": \"Plant\",", ""), "/p/Plant.tarvex: /name: missing; expected a string"},
@@ -273,6 +287,22 @@ TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
       {"location", inRow("\"location\": null"), "/p/Plant.tarvex: /rows/0/location: expected a string, found null"},
       {"category", inRow("\"category\": \"E\""),
        "/p/Plant.tarvex: /rows/0/category: expected \"A\", \"B\", \"C\" or \"D\", found \"E\""},
+      {"speed fraction 0", inSettings("\"max_speed_fraction\": 0"),
+       "/p/Plant.tarvex: /settings/max_speed_fraction: expected a number from 0.01 to 10, found 0"},
+      {"efficiency above 100", inSettings("\"min_efficiency\": 101"),
+       "/p/Plant.tarvex: /settings/min_efficiency: expected a number from 0 to 100, found 101"},
+      {"LwA text", inSettings("\"max_lwa\": \"85 dB\""),
+       "/p/Plant.tarvex: /settings/max_lwa: expected a number, found a string"},
+      {"ecodesign", inSettings("\"ecodesign_required\": 1"),
+       "/p/Plant.tarvex: /settings/ecodesign_required: expected true or false, found a number"},
+      {"best by", inSettings("\"best_by\": \"cheapest\""),
+       "/p/Plant.tarvex: /settings/best_by: expected \"lowest-power\", \"highest-efficiency\", \"nearest-bep\", "
+       "\"lowest-lwa\" or \"nominal-flow\", found \"cheapest\""},
+      {"row rules", inRow("\"rules\": []"), "/p/Plant.tarvex: /rows/0/rules: expected an object, found an array"},
+      {"row FEI", inRow("\"rules\": {\"min_fei\": -1}"),
+       "/p/Plant.tarvex: /rows/0/rules/min_fei: expected a number from 0 to 10, found -1"},
+      {"row best by", inRow("\"rules\": {\"best_by\": null}"),
+       "/p/Plant.tarvex: /rows/0/rules/best_by: expected a string, found null"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
 }
@@ -319,14 +349,14 @@ TEST(ProjectFile, RefusesAFileNestedDeeperThanAHundredLevelsWithoutCrashing) {
 }
 
 TEST(ProjectFile, SaysANewerFormatIsNewerWithBothFormats) {
-  for (const char* format : {"3", "3.0", "1e300"}) {
+  for (const char* format : {"4", "4.0", "1e300"}) {
     try {
       ParseProject(R"({"format": )" + std::string(format) + R"(, "rows": "a newer layout"})", "/p/Plant.tarvex");
       ADD_FAILURE() << format;
     } catch (const EProjectFormatNewer& error) {
-      const std::string number = format == std::string("1e300") ? "1e+300" : "3";
+      const std::string number = format == std::string("1e300") ? "1e+300" : "4";
       EXPECT_EQ(std::string(error.what()), "/p/Plant.tarvex was written by a newer Tarvex Schedule (project format " +
-                                               number + "); this version reads format 2 and older.");
+                                               number + "); this version reads format 3 and older.");
     }
   }
 }
@@ -410,8 +440,7 @@ TEST(ProjectFile, KeepsTheRecoveryCopyBesideTheProjectOrInTheDataFolder) {
   for (const auto& c : cases) EXPECT_EQ(RecoveryPath(c.project, c.dataFolder), c.recovery) << c.project;
 }
 
-// The sample is of the first format: it reads as it stands, and written in
-// the current one it reads back as the same project.
+// The sample reads as it stands, and written again it gives the same bytes.
 TEST(ProjectFile, TheSampleProjectReadsAndIsWrittenAgainByteForByte) {
   const std::string path = TARVEX_SOURCE_DIR "/examples/Plant.tarvex";
   const TProject project = ReadProject(path);

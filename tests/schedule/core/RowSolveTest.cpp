@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -168,10 +169,15 @@ TEST(RowSolve, SiteAirGivesSiteFigures) {
   }
 }
 
-// A scope of one catalogue takes find's model; a scope of all takes the
-// qualifying model of least deviation. Either is the row solved with that
-// choice.
-TEST(RowSolve, ScopeTakesTheSearchsBestModel) {
+// Under the catalogue's rule (nominal flow), with no FEI limit, a scope of
+// one catalogue takes find's model, or none when that model is beyond its
+// speed limits (every model of the catalogue is then); a scope of all takes
+// the qualifying model of least deviation. Either is the row solved with
+// that choice.
+TEST(RowSolve, ScopeTakesTheSearchsBestModelUnderTheCataloguesRule) {
+  TProjectSettings catalogueRule;
+  catalogueRule.FeiLimit = 0;
+  catalogueRule.Rules.BestBy = TBestBy::NominalFlow;
   const TScheduleRow duties[] = {
       Row(1.0, 480),
       Row(2.5, 700),
@@ -185,25 +191,30 @@ TEST(RowSolve, ScopeTakesTheSearchsBestModel) {
       row.Scope = name;
       TFan fan;
       fan.LoadCatalogue(kCatalogues + name + ".tfn");
-      const TModelAnswer answer = FindAnswer(fan, row.Flow, row.Pressure, RowSelectionOptions(row));
-      const TRowResult result = SolveRow(row, kCatalogues);
+      const TModelAnswer answer = FindAnswer(fan, row.Flow, row.Pressure, RowSelectionOptions(row, catalogueRule));
+      const TRowResult result = SolveRow(row, kCatalogues, catalogueRule);
       if (!answer.Qualifies) {
         EXPECT_EQ(result.Status, AnswerStatusText(answer)) << name;
         EXPECT_FALSE(result.Ready);
         continue;
       }
+      if (BeyondSpeedLimits(answer.Figures)) {
+        EXPECT_TRUE(result.Model.empty()) << name;
+        EXPECT_EQ(result.Status.rfind("No model keeps to the selection rules: the best, ", 0), 0u) << result.Status;
+        continue;
+      }
       EXPECT_EQ(result.Catalogue, name);
       EXPECT_EQ(result.Model, answer.Model);
       ExpectSamePoint(result.Point, answer.Point);
-      ExpectSameResult(result, SolveRow(Chosen(duty, name, answer.Model), kCatalogues));
+      ExpectSameResult(result, SolveRow(Chosen(duty, name, answer.Model), kCatalogues, catalogueRule));
     }
     const auto [catalogue, model] = BestAcross(kSampleNames, duty);
     ASSERT_FALSE(model.empty());
-    const TRowResult best = SolveRow(duty, kCatalogues);
+    const TRowResult best = SolveRow(duty, kCatalogues, catalogueRule);
     EXPECT_TRUE(best.Ready) << best.Status;
     EXPECT_EQ(best.Catalogue, catalogue);
     EXPECT_EQ(best.Model, model);
-    ExpectSameResult(best, SolveRow(Chosen(duty, catalogue, model), kCatalogues));
+    ExpectSameResult(best, SolveRow(Chosen(duty, catalogue, model), kCatalogues, catalogueRule));
   }
 }
 
@@ -342,9 +353,10 @@ TEST(RowSolve, SolveRowsGivesEachRowsOwnResultInOrder) {
   EXPECT_TRUE(SolveRows({}, kCatalogues).empty());
 }
 
-// The candidates: every model of the scope that solves to Ready, best first,
-// then those Ready but for a speed beyond their limits; each the row solved
-// with it; the first is the row's own best.
+// The candidates: every model of the scope that solves to Ready or Ready but
+// for a speed beyond its limits (which breaks a rule), those that keep to the
+// rules first, each part by the rule's figure (here the least shaft power);
+// each the row solved with it; the first is the row's own best.
 TEST(RowSolve, CandidatesAreTheScopesReadyModelsBestFirst) {
   for (const std::string& scope : {std::string(), std::string("Keldor")}) {
     SCOPED_TRACE(scope);
@@ -358,13 +370,17 @@ TEST(RowSolve, CandidatesAreTheScopesReadyModelsBestFirst) {
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       const TCandidate& c = candidates[i];
       SCOPED_TRACE(c.Catalogue + " " + c.Model);
-      if (i > 0 && candidates[i - 1].Result.Ready == c.Result.Ready) {
-        EXPECT_LE(candidates[i - 1].Deviation, c.Deviation);
+      if (i > 0 && candidates[i - 1].Breaks.empty() == c.Breaks.empty()) {
+        EXPECT_LE(candidates[i - 1].Result.Point.DutyPower, c.Result.Point.DutyPower);
       }
       if (i > 0) {
-        EXPECT_GE(candidates[i - 1].Result.Ready, c.Result.Ready);
+        EXPECT_GE(candidates[i - 1].Breaks.empty(), c.Breaks.empty());
       }
+      EXPECT_EQ(c.RuleFigure, c.Result.Point.DutyPower);
       EXPECT_TRUE(c.Result.Ready || BeyondSpeedLimits(c.Result.Figures)) << c.Result.Status;
+      if (!c.Result.Ready) {
+        EXPECT_EQ(c.Breaks.empty(), false);
+      }
       EXPECT_EQ(c.Result.Catalogue, c.Catalogue);
       EXPECT_EQ(c.Result.Model, c.Model);
       ExpectSameResult(c.Result, SolveRow(Chosen(row, c.Catalogue, c.Model), kCatalogues));
@@ -409,22 +425,35 @@ TEST(RowSolve, CandidateSearchReportsProgressAndStopsWhenCancelled) {
 
 // The sample project once showed AHU-02-E "Ready" at 105 % of its fan's
 // maximum speed, and TEF-02 below its fan's lowest speed and at 94 % of its
-// maximum at once. No fan of Solvik meets AHU-02-E within its limits; every
-// other row is Ready within them.
-TEST(RowSolve, NoRowOfTheSampleProjectIsReadyBeyondItsSpeedLimits) {
+// maximum at once. Every row is now Ready within its speed limits, and the
+// rows without a chosen fan take the model of least shaft power that keeps
+// to the project's rules (AHU-02-E looks in every catalogue: no fan of
+// Solvik meets it within its limits).
+TEST(RowSolve, EveryRowOfTheSampleProjectIsReadyWithinItsSpeedLimitsAndKeepsToTheRules) {
   const TProject project = ReadProject(TARVEX_SOURCE_DIR "/examples/Plant.tarvex");
-  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
+  EXPECT_EQ(project.Settings.Rules.BestBy, TBestBy::LowestPower);
+  const std::map<std::string, std::string> automatic = {
+      {"AHU-01-S", "KAX-630"}, {"AHU-02-S", "KAX-560"}, {"AHU-02-E", "ACB-710"}, {"TEF-02", "NF-250"},
+      {"KEF-01", "VR-800"},    {"KSF-01", "KAX-500"},   {"CPF-02", "KAX-800"},   {"PRV-01", "KAX-500"},
+  };
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues, project.Settings);
   for (std::size_t i = 0; i < results.size(); ++i) {
     const TRowResult& result = results[i];
-    SCOPED_TRACE(project.Rows[i].Tag);
-    ASSERT_TRUE(result.Figures);
-    const bool beyond = result.Figures->SpeedLimit != TSpeedLimit::Within;
-    EXPECT_EQ(beyond, project.Rows[i].Tag == "AHU-02-E");
-    EXPECT_EQ(result.Ready, !beyond) << result.Status;
-    EXPECT_EQ(result.Status, beyond ? "Speed exceeds fan limit..." : "Ready");
+    const TScheduleRow& row = project.Rows[i];
+    SCOPED_TRACE(row.Tag);
+    ASSERT_TRUE(result.Figures) << result.Status;
+    EXPECT_EQ(result.Figures->SpeedLimit, TSpeedLimit::Within);
+    EXPECT_TRUE(result.Ready);
+    EXPECT_EQ(result.Status, "Ready");
     std::set<std::string> speedJudgements;
     for (const TSelectionWarning& warning : result.Figures->Warnings)
       if (warning.Code.find("speed") != std::string::npos) speedJudgements.insert(warning.Code);
     EXPECT_LE(speedJudgements.size(), 1u);
+    if (!row.Model.empty()) continue;
+    EXPECT_EQ(result.Model, automatic.at(row.Tag));
+    const std::vector<TCandidate> candidates = FindCandidates(row, kCatalogues, project.Settings);
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(candidates.front().Model, result.Model);
+    EXPECT_EQ(candidates.front().Breaks, "");
   }
 }

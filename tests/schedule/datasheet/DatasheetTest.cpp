@@ -86,7 +86,7 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
   EXPECT_TRUE(Shows(QString::fromUtf8(*info), QStringLiteral("Pages:\\s+5\\n")));
 
   const QString schedule = PageText(1);
-  for (const char* text : {"Fan schedule", "Riverside Offices", "SF-1", "EF-2", "KF-3", "CP-4", "ACB-450", "KAX-450",
+  for (const char* text : {"Fan schedule", "Riverside Offices", "SF-1", "EF-2", "KF-3", "CP-4", "ACB-450", "KAX-560",
                            "Speed range", "\\(m³/hr\\)", "Page 1 of 5"})
     EXPECT_TRUE(Shows(schedule, QString::fromUtf8(text))) << text << "\n" << schedule.toStdString();
   EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+1\\s+Supply air.*Catalogue air\\s+39\\d\\d\\s+585\\s+ACB-450\\s+1380")));
@@ -102,7 +102,7 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
         "Sound Power\\s+84.4\\s+dB\\(a\\)", "FEI total\\s+\\d\\.\\d\\d", "Motor rating\\s+1.1\\s+kW", "Warnings",
         "Fan curves", "Shaft power and efficiency", "Flow \\(m³/hr\\)", "Page 2 of 5"}},
       {3, {"EF-2", "30.0 °C, 1500 m altitude, 40 %", "Density used\\s+0.964 kg/m³", "Catalogue density\\s+1.200 kg/m³",
-           "Keldor", "KAX-450", "catalogue air density"}},
+           "Keldor", "KAX-560", "catalogue air density"}},
       {4, {"KF-3", "Near stall", "Speed is 100 % of the fan's maximum"}},
       {5, {"CP-4", "Status", "Speed range error", "Page 5 of 5"}},
   };
@@ -213,7 +213,8 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
   project.Rows[0].Tag = "EF-5";
   project.Rows[0].Flow = 2.2;
   project.Rows[0].Pressure = 480;
-  project.Rows[0].Scope = "Solvik";
+  project.Rows[0].Catalogue = "Solvik";  // chosen: the rules would choose none beyond its limits
+  project.Rows[0].Model = "SMX-500";
   project.Rows[1].Tag = "TF-6";
   project.Rows[1].Flow = 0.45;
   project.Rows[1].Pressure = 280;

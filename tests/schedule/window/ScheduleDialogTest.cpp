@@ -125,6 +125,7 @@ class ScheduleDialogTest : public QObject {
   void siteAirIsReferredToTheCatalogueAndBack();
   void findBestListsSortsChartsAndChoosesACandidate();
   void findBestShowsTheOperatingPointInTheProjectsUnits();
+  void findBestGreysTheCandidatesThatBreakARuleAndNamesTheRule();
   void findBestEndsAsTheUserEndsIt_data();
   void findBestEndsAsTheUserEndsIt();
   void cancelledSearchGivesNothing();
@@ -375,6 +376,51 @@ void ScheduleDialogTest::findBestListsSortsChartsAndChoosesACandidate() {
   QVERIFY(candidate);
   QCOMPARE(QString::fromStdString(candidate->Model), chosen);
   QVERIFY(candidate->Result.Ready);
+}
+
+// The rule's figure first, those that keep to the rules first by it, those
+// that break one greyed after them with the rule named; a click on one
+// chooses it all the same.
+void ScheduleDialogTest::findBestGreysTheCandidatesThatBreakARuleAndNamesTheRule() {
+  const TScheduleRow row = Row("");
+  TProjectSettings settings;
+  settings.Rules.BestBy = TBestBy::HighestEfficiency;
+  settings.Rules.MaxLwA = 88;
+  QString chosen;
+  WhenModal<QDialog>(
+      [&](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("CandidateTable"));
+        const QAbstractItemModel& model = *table->model();
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Efficiency (%)"));
+        QCOMPARE(ColumnNamed(*table, QStringLiteral("Efficiency (%)")), 0);  // not shown twice
+        const int breaks = ColumnNamed(*table, QStringLiteral("Breaks"));
+        const int sound = ColumnNamed(*table, QStringLiteral("Sound (dB)"));
+        const QColor text = dialog.palette().color(QPalette::Text);
+        int kept = 0;
+        for (int i = 0; i < model.rowCount(); ++i) {
+          const QString broken = model.index(i, breaks).data().toString();
+          const QVariant colour = model.index(i, 0).data(Qt::ForegroundRole);
+          if (broken.isEmpty()) {
+            QCOMPARE(i, kept++);  // every kept one before every broken one
+            QVERIFY(!colour.isValid() || colour.value<QBrush>().color() == text);
+            QVERIFY(model.index(i, sound).data().toDouble() <= 88);
+            if (i > 0) QVERIFY(model.index(i - 1, 0).data().toDouble() >= model.index(i, 0).data().toDouble());
+          } else {
+            QVERIFY(colour.value<QBrush>().color() != text);
+            QCOMPARE(model.index(i, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Breaks a rule: ") + broken);
+          }
+        }
+        QVERIFY(kept > 0 && kept < model.rowCount());
+        QVERIFY(model.index(kept, breaks).data().toString().startsWith(QStringLiteral("sound ")));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCenter(*table, kept));
+        chosen = model.index(kept, ColumnNamed(*table, QStringLiteral("Model"))).data().toString();
+        Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+      },
+      QStringLiteral("CandidatesDialog"));
+  const auto candidate = ChooseCandidate(nullptr, row, Folder(), settings);
+  QVERIFY(candidate);
+  QCOMPARE(QString::fromStdString(candidate->Model), chosen);
+  QVERIFY(!candidate->Breaks.empty());
 }
 
 void ScheduleDialogTest::findBestShowsTheOperatingPointInTheProjectsUnits() {

@@ -37,6 +37,7 @@
 #include <utility>
 
 #include "schedule/core/ProjectFile.h"
+#include "schedule/core/RowSolve.h"
 #include "schedule/core/ScheduleCsv.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModel.h"
@@ -269,6 +270,7 @@ class ScheduleWindowTest : public QObject {
   void projectPropertiesAreOneStepAndNewSettingsSolveEveryRow();
   void cancelledProjectPropertiesChangeNothing();
   void quantityLocationAndCategoryAreEditedAsUndoSteps();
+  void selectionRulesOfTheProjectAndOfARowAreOneUndoStepEach();
   void resultColumnsShowSoundMotorAndVerdicts();
   void failingRowsOnlyStaysRightAsTheRowsChange();
   void csvExportTakesFullPrecisionFromItsCheckBox();
@@ -537,9 +539,17 @@ void ScheduleWindowTest::flowUnitsShowAndTakeLitresPerSecond() {
 }
 
 // AHU-02-E of the sample project once showed a green "Ready" at 105 % of its
-// fan's maximum speed.
+// fan's maximum speed; it is that fan, chosen, here.
 void ScheduleWindowTest::aFanBeyondItsSpeedLimitsShowsItsLimitNotReady() {
-  const auto window = Open(QStringLiteral(TARVEX_CATALOGUES "/../examples/Plant.tarvex"));
+  TProject sample = ReadProject(TARVEX_CATALOGUES "/../examples/Plant.tarvex");
+  for (TScheduleRow& each : sample.Rows)
+    if (each.Tag == "AHU-02-E") {
+      each.Catalogue = "Solvik";
+      each.Model = "SMX-500";
+    }
+  const QString path = projects_.path() + QStringLiteral("/beyond.tarvex");
+  WriteProject(sample, path.toStdString());
+  const auto window = Open(path);
   const TScheduleDocument& document = *window->Document();
   int row = 0;
   while (row < document.RowCount() && document.Row(row).Tag != "AHU-02-E") ++row;
@@ -1014,10 +1024,13 @@ void ScheduleWindowTest::projectPropertiesAreOneStepAndNewSettingsSolveEveryRow(
   QCOMPARE(stack->count(), 1);
   QCOMPARE(stack->undoText(), QStringLiteral("Edit project properties"));
   QVERIFY(window->isWindowModified());
-  // Every row solved under the new settings: no fan reaches an FEI of 9.
+  // Every row solved under the new settings: no fan reaches an FEI of 9, so
+  // the chosen fan fails it and the rows without one find none that keeps to
+  // it.
   QVERIFY(CellText(*window, 0, colLpA) != lpa);
-  for (int row = 0; row < window->Document()->RowCount(); ++row)
-    QCOMPARE(CellText(*window, row, colFeiVerdict), QStringLiteral("fails"));
+  QCOMPARE(CellText(*window, 0, colFeiVerdict), QStringLiteral("fails"));
+  for (int row = 1; row < window->Document()->RowCount(); ++row)
+    QVERIFY(CellText(*window, row, colStatus).startsWith(QStringLiteral("No model keeps to the selection rules")));
   QCOMPARE(window->Table()->model()->index(0, colFeiVerdict).data(Qt::ForegroundRole).value<QBrush>().color(),
            QColor(200, 0, 0));
 
@@ -1042,6 +1055,91 @@ void ScheduleWindowTest::cancelledProjectPropertiesChangeNothing() {
   // OK with nothing changed is no step either.
   EditProperties(*window, [](QDialog* dialog) { ClickButton(dialog, QDialogButtonBox::Ok); });
   QCOMPARE(window->Document()->UndoStack()->count(), 0);
+}
+
+// The project's rules in its properties, a row's own in Fan > Row rules...:
+// each change one undo step, the automatic choices made again under them.
+void ScheduleWindowTest::selectionRulesOfTheProjectAndOfARowAreOneUndoStepEach() {
+  const auto window = Open(WriteSample("rules.tarvex"));
+  TScheduleDocument* document = window->Document();
+  QUndoStack* stack = document->UndoStack();
+  const std::string folder = (catalogues_.path() + "/").toStdString();
+  const auto chosenUnder = [&](const TScheduleRow& row, const TProjectSettings& settings) {
+    return SolveRow(row, folder, settings).Model;
+  };
+  EditProperties(*window, [](QDialog* dialog) {
+    TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("maxSpeedFraction")), QStringLiteral("0.9"));
+    TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("minEfficiency")), QStringLiteral("60"));
+    auto* ecodesign = dialog->findChild<QCheckBox*>(QStringLiteral("ecodesignRequired"));
+    QVERIFY(ecodesign);
+    QTest::mouseClick(ecodesign, Qt::LeftButton, {}, QPoint(8, ecodesign->height() / 2));
+    auto* bestBy = dialog->findChild<QComboBox*>(QStringLiteral("bestBy"));
+    QVERIFY(bestBy);
+    bestBy->setFocus();
+    QTest::keyClick(bestBy, Qt::Key_Down);  // Highest efficiency
+    ClickButton(dialog, QDialogButtonBox::Ok);
+  });
+  const TSelectionRules expected{0.9, 60.0, std::nullopt, true, TBestBy::HighestEfficiency};
+  QCOMPARE(document->Project().Settings.Rules, expected);
+  QCOMPARE(stack->count(), 1);
+  QCOMPARE(stack->undoText(), QStringLiteral("Edit project properties"));
+  const TProjectSettings settings = document->Project().Settings;
+  const std::string underProject = document->Result(1).Model;
+  QCOMPARE(underProject, chosenUnder(document->Row(1), settings));
+  QVERIFY(underProject != chosenUnder(document->Row(1), {}));
+
+  // Row rules: a number and a choice of the row's own, the rest the project's.
+  ClickCell(window->Table(), 1, colTag);
+  QString refused;
+  // A check that fails leaves the dialog open: it is then ended, so the test goes on.
+  drive_ = [&refused](QDialog* dialog) {
+    const auto act = [&] {
+      QCOMPARE(dialog->objectName(), QStringLiteral("RowRulesDialog"));
+      TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("maxLwA")), QStringLiteral("loud"));
+      // The closer's timer is busy driving this dialog: another reads the message.
+      QTimer reader;
+      QObject::connect(&reader, &QTimer::timeout, [&refused] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          refused = box->text();
+          box->accept();
+        }
+      });
+      reader.start(20);
+      ClickButton(dialog, QDialogButtonBox::Ok);  // refused: the dialog stays
+      reader.stop();
+      QVERIFY(dialog->isVisible());
+      TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("maxLwA")), QString());
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("maxLwA")), Qt::Key_Delete);  // blank again
+      TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("minFei")), QStringLiteral("1.2"));
+      auto* bestBy = dialog->findChild<QComboBox*>(QStringLiteral("bestBy"));
+      QVERIFY(bestBy);
+      bestBy->setFocus();
+      QTest::keyClick(bestBy, Qt::Key_Down);  // Lowest shaft power
+      ClickButton(dialog, QDialogButtonBox::Ok);
+    };
+    act();
+    if (dialog->isVisible()) dialog->reject();
+  };
+  ChooseFromMenu(window.get(), QStringLiteral("Fan"), QStringLiteral("Row rules..."));
+  QVERIFY2(!drive_, "the row rules dialog did not come up");
+  QVERIFY(Reactivate(window.get()));
+  QCOMPARE(refused, QStringLiteral("Maximum LwA (dB(A)) must be a number from 0 to 300, or blank for the "
+                                    "project's rule, not 'loud'"));
+  TRowRules own;
+  own.MinFei = 1.2;
+  own.BestBy = TBestBy::LowestPower;
+  QCOMPARE(document->Row(1).Rules, own);
+  QCOMPARE(stack->count(), 2);
+  QVERIFY(stack->undoText().startsWith(QStringLiteral("Change the rules of")));
+  QCOMPARE(document->Result(1).Model, chosenUnder(document->Row(1), settings));
+  QVERIFY(document->Result(1).Model != underProject);
+
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(document->Row(1).Rules, TRowRules{});
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(document->Project(), SampleProject());
+  QCOMPARE(document->Result(1).Model, chosenUnder(document->Row(1), {}));
+  answer_ = QStringLiteral("Discard");
 }
 
 void ScheduleWindowTest::quantityLocationAndCategoryAreEditedAsUndoSteps() {
@@ -1127,13 +1225,14 @@ void ScheduleWindowTest::failingRowsOnlyStaysRightAsTheRowsChange() {
   };
   ChooseFromMenu(window.get(), QStringLiteral("View"), QStringLiteral("Show failing rows only"));
   QVERIFY(filterRight());
-  // Under an FEI limit no fan reaches, every row fails and shows.
+  // Under an FEI limit no fan reaches, the chosen fan fails and shows; the
+  // rows without one find no fan that keeps to the limit: no verdict, hidden.
   EditProperties(*window, [](QDialog* dialog) {
     TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("feiLimit")), QStringLiteral("9"));
     ClickButton(dialog, QDialogButtonBox::Ok);
   });
   QVERIFY(filterRight());
-  for (int row = 0; row < 3; ++row) QVERIFY(!table->isRowHidden(row));
+  for (int row = 0; row < 3; ++row) QCOMPARE(table->isRowHidden(row), row > 0);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(filterRight());
   // A duty no fan answers shows no verdict: hidden.

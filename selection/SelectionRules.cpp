@@ -1,0 +1,74 @@
+#include "selection/SelectionRules.h"
+
+#include <string_view>
+
+namespace tarvex {
+
+namespace {
+
+struct TBestByWords {
+  TBestBy By;
+  const char* Name;
+  const char* Text;
+  const char* Heading;
+  TSearchOrder Order;
+};
+
+constexpr TBestByWords kWords[] = {
+    {TBestBy::LowestPower, "lowest-power", "Lowest shaft power", "Shaft power (kW)", TSearchOrder::Power},
+    {TBestBy::HighestEfficiency, "highest-efficiency", "Highest efficiency", "Efficiency (%)",
+     TSearchOrder::Efficiency},
+    {TBestBy::NearestBep, "nearest-bep", "Nearest the best-efficiency flow", "Flow / best-efficiency flow",
+     TSearchOrder::Bep},
+    {TBestBy::LowestLwA, "lowest-lwa", "Lowest LwA", "Sound (dB)", TSearchOrder::Sound},
+    {TBestBy::NominalFlow, "nominal-flow", "The catalogue's rule (nominal flow)", "Deviation",
+     TSearchOrder::Deviation},
+};
+
+const TBestByWords& WordsOf(TBestBy by) { return kWords[static_cast<int>(by)]; }
+
+}  // namespace
+
+const char* BestByName(TBestBy by) { return WordsOf(by).Name; }
+const char* BestByText(TBestBy by) { return WordsOf(by).Text; }
+const char* BestByHeading(TBestBy by) { return WordsOf(by).Heading; }
+TSearchOrder BestByOrder(TBestBy by) { return WordsOf(by).Order; }
+
+std::optional<double> BestByFigure(const TModelAnswer& answer, TBestBy by) {
+  if (!answer.Point.Computed) return std::nullopt;
+  const TDutyPoint& p = answer.Point;
+  switch (by) {
+    case TBestBy::LowestPower: return p.DutyPower;
+    case TBestBy::HighestEfficiency: return p.DutyEfficiency;
+    case TBestBy::NearestBep: return answer.Figures ? answer.Figures->BepFlowRatio : std::nullopt;
+    case TBestBy::LowestLwA: return p.DutySoundPower;
+    case TBestBy::NominalFlow: return answer.Deviation;
+  }
+  return std::nullopt;
+}
+
+std::optional<TBestBy> BestByFromName(const char* name) {
+  for (const TBestByWords& words : kWords)
+    if (std::string_view(name) == words.Name) return words.By;
+  return std::nullopt;
+}
+
+TSearchFilters RuleFilters(const TSelectionRules& rules, double minFei) {
+  TSearchFilters filters;
+  filters.MaxSound = rules.MaxLwA;
+  filters.MinEfficiency = rules.MinEfficiency;
+  filters.MinFei = minFei;
+  filters.MaxSpeedFraction = rules.MaxSpeedFraction;
+  filters.EcodesignPass = rules.EcodesignRequired;
+  return filters;
+}
+
+std::string BrokenRule(const TModelAnswer& answer, const TSearchFilters& filters) {
+  if (std::string limit = PassedLimit(answer, filters); !limit.empty()) return limit;
+  if (BeyondSpeedLimits(answer.Figures)) return SelectionStatusText(answer.Status, answer.Figures);
+  if (filters.EcodesignPass && answer.Figures && answer.Figures->Ecodesign.Verdict != TEcodesignVerdict::Meets)
+    return std::string("ecodesign ") + EcodesignVerdictText(answer.Figures->Ecodesign.Verdict) + ", a pass required";
+  return "";
+}
+
+}  // namespace tarvex

@@ -1,0 +1,64 @@
+#pragma once
+// The engineer's rules for choosing a fan automatically: limits a model must
+// keep to at the duty, and the figure by which the best of those that keep
+// to them is chosen. The least FEI is not here: it is the selection options'
+// MinFei, which the FEI verdict and warning judge by too.
+#include <optional>
+#include <string>
+
+#include "selection/Search.h"
+
+namespace tarvex {
+
+// What makes one model better than another.
+enum class TBestBy {
+  LowestPower,        // least shaft power at the duty
+  HighestEfficiency,  // highest efficiency at the duty
+  NearestBep,         // duty flow nearest the best-efficiency flow
+  LowestLwA,          // lowest A-weighted sound power
+  NominalFlow,        // the catalogue's rule: the model search's least deviation
+};
+inline constexpr TBestBy kBestBys[] = {TBestBy::LowestPower, TBestBy::HighestEfficiency, TBestBy::NearestBep,
+                                       TBestBy::LowestLwA, TBestBy::NominalFlow};
+
+// "lowest-power", ...: the name in project files.
+const char* BestByName(TBestBy by);
+std::optional<TBestBy> BestByFromName(const char* name);
+// "Lowest shaft power", ...: the name shown to the user.
+const char* BestByText(TBestBy by);
+// "Shaft power (kW)", ...: the heading of the figure the rule compares.
+const char* BestByHeading(TBestBy by);
+// The search order that ranks as the rule does.
+TSearchOrder BestByOrder(TBestBy by);
+// The figure of the answer that the rule compares (under BestByHeading);
+// none when it is not known.
+std::optional<double> BestByFigure(const TModelAnswer& answer, TBestBy by);
+
+struct TSelectionRules {
+  double MaxSpeedFraction = 1.00;      // of the model's MaxSpeed
+  std::optional<double> MinEfficiency;  // %, at the duty
+  std::optional<double> MaxLwA;         // dB(A), at the duty
+  bool EcodesignRequired = false;       // the ecodesign verdict must be "meets"
+  TBestBy BestBy = TBestBy::LowestPower;
+  bool operator==(const TSelectionRules&) const = default;
+};
+
+// The values a rule may take.
+struct TRuleRange {
+  double Lowest;
+  double Highest;
+};
+inline constexpr TRuleRange kMaxSpeedFractionRange{0.01, 10};
+inline constexpr TRuleRange kMinEfficiencyRange{0, 100};  // %
+inline constexpr TRuleRange kMaxLwARange{0, 300};         // dB(A)
+inline constexpr TRuleRange kMinFeiRange{0, 10};
+
+// The rules as search filters, with the least total FEI.
+TSearchFilters RuleFilters(const TSelectionRules& rules, double minFei);
+
+// The first rule the answer breaks, in words ("efficiency 61.0 % below the
+// limit of 65"); a speed beyond the model's limits breaks one too. Empty when
+// it keeps to every rule. The answer is one whose duty solved to Ready.
+std::string BrokenRule(const TModelAnswer& answer, const TSearchFilters& filters);
+
+}  // namespace tarvex
