@@ -55,6 +55,29 @@ void ExpectSameRows(const std::vector<TScheduleRow>& read, const std::vector<TSc
   }
 }
 
+// Rows read from a spreadsheet's units: each figure within its tolerance
+// (flow, pressure, temperature, altitude), everything else exactly.
+struct TTolerances {
+  double Flow, Pressure, Temperature, Altitude;
+};
+void ExpectRowsNear(const std::vector<TScheduleRow>& read, const std::vector<TScheduleRow>& expected,
+                    const TTolerances& near) {
+  ASSERT_EQ(read.size(), expected.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(expected[i].Tag);
+    EXPECT_NEAR(read[i].Flow, expected[i].Flow, near.Flow);
+    EXPECT_NEAR(read[i].Pressure, expected[i].Pressure, near.Pressure);
+    EXPECT_NEAR(read[i].Air.Temperature, expected[i].Air.Temperature, near.Temperature);
+    EXPECT_NEAR(read[i].Air.Altitude, expected[i].Air.Altitude, near.Altitude);
+    TScheduleRow numbersAside = read[i];
+    numbersAside.Flow = expected[i].Flow;
+    numbersAside.Pressure = expected[i].Pressure;
+    numbersAside.Air.Temperature = expected[i].Air.Temperature;
+    numbersAside.Air.Altitude = expected[i].Air.Altitude;
+    EXPECT_EQ(numbersAside, expected[i]);
+  }
+}
+
 std::string CsvError(const std::string& text) {
   try {
     ReadScheduleCsv(text);
@@ -174,20 +197,7 @@ TEST(ScheduleCsv, ReadsTheDialectsOfSpreadsheets) {
     SCOPED_TRACE(fixture);
     const std::vector<TScheduleRow> rows =
         ReadScheduleCsv(test::ReadFile(std::string(TARVEX_SOURCE_DIR "/tests/data/schedule-csv/") + fixture));
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE(expected[i].Tag);
-      EXPECT_NEAR(rows[i].Flow, expected[i].Flow, 1e-12);
-      EXPECT_NEAR(rows[i].Pressure, expected[i].Pressure, 1e-4);
-      EXPECT_NEAR(rows[i].Air.Temperature, expected[i].Air.Temperature, 1e-9);
-      EXPECT_NEAR(rows[i].Air.Altitude, expected[i].Air.Altitude, 1e-4);
-      TScheduleRow numbersAside = rows[i];
-      numbersAside.Flow = expected[i].Flow;
-      numbersAside.Pressure = expected[i].Pressure;
-      numbersAside.Air.Temperature = expected[i].Air.Temperature;
-      numbersAside.Air.Altitude = expected[i].Air.Altitude;
-      EXPECT_EQ(numbersAside, expected[i]);
-    }
+    ExpectRowsNear(rows, expected, {1e-12, 1e-4, 1e-9, 1e-4});
   }
 }
 
@@ -212,20 +222,10 @@ TEST(ScheduleCsv, ReadsASpreadsheetsScheduleInItsUnitsAndOrder) {
   extract.Scope = "Keldor";  // a model without its catalogue is no choice
   TScheduleRow kitchen = Row("KE-3", 2.5, 0.5 * pascalsPerInchWg);
   kitchen.Service = "Kitchen";
-  const TScheduleRow expected[] = {supply, extract, kitchen};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(expected[i].Tag);
-    EXPECT_DOUBLE_EQ(rows[i].Flow, expected[i].Flow);
-    EXPECT_NEAR(rows[i].Pressure, expected[i].Pressure, 1e-3);
-    EXPECT_NEAR(rows[i].Air.Temperature, expected[i].Air.Temperature, 1e-9);
-    EXPECT_NEAR(rows[i].Air.Altitude, expected[i].Air.Altitude, 1e-3);
-    TScheduleRow numbersAside = rows[i];
-    numbersAside.Flow = expected[i].Flow;
-    numbersAside.Pressure = expected[i].Pressure;
-    numbersAside.Air.Temperature = expected[i].Air.Temperature;
-    numbersAside.Air.Altitude = expected[i].Air.Altitude;
-    EXPECT_EQ(numbersAside, expected[i]);
-  }
+  const std::vector<TScheduleRow> expected = {supply, extract, kitchen};
+  ExpectRowsNear(rows, expected, {1e-12, 1e-3, 1e-9, 1e-3});
+  // Flows in litres a second read to the last bits of a double.
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_DOUBLE_EQ(rows[i].Flow, expected[i].Flow);
 }
 
 TEST(ScheduleCsv, ReadsEitherDecimalMarkWhereNoThousandsSeparatorCanBe) {
