@@ -10,16 +10,10 @@
 
 using namespace tarvex;
 using tarvex::test::kExampleCatalogue;
+using tarvex::test::OpenFan;
 using tarvex::test::TempCatalogue;
 
 namespace {
-
-TFan OpenFan(const TempCatalogue& file, const std::string& model) {
-  TFan fan;
-  fan.LoadCatalogue(file.Path());
-  fan.SelectModel(model);
-  return fan;
-}
 
 void ExpectSameFigure(double curve, double duty, const char* what) {
   EXPECT_NEAR(curve, duty, 1e-9 * std::abs(duty)) << what;

@@ -16,16 +16,10 @@
 using namespace tarvex;
 using tarvex::test::kExampleCatalogue;
 using tarvex::test::kSelectionCatalogue;
+using tarvex::test::OpenFan;
 using tarvex::test::TempCatalogue;
 
 namespace {
-
-TFan OpenFan(const TempCatalogue& file, const std::string& model) {
-  TFan fan;
-  fan.LoadCatalogue(file.Path());
-  fan.SelectModel(model);
-  return fan;
-}
 
 // The duty that the model meets at the given speed, from the flow qRef at
 // reference speed, by the fan laws.

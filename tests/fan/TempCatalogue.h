@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "fan/Fan.h"
+
 namespace tarvex::test {
 
 class TempCatalogue {
@@ -29,6 +31,14 @@ class TempCatalogue {
   std::filesystem::path folder_;
   std::string path_;
 };
+
+// The fan with the catalogue open and the model loaded.
+inline TFan OpenFan(const TempCatalogue& file, const std::string& model) {
+  TFan fan;
+  fan.LoadCatalogue(file.Path());
+  fan.SelectModel(model);
+  return fan;
+}
 
 // The two-model catalogue used throughout the fan tests.
 inline constexpr std::string_view kExampleCatalogue = R"([Catalog]

@@ -1,0 +1,70 @@
+#include "fan/LoadProfile.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/Format.h"
+#include "common/ListSplit.h"
+#include "common/NumberConvert.h"
+#include "common/StringUtil.h"
+
+namespace tarvex {
+
+TLoadProfile DefaultLoadProfile() {
+  return {{100, 876}, {75, 2628}, {50, 3504}, {30, 1752}};
+}
+
+std::string LoadProfileText(const TLoadProfile& profile) {
+  std::string text;
+  for (const auto& step : profile) {
+    if (!text.empty()) text += ',';
+    text += Format("%g:%g", step.Percent, step.Hours);
+  }
+  return text;
+}
+
+TLoadProfile LoadProfileFromText(std::string_view text) {
+  std::vector<std::string> steps;
+  SplitStrings(text, ',', steps);
+  TLoadProfile profile;
+  for (const auto& step : steps) {
+    const auto colon = step.find(':');
+    const auto percent = TryStrToFloat(TrimBlanks(std::string_view(step).substr(0, colon)));
+    const auto hours = colon == std::string::npos ? std::nullopt : TryStrToFloat(TrimBlanks(step.substr(colon + 1)));
+    if (!percent || !hours)
+      throw std::invalid_argument("Load profile: '" + step + "' is not percent:hours, as in 100:876");
+    profile.push_back({*percent, *hours});
+  }
+  CheckLoadProfile(profile);
+  return profile;
+}
+
+void CheckLoadProfile(const TLoadProfile& profile) {
+  if (profile.empty()) throw std::invalid_argument("Load profile: give at least one step, as in 100:876");
+  double hours = 0;
+  for (const auto& step : profile) {
+    if (!(step.Percent > 0 && step.Percent <= kMaxLoadPercent))
+      throw std::invalid_argument(
+          Format("Load profile: a flow of %g %% is not above 0 and at most %g %%", step.Percent, kMaxLoadPercent));
+    if (!(step.Hours >= 0) || !std::isfinite(step.Hours))
+      throw std::invalid_argument(Format("Load profile: %g hours at %g %% is not a number of at least 0",
+                                         step.Hours, step.Percent));
+    hours += step.Hours;
+  }
+  if (!(hours > 0)) throw std::invalid_argument("Load profile: the steps have no hours");
+  if (hours > kHoursPerYear)
+    throw std::invalid_argument(Format("Load profile: %g hours are more than a year's %g", hours, kHoursPerYear));
+}
+
+double SystemCurvePressure(double flow, double designFlow, double designPressure, double offset) {
+  const double share = flow / designFlow;
+  return offset + (designPressure - offset) * share * share;
+}
+
+void CheckSystemOffset(double offset, double designPressure) {
+  if (!(offset >= 0 && offset <= designPressure))
+    throw std::invalid_argument(
+        Format("System offset must be a number from 0 to the duty pressure, %g Pa", designPressure));
+}
+
+}  // namespace tarvex
