@@ -94,14 +94,14 @@ TSystemSelection SolveSystem(TFan& fan, double flow, double pressure, const TDut
   for (const auto& step : system.Profile) {
     const double stepFlow = flow * step.Percent / 100;
     const double stepPressure = SystemCurvePressure(stepFlow, flow, pressure, system.Offset);
-    TPartLoadPoint point{step, SolveSetPoint(fan, set, set.Installed(), stepFlow, stepPressure, options), std::nullopt};
+    TPartLoadPoint point{step, SolveSetPoint(fan, set, set.Count, stepFlow, stepPressure, options), std::nullopt};
     // A point beyond the speed limits runs at the limit, so it still draws
     // power: the engine solves it there.
     const bool runs = point.Point.Status == fsReady || point.Point.Status == fsSpeedRangeError;
     if (runs && point.Point.ShaftPower) {
       const auto oneFan =
           PartLoadElectricInput(drive, VariableSpeed(fan.ModelData), point.Point.Fan.Point.DutyPower, rating);
-      if (oneFan) point.InputPower = set.Installed() * *oneFan;
+      if (oneFan) point.InputPower = set.Count * *oneFan;
     }
     selection.PartLoad.push_back(std::move(point));
   }

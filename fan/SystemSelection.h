@@ -43,7 +43,7 @@ struct TSetPoint {
 // One step of the load profile.
 struct TPartLoadPoint {
   TLoadStep Step;
-  TSetPoint Point;                     // every installed fan running
+  TSetPoint Point;                     // the fans that meet the duty running; a spare stands by
   std::optional<double> InputPower;    // kW, of the running fans, with part-load motor and drive losses
 };
 
@@ -61,8 +61,9 @@ struct TSystemSelection {
 };
 
 // The duty (flow, site pressure) on the loaded model as a set of the
-// system's fans. Motors are sized at the design point; the part-load points
-// run every installed fan. Parallel fans whose share of the duty (design or
+// system's fans. Motors are sized at the design point. The part-load points
+// run the fans that meet the duty while a spare stands by: every fan sharing
+// the duty runs further left on its curve, often beyond the catalogue's data. Parallel fans whose share of the duty (design or
 // shared) lies left of the peak of the pressure curve are warned of
 // (parallel-stall), and a spare set whose Count fans cannot give the duty
 // flow below their maximum speed (one fan out) too (spare-short). The fan is

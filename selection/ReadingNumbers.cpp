@@ -21,6 +21,12 @@ std::string EfficiencyReading(double percent) { return Format("%0.1f", percent);
 
 std::string SoundReading(double db) { return Format("%0.1f", db); }
 
+std::string EnergyReading(double kwh) { return Format("%0.0f", kwh); }
+
+std::string CostReading(double amount) { return Format("%0.0f", amount); }
+
+std::string HoursReading(double hours) { return Format("%0.0f", hours); }
+
 std::string QuantityReading(TUnitsType kind, int unit, int base, double value) {
   std::string format, label;
   double offset = 0, factor = 1;

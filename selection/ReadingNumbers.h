@@ -17,6 +17,11 @@ std::string PowerReading(double kw);
 std::string EfficiencyReading(double percent);
 // Sound level, dB or dB(A), one decimal: "85.3".
 std::string SoundReading(double db);
+// Energy, kWh, and money, whole: "13540".
+std::string EnergyReading(double kwh);
+std::string CostReading(double amount);
+// Hours, whole: "1752".
+std::string HoursReading(double hours);
 // A value in base unit base of its kind, in display unit unit, in that
 // unit's own format: 1.0 m³/s in m³/hr is "3600".
 std::string QuantityReading(TUnitsType kind, int unit, int base, double value);

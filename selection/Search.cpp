@@ -8,6 +8,7 @@
 #include "common/Format.h"
 #include "platform/FileSearch.h"
 #include "platform/FileSystem.h"
+#include "fan/FanSet.h"
 
 namespace tarvex {
 
@@ -57,15 +58,15 @@ TCatalogueFiles CatalogueFiles(const std::vector<std::string>& paths) {
   return found;
 }
 
-double OrderKey(const TModelAnswer& answer, TSearchOrder order) {
+double OrderKey(const TModelAnswer& answer, TSearchOrder order, int running) {
   const TDutyPoint& p = answer.Point;
   constexpr double kLast = std::numeric_limits<double>::infinity();
   const std::optional<TSelectionFigures>& f = answer.Figures;
   switch (order) {
-    case TSearchOrder::Power: return p.DutyPower;
+    case TSearchOrder::Power: return running * p.DutyPower;
     case TSearchOrder::Efficiency: return -p.DutyEfficiency;
     case TSearchOrder::Fei: return f && f->FeiTotal ? -*f->FeiTotal : kLast;
-    case TSearchOrder::Sound: return p.DutySoundPower;
+    case TSearchOrder::Sound: return SetSoundPower(p.DutySoundPower, running);
     case TSearchOrder::Speed: return p.DutySpeed;
     case TSearchOrder::Deviation: return answer.Deviation;
     case TSearchOrder::Bep: return f && f->BepFlowRatio ? std::abs(*f->BepFlowRatio - 1) : kLast;

@@ -48,7 +48,9 @@ struct TCatalogueFiles {
 TCatalogueFiles CatalogueFiles(const std::vector<std::string>& paths);
 
 // The answer's figure for the order, lower is better; a missing figure last.
-double OrderKey(const TModelAnswer& answer, TSearchOrder order);
+// With running fans sharing the duty (the answer is one of them), power and
+// sound are the set's.
+double OrderKey(const TModelAnswer& answer, TSearchOrder order, int running = 1);
 
 // The first limit of the filters that the figures of a Ready answer pass
 // ("sound 81.4 dB above the limit of 75"); the ecodesign verdict is not

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "fan/FanSet.h"
+
 namespace tarvex {
 
 namespace {
@@ -34,14 +36,14 @@ const char* BestByText(TBestBy by) { return WordsOf(by).Text; }
 const char* BestByHeading(TBestBy by) { return WordsOf(by).Heading; }
 TSearchOrder BestByOrder(TBestBy by) { return WordsOf(by).Order; }
 
-std::optional<double> BestByFigure(const TModelAnswer& answer, TBestBy by) {
+std::optional<double> BestByFigure(const TModelAnswer& answer, TBestBy by, int running) {
   if (!answer.Point.Computed) return std::nullopt;
   const TDutyPoint& p = answer.Point;
   switch (by) {
-    case TBestBy::LowestPower: return p.DutyPower;
+    case TBestBy::LowestPower: return running * p.DutyPower;
     case TBestBy::HighestEfficiency: return p.DutyEfficiency;
     case TBestBy::NearestBep: return answer.Figures ? answer.Figures->BepFlowRatio : std::nullopt;
-    case TBestBy::LowestLwA: return p.DutySoundPower;
+    case TBestBy::LowestLwA: return SetSoundPower(p.DutySoundPower, running);
     case TBestBy::NominalFlow: return answer.Deviation;
   }
   return std::nullopt;

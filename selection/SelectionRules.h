@@ -31,8 +31,9 @@ const char* BestByHeading(TBestBy by);
 // The search order that ranks as the rule does.
 TSearchOrder BestByOrder(TBestBy by);
 // The figure of the answer that the rule compares (under BestByHeading);
-// none when it is not known.
-std::optional<double> BestByFigure(const TModelAnswer& answer, TBestBy by);
+// none when it is not known. With running fans sharing the duty, power and
+// sound are the set's.
+std::optional<double> BestByFigure(const TModelAnswer& answer, TBestBy by, int running = 1);
 
 struct TSelectionRules {
   double MaxSpeedFraction = 1.00;      // of the model's MaxSpeed

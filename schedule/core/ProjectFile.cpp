@@ -81,11 +81,17 @@ TJson RowJson(const TScheduleRow& row) {
           {"location", row.Location},
           {"flow", row.Flow},
           {"pressure", row.Pressure},
+          {"fans", row.Set.Count},
+          {"spare", row.Set.Redundant},
+          {"arrangement", ArrangementName(row.Set.Arrangement)},
+          {"offset", row.Offset}};
+  if (row.Profile) json["profile"] = LoadProfileText(*row.Profile);
+  json.update(TJson{
           {"air", AirJson(row.Air)},
           {"category", CategoryName(row.Category)},
           {"scope", row.Scope},
           {"catalogue", row.Catalogue},
-          {"model", row.Model}};
+          {"model", row.Model}});
   if (row.Rules != TRowRules{}) json["rules"] = RowRulesJson(row.Rules);
   return json;
 }
@@ -107,6 +113,9 @@ TJson SettingsJson(const TProjectSettings& settings) {
   PutOptional(json, kMaxLwA.Key, rules.MaxLwA);
   json[kEcodesignRequired] = rules.EcodesignRequired;
   json[kBestBy] = BestByName(rules.BestBy);
+  json["profile"] = LoadProfileText(settings.Profile);
+  json["energy_price"] = settings.Price.PerKwh;
+  json["currency"] = settings.Price.Currency;
   return json;
 }
 
@@ -300,6 +309,32 @@ class TProjectReader {
     return static_cast<int>(quantity);
   }
 
+  int Fans(const TNode& row) const {
+    const TNode node = Member(row, "fans", "a whole number");
+    const double fans = WholeNumber(node);
+    if (fans < 1 || fans > kMaxFansInSet)
+      Fail(node.Pointer, "expected a whole number from 1 to " + std::to_string(kMaxFansInSet) + ", found " +
+                             RoundTripNumber(fans));
+    return static_cast<int>(fans);
+  }
+
+  // The offset above the row's pressure is the solve's fault to show, as a
+  // pressure edited below it would be.
+  double Offset(const TNode& row) const {
+    const double offset = Number(row, "offset");
+    if (!(offset >= 0)) Fail(row.Pointer + "/offset", "expected a number of 0 or more, found " + RoundTripNumber(offset));
+    return offset;
+  }
+
+  // A load profile written as the command line writes it: "100:876,75:2628".
+  TLoadProfile Profile(const TNode& object) const {
+    try {
+      return LoadProfileFromText(Text(object, "profile"));
+    } catch (const std::invalid_argument& error) {
+      Fail(object.Pointer + "/profile", error.what());
+    }
+  }
+
   TScheduleRow Row(const TNode& row) const {
     Expect(row, row.Value.is_object(), "an object");
     TScheduleRow result;
@@ -316,6 +351,12 @@ class TProjectReader {
     result.Catalogue = Text(row, "catalogue");
     result.Model = Text(row, "model");
     result.Rules = RowRules(row);
+    if (Optional(row, "fans")) result.Set.Count = Fans(row);
+    if (const auto spare = OptionalBool(row, "spare")) result.Set.Redundant = *spare;
+    if (Optional(row, "arrangement"))
+      result.Set.Arrangement = Named(row, "arrangement", "\"parallel\" or \"series\"", ArrangementFromName);
+    if (Optional(row, "offset")) result.Offset = Offset(row);
+    if (Optional(row, "profile")) result.Profile = Profile(row);
     return result;
   }
 
@@ -354,6 +395,14 @@ class TProjectReader {
              "expected a number of 0 or more, found " + RoundTripNumber(settings.FeiLimit));
     }
     ReadRules(node, settings.Rules);
+    if (Optional(node, "profile")) settings.Profile = Profile(node);
+    if (Optional(node, "energy_price")) {
+      settings.Price.PerKwh = Number(node, "energy_price");
+      if (!(settings.Price.PerKwh >= 0))
+        Fail(node.Pointer + "/energy_price",
+             "expected a number of 0 or more, found " + RoundTripNumber(settings.Price.PerKwh));
+    }
+    OptionalText(node, "currency", settings.Price.Currency);
     return settings;
   }
 

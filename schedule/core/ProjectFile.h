@@ -16,7 +16,7 @@ namespace tarvex {
 // (A reader passes over keys it does not know, so a program of format 2
 // would open a file with rules, choose by other rules and save it without
 // them: rules are a new format, which it refuses.)
-inline constexpr int kProjectFormat = 3;
+inline constexpr int kProjectFormat = 4;
 
 // A project that cannot be read: the message says which file, where in it
 // (the JSON pointer or line and column) and why. Nothing is changed.

@@ -1,11 +1,14 @@
 #pragma once
 // What a project says about every one of its rows: who and what it is for,
 // the electric supply, where its sound pressure levels are given and the FEI
-// limit of the energy code it is designed to.
+// limit of the energy code it is designed to, the year its fans run and
+// what their energy costs.
 #include <string>
 
+#include "fan/LoadProfile.h"
 #include "fan/OctaveSound.h"
 #include "selection/SelectionRules.h"
+#include "selection/SystemOutput.h"
 
 namespace tarvex {
 
@@ -26,6 +29,8 @@ struct TProjectSettings {
   TSoundOptions Sound;     // distance 1.5 m, hemisphere
   double FeiLimit = 1.00;  // ASHRAE 90.1 / IECC: the least FEI at the duty; a rule of the choice too
   TSelectionRules Rules;   // the other rules of the choice
+  TLoadProfile Profile = DefaultLoadProfile();  // the rows' hours at part load, unless a row has its own
+  TEnergyPrice Price;                           // of the energy the fans use
   bool operator==(const TProjectSettings&) const = default;
 };
 

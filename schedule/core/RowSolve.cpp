@@ -82,6 +82,7 @@ std::optional<std::string> RowFault(const TScheduleRow& row, const TProjectSetti
     return Format("Static pressure (Pa) must be a positive number, not %g", row.Pressure);
   try {
     options = RowSelectionOptions(row, settings);
+    CheckDutySystem(RowSystem(row, settings), row.Pressure);
   } catch (const std::invalid_argument& error) {
     return std::string(error.what());
   }
@@ -114,16 +115,19 @@ std::optional<std::string> OpenCatalogue(TFan& fan, const TCatalogueFolder& fold
   return "Catalogue " + name + ": " + StatusText(fan.Status) + (reason.empty() ? "" : " (" + reason + ")");
 }
 
-// The duty of a checked row solved on one model.
+// The duty of a checked row solved on one model: the set of its fans, their
+// part-load points and annual energy.
 TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
-                       const TSelectionOptions& options, const std::string& catalogue, const std::string& model) {
+                       const TProjectSettings& settings, const TSelectionOptions& options,
+                       const std::string& catalogue, const std::string& model) {
   TRowResult result;
   result.Catalogue = catalogue;
   result.Model = model;
   if (const auto fault = OpenCatalogue(fan, folder, catalogue)) return Failed(result, *fault);
   result.Catalogue = CatalogueNameOf(fan.FileName);  // as the Fan Selector lists it
   if (const auto fault = CatalogueFault([&] { fan.SelectModel(model); })) return Failed(result, *fault);
-  const TSelection selection = SolveSelection(fan, row.Flow, row.Pressure, options);
+  TSystemSelection system = SolveSystem(fan, row.Flow, row.Pressure, RowSystem(row, settings), options);
+  const TSelection& selection = system.Design.Fan;
   if (DutyBeyondNumbers(fan, selection.Point)) return Failed(result, kBeyondNumbers);
   const int status = ReportStatus(fan);
   result.Point = selection.Point;
@@ -132,7 +136,13 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   result.ReportLines = ReportLines(fan, selection.Point);
   result.Ready = selection.Point.Computed && SelectionReady(status, selection.Figures);
   result.Status = SelectionStatusText(status, selection.Figures);
+  result.System = std::move(system);
   return result;
+}
+
+// One fan's share of the row's duty when count fans of its set meet it.
+TFanShare OneFanDuty(const TScheduleRow& row, int count) {
+  return FanShare(row.Set.Arrangement, count, row.Flow, row.Pressure);
 }
 
 // The catalogues the row looks in.
@@ -143,6 +153,7 @@ std::vector<std::string> ScopeNames(const TScheduleRow& row, const TCatalogueFol
 // A model of the row's scope that solves its duty, judged by the rules.
 struct TJudged {
   std::size_t Catalogue = 0;  // place in the scope's catalogues
+  int Running = 1;            // fans of the set sharing the duty
   TModelAnswer Answer;
   std::string Breaks;         // the rule it breaks; empty when none
 };
@@ -155,20 +166,20 @@ bool Offered(const TModelAnswer& answer) {
 }
 
 // The rules' order: a model that keeps to them before one that breaks one,
-// then by the rule's figure, the first catalogue and then the first model
-// among equals.
+// then by the rule's figure (of the set), the first catalogue, the first
+// model and the fewest fans among equals.
 bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
-  return std::tuple(!a.Breaks.empty(), OrderKey(a.Answer, order), a.Catalogue, a.Answer.Index) <
-         std::tuple(!b.Breaks.empty(), OrderKey(b.Answer, order), b.Catalogue, b.Answer.Index);
+  return std::tuple(!a.Breaks.empty(), OrderKey(a.Answer, order, a.Running), a.Catalogue, a.Answer.Index, a.Running) <
+         std::tuple(!b.Breaks.empty(), OrderKey(b.Answer, order, b.Running), b.Catalogue, b.Answer.Index, b.Running);
 }
 
 // The answers of every model of the open catalogue (the model search's
 // choice first), or why it has none to give: its fault, or the search's own
 // status when no model qualifies. beyondNumbers is set when the search's
 // choice gives figures beyond the range of numbers.
-std::optional<std::string> CatalogueAnswers(TFan& fan, const TScheduleRow& row, const TSelectionOptions& options,
+std::optional<std::string> CatalogueAnswers(TFan& fan, const TFanShare& duty, const TSelectionOptions& options,
                                             std::vector<TModelAnswer>& answers, bool& beyondNumbers) {
-  if (const auto fault = CatalogueFault([&] { answers = RankAnswers(fan, row.Flow, row.Pressure, options); }))
+  if (const auto fault = CatalogueFault([&] { answers = RankAnswers(fan, duty.Flow, duty.Pressure, options); }))
     return fault;
   const bool clean = !answers.empty() && answers.front().Qualifies &&
                      std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.Fault.empty(); });
@@ -180,7 +191,7 @@ std::optional<std::string> CatalogueAnswers(TFan& fan, const TScheduleRow& row, 
   // status of a catalogue without a qualifying model.
   answers.clear();
   TModelAnswer found;
-  if (const auto fault = CatalogueFault([&] { found = FindAnswer(fan, row.Flow, row.Pressure, options); }))
+  if (const auto fault = CatalogueFault([&] { found = FindAnswer(fan, duty.Flow, duty.Pressure, options); }))
     return fault;
   beyondNumbers = found.BeyondNumbers;
   return AnswerStatusText(found);
@@ -189,7 +200,8 @@ std::optional<std::string> CatalogueAnswers(TFan& fan, const TScheduleRow& row, 
 // The duty of a checked row solved on the best model of its scope under its
 // rules.
 TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
-                      const TSelectionOptions& options, const TSelectionRules& rules) {
+                      const TProjectSettings& settings, const TSelectionOptions& options) {
+  const TSelectionRules rules = RowRules(row, settings);
   const std::vector<std::string> names = ScopeNames(row, folder);
   if (names.empty()) return Failed({}, "No catalogue (*.tfn) found in " + folder.Path());
   const TSearchFilters filters = RuleFilters(rules, options.MinFei);
@@ -200,14 +212,14 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
     std::vector<TModelAnswer> answers;
     bool beyondNumbers = false;
     auto fault = OpenCatalogue(fan, folder, names[i]);
-    if (!fault) fault = CatalogueAnswers(fan, row, options, answers, beyondNumbers);
+    if (!fault) fault = CatalogueAnswers(fan, OneFanDuty(row, row.Set.Count), options, answers, beyondNumbers);
     if (beyondNumbers) return Failed({}, kBeyondNumbers);
     if (fault) reason = *fault;
     bool offered = false;
     for (TModelAnswer& answer : answers) {
       if (!Offered(answer)) continue;
       offered = true;
-      TJudged judged{i, std::move(answer), {}};
+      TJudged judged{i, row.Set.Count, std::move(answer), {}};
       judged.Breaks = BrokenRule(judged.Answer, filters);
       if (!best || JudgedBetter(judged, *best, order)) best = std::move(judged);
     }
@@ -218,7 +230,7 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
   if (!best->Breaks.empty())
     return Failed({}, "No model keeps to the selection rules: the best, " + best->Answer.Model + " of " + catalogue +
                           ", breaks one: " + best->Breaks);
-  return SolveChosen(fan, folder, row, options, catalogue, best->Answer.Model);
+  return SolveChosen(fan, folder, row, settings, options, catalogue, best->Answer.Model);
 }
 
 TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
@@ -226,8 +238,8 @@ TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TSchedule
   TSelectionOptions options;
   if (const auto fault = RowFault(row, settings, options)) return Failed({}, *fault);
   if (!row.Catalogue.empty() && !row.Model.empty())
-    return SolveChosen(fan, folder, row, options, row.Catalogue, row.Model);
-  return SolveScope(fan, folder, row, options, RowRules(row, settings));
+    return SolveChosen(fan, folder, row, settings, options, row.Catalogue, row.Model);
+  return SolveScope(fan, folder, row, settings, options);
 }
 
 }  // namespace
@@ -249,6 +261,10 @@ TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSet
       break;
   }
   return options;
+}
+
+TDutySystem RowSystem(const TScheduleRow& row, const TProjectSettings& settings) {
+  return {row.Set, row.Offset, row.Profile.value_or(settings.Profile)};
 }
 
 TSelectionRules RowRules(const TScheduleRow& row, const TProjectSettings& settings) {
@@ -296,7 +312,8 @@ std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const s
 }
 
 std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
-                                       const TProjectSettings& settings, const TSearchProgress& progress) {
+                                       const TProjectSettings& settings, const TSearchProgress& progress,
+                                       bool everyFanCount) {
   const auto cancelled = [&progress] { return progress.Cancel && progress.Cancel->load(); };
   const auto report = [&progress](std::size_t done, std::size_t total) {
     if (progress.Report) progress.Report(done, total);
@@ -308,24 +325,31 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
   const TSearchOrder order = BestByOrder(rules.BestBy);
   const TCatalogueFolder folder(commonFilesFolder);
   const std::vector<std::string> names = ScopeNames(row, folder);
+  const int fewest = everyFanCount ? 1 : row.Set.Count;
+  const int most = everyFanCount ? kMaxFansInSet : row.Set.Count;
   std::vector<std::pair<TJudged, TCandidate>> found;
   TFan fan;
   report(0, names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (cancelled()) return {};
-    // A catalogue that cannot be opened or read offers no candidates.
-    std::vector<TModelAnswer> answers;
-    if (!OpenCatalogue(fan, folder, names[i]))
-      CatalogueFault([&] { answers = RankAnswers(fan, row.Flow, row.Pressure, options); });
-    for (TModelAnswer& answer : answers) {
-      if (!Offered(answer)) continue;
+    for (int count = fewest; count <= most; ++count) {
       if (cancelled()) return {};
-      TRowResult result = SolveChosen(fan, folder, row, options, names[i], answer.Model);
-      if (!ShowsOperatingPoint(result)) continue;
-      std::string breaks = BrokenRule(answer, filters);
-      TCandidate candidate{names[i], answer.Model, std::move(result), answer.Deviation, 0,
-                           BestByFigure(answer, rules.BestBy), breaks};
-      found.emplace_back(TJudged{i, std::move(answer), std::move(breaks)}, std::move(candidate));
+      // A catalogue that cannot be opened or read offers no candidates.
+      std::vector<TModelAnswer> answers;
+      const TFanShare duty = OneFanDuty(row, count);
+      if (!OpenCatalogue(fan, folder, names[i]))
+        CatalogueFault([&] { answers = RankAnswers(fan, duty.Flow, duty.Pressure, options); });
+      TScheduleRow counted = row;
+      counted.Set.Count = count;
+      for (TModelAnswer& answer : answers) {
+        if (!Offered(answer)) continue;
+        if (cancelled()) return {};
+        TRowResult result = SolveChosen(fan, folder, counted, settings, options, names[i], answer.Model);
+        if (!ShowsOperatingPoint(result)) continue;
+        std::string breaks = BrokenRule(answer, filters);
+        TCandidate candidate{names[i], answer.Model,  counted.Set, std::move(result), answer.Deviation, 0,
+                             BestByFigure(answer, rules.BestBy, count), breaks};
+        found.emplace_back(TJudged{i, count, std::move(answer), std::move(breaks)}, std::move(candidate));
+      }
     }
     report(i + 1, names.size());
   }

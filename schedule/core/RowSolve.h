@@ -22,12 +22,16 @@ namespace tarvex {
 // Settings left out are the defaults of a new project.
 TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSettings& settings = {});
 
+// The row's set of fans, system curve offset and load profile (its own, or
+// the project's).
+TDutySystem RowSystem(const TScheduleRow& row, const TProjectSettings& settings = {});
 // The rules a row's fan is chosen by: the project's, each in place of which
 // the row may have its own. The least FEI is RowSelectionOptions' MinFei.
 TSelectionRules RowRules(const TScheduleRow& row, const TProjectSettings& settings = {});
 
 // Why the row's duty or air cannot be solved (a flow or pressure that is not a
-// positive number, air out of range), or none.
+// positive number, air out of range, a set, offset or load profile that
+// cannot be used), or none.
 std::optional<std::string> RowDutyFault(const TScheduleRow& row, const TProjectSettings& settings = {});
 
 // The catalogue names (file names without ".tfn") of the folder (ends in "/"),
@@ -57,7 +61,8 @@ std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const s
 struct TCandidate {
   std::string Catalogue;  // catalogue name
   std::string Model;
-  TRowResult Result;      // the row solved with this catalogue and model
+  TFanSet Set;            // the row's set with the count of fans this candidate takes
+  TRowResult Result;      // the row solved with this catalogue, model and set
   double Deviation = 0;   // what the model search minimises
   std::size_t Rank = 0;   // place in the rules' order, from 1
   std::optional<double> RuleFigure;  // the figure the row's rules choose by
@@ -74,8 +79,11 @@ struct TSearchProgress {
 // Every model of the row's scope that solves its duty to Ready or beyond its
 // speed limits only, in the order SolveRow chooses by: those that break no
 // rule first (the first is the row's choice), each part by the rule's figure.
-// Empty when cancelled.
+// With everyFanCount, each model once for every count of fans from 1 to
+// kMaxFansInSet of the row's arrangement, ordered by the set's figure (total
+// power, the set's sound power). Empty when cancelled.
 std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::string& commonFilesFolder,
-                                       const TProjectSettings& settings = {}, const TSearchProgress& progress = {});
+                                       const TProjectSettings& settings = {}, const TSearchProgress& progress = {},
+                                       bool everyFanCount = false);
 
 }  // namespace tarvex

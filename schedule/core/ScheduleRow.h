@@ -9,6 +9,7 @@
 
 #include "fan/OperatingPoint.h"
 #include "fan/SelectionFigures.h"
+#include "fan/SystemSelection.h"
 #include "selection/SelectionRules.h"
 
 namespace tarvex {
@@ -60,6 +61,9 @@ struct TScheduleRow {
   std::string Location;      // where they are installed
   TMeasurementCategory Category = TMeasurementCategory::D;  // installation, for the ecodesign verdict
   TRowRules Rules;
+  TFanSet Set;               // the fans that meet the duty together; the duty is the set's
+  double Offset = 0;         // Pa, the system curve's static pressure at no flow (a VAV set point)
+  std::optional<TLoadProfile> Profile;  // hours at part load; none: the project's
   bool operator==(const TScheduleRow&) const = default;
 };
 
@@ -67,9 +71,10 @@ struct TScheduleRow {
 struct TRowResult {
   std::string Catalogue;     // the catalogue name the fan came from; empty when none
   std::string Model;         // the model; empty when none was found
-  TDutyPoint Point;          // at the site's air
+  TDutyPoint Point;          // one fan of the set at its share of the duty, at the site's air
   double NominalFlow = 0;    // m³/s, the model's, at its reference speed
-  std::optional<TSelectionFigures> Figures;  // none when nothing was computed
+  std::optional<TSelectionFigures> Figures;  // none when nothing was computed; the set's warnings too
+  std::optional<TSystemSelection> System;    // the set, its part-load points and annual energy
   std::vector<std::string> ReportLines;       // the nine report lines, or the status text alone
   // The point is computed, its status is Ready and its speed within the
   // model's limits.

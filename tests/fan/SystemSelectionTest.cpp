@@ -13,9 +13,11 @@
 #include "fan/SystemSelection.h"
 #include "tests/fan/FigureCatalogue.h"
 #include "tests/fan/TempCatalogue.h"
+#include "tests/support/SamePoint.h"
 
 using namespace tarvex;
 using tarvex::test::kSelectionCatalogue;
+using tarvex::test::ExpectSamePoint;
 using tarvex::test::OpenFan;
 using tarvex::test::TempCatalogue;
 
@@ -38,13 +40,6 @@ bool HasWarning(const TSetPoint& point, const std::string& code) {
 
 // One fan solved alone at a duty.
 TDutyPoint OneFan(TFan& fan, double flow, double pressure) { return SolveSelection(fan, flow, pressure, {}).Point; }
-
-void ExpectSamePoint(const TDutyPoint& a, const TDutyPoint& b) {
-  EXPECT_DOUBLE_EQ(a.DutySpeed, b.DutySpeed);
-  EXPECT_DOUBLE_EQ(a.DutyFlow, b.DutyFlow);
-  EXPECT_DOUBLE_EQ(a.DutyPStatic, b.DutyPStatic);
-  EXPECT_DOUBLE_EQ(a.DutyPower, b.DutyPower);
-}
 
 TDutySystem System(int count, TArrangement arrangement, bool redundant = false) {
   TDutySystem system;
@@ -216,7 +211,7 @@ TEST(AnnualEnergy, OneProfileByHand) {
   EXPECT_TRUE(year.Annual.Energy);
 }
 
-TEST(AnnualEnergy, ASetRunsEveryInstalledFanAtPartLoad) {
+TEST(AnnualEnergy, ASetRunsTheFansThatMeetTheDutyWhileTheSpareStandsBy) {
   TempCatalogue file{kSelectionCatalogue};
   TFan fan = OpenFan(file, "BASE");
   const TDuty one = DutyAtSpeed(fan, 1.2, 1800);
@@ -224,10 +219,11 @@ TEST(AnnualEnergy, ASetRunsEveryInstalledFanAtPartLoad) {
   system.Profile = {{100, 8760}};
   const TSystemSelection set = SolveSystem(fan, 2 * one.Flow, one.Pressure, system, {});
   const auto& step = set.PartLoad[0];
-  EXPECT_EQ(step.Point.Running, 3);
+  EXPECT_EQ(step.Point.Running, 2);
+  EXPECT_NEAR(step.Point.Fan.Point.DutyPower, set.Design.Fan.Point.DutyPower, 1e-9);
   const auto oneFan = PartLoadElectricInput(TDrive::Direct, true, step.Point.Fan.Point.DutyPower,
                                             *set.Design.Fan.Figures->MotorKw);
-  EXPECT_NEAR(*step.InputPower, 3 * *oneFan, 1e-12);
+  EXPECT_NEAR(*step.InputPower, 2 * *oneFan, 1e-12);
   EXPECT_NEAR(*set.Annual.Energy, 8760 * *step.InputPower, 1e-6);
 }
 

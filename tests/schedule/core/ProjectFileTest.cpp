@@ -20,8 +20,8 @@ using namespace tarvex::test;
 namespace {
 
 // A project with every kind of air, texts that need escaping, display units
-// other than the first, and identity, settings, quantities, locations and
-// categories other than the defaults.
+// other than the first, and identity, settings, quantities, locations,
+// categories, sets of fans, offsets and load profiles other than the defaults.
 TProject SampleProject() {
   TProject project;
   project.Name = "Nordhafen \"Block B\"";
@@ -45,6 +45,11 @@ TProject SampleProject() {
   project.Rows.push_back(Row("CP\n\"roof\"\\1", 3.75, 625.5, {TAirKind::Conditions, 1.2, -12.5, 1650, 65}));
   project.Rows.back().Category = TMeasurementCategory::C;
   project.Rows.back().Rules = {0.95, std::nullopt, 88, 0.8, false, TBestBy::NominalFlow};
+  project.Rows.back().Set = {3, TArrangement::Series, true};
+  project.Rows.back().Offset = 120.25;
+  project.Rows.back().Profile = TLoadProfile{{100, 1000}, {62.5, 2500.5}};
+  project.Settings.Profile = {{100, 4380}, {50, 4380}};
+  project.Settings.Price = {0.1875, "£"};
   project.Rows.push_back(Row("EF-0", 0, -20));  // a duty to mend is kept as it is
   project.Rows.back().Rules.MaxLwA = 80;
   return project;
@@ -101,8 +106,11 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
   project.Settings.Rules.MaxLwA = 85;
   project.Rows.back().Rules.MinEfficiency = 65;
   project.Rows.back().Rules.BestBy = TBestBy::LowestLwA;
+  project.Rows.back().Set = {2, TArrangement::Parallel, true};
+  project.Rows.back().Offset = 100;
+  project.Rows.back().Profile = TLoadProfile{{100, 2000}, {50, 6000}};
   EXPECT_EQ(ProjectJson(project), R"({
-  "format": 3,
+  "format": 4,
   "name": "Plant",
   "identity": {
     "number": "",
@@ -121,7 +129,10 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
     "max_speed_fraction": 1.0,
     "max_lwa": 85.0,
     "ecodesign_required": false,
-    "best_by": "lowest-power"
+    "best_by": "lowest-power",
+    "profile": "100:876,75:2628,50:3504,30:1752",
+    "energy_price": 0.25,
+    "currency": "EUR"
   },
   "units": {
     "flow": 0,
@@ -135,6 +146,10 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
       "location": "",
       "flow": 1.0,
       "pressure": 480.0,
+      "fans": 1,
+      "spare": false,
+      "arrangement": "parallel",
+      "offset": 0.0,
       "air": {
         "kind": "density",
         "density": 1.15
@@ -151,6 +166,11 @@ TEST(ProjectFile, WritesTheFormatInAFixedOrderWithOnlyTheFieldsOfTheAirKind) {
       "location": "",
       "flow": 0.35,
       "pressure": 250.0,
+      "fans": 2,
+      "spare": true,
+      "arrangement": "parallel",
+      "offset": 100.0,
+      "profile": "100:2000,50:6000",
       "air": {
         "kind": "catalogue"
       },
@@ -226,7 +246,7 @@ TEST(ProjectFile, RefusesADamagedFileSayingWhereAndWhy) {
       {"format text", Replaced("\"format\": 1", "\"format\": \"1\""),
        "/p/Plant.tarvex: /format: expected a whole number, found a string"},
       {"format 0", Replaced("\"format\": 1", "\"format\": 0"),
-       "/p/Plant.tarvex: /format: project format 0 does not exist; this version reads format 3 and older."},
+       "/p/Plant.tarvex: /format: project format 0 does not exist; this version reads format 4 and older."},
       {"NaN", Replaced("1.0", "\"NaN\""), "/p/Plant.tarvex: /rows/0/flow: expected a number, found a string"},
       {"null", Replaced("480", "null"), "/p/Plant.tarvex: /rows/0/pressure: expected a number, found null"},
       {"no name", Replaced("\"name\": \"Plant\",", ""), "/p/Plant.tarvex: /name: missing; expected a string"},
@@ -303,6 +323,17 @@ TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
        "/p/Plant.tarvex: /rows/0/rules/min_fei: expected a number from 0 to 10, found -1"},
       {"row best by", inRow("\"rules\": {\"best_by\": null}"),
        "/p/Plant.tarvex: /rows/0/rules/best_by: expected a string, found null"},
+      {"fans 9", inRow("\"fans\": 9"), "/p/Plant.tarvex: /rows/0/fans: expected a whole number from 1 to 8, found 9"},
+      {"spare", inRow("\"spare\": \"yes\""), "/p/Plant.tarvex: /rows/0/spare: expected true or false, found a string"},
+      {"arrangement", inRow("\"arrangement\": \"stacked\""),
+       "/p/Plant.tarvex: /rows/0/arrangement: expected \"parallel\" or \"series\", found \"stacked\""},
+      {"offset", inRow("\"offset\": -5"), "/p/Plant.tarvex: /rows/0/offset: expected a number of 0 or more, found -5"},
+      {"row profile", inRow("\"profile\": \"100:9000\""),
+       "/p/Plant.tarvex: /rows/0/profile: Load profile: 9000 hours are more than a year's 8760"},
+      {"profile", inSettings("\"profile\": \"100\""),
+       "/p/Plant.tarvex: /settings/profile: Load profile: '100' is not percent:hours, as in 100:876"},
+      {"price", inSettings("\"energy_price\": -0.1"),
+       "/p/Plant.tarvex: /settings/energy_price: expected a number of 0 or more, found -0.1"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
 }
@@ -349,14 +380,14 @@ TEST(ProjectFile, RefusesAFileNestedDeeperThanAHundredLevelsWithoutCrashing) {
 }
 
 TEST(ProjectFile, SaysANewerFormatIsNewerWithBothFormats) {
-  for (const char* format : {"4", "4.0", "1e300"}) {
+  for (const char* format : {"5", "5.0", "1e300"}) {
     try {
       ParseProject(R"({"format": )" + std::string(format) + R"(, "rows": "a newer layout"})", "/p/Plant.tarvex");
       ADD_FAILURE() << format;
     } catch (const EProjectFormatNewer& error) {
-      const std::string number = format == std::string("1e300") ? "1e+300" : "4";
+      const std::string number = format == std::string("1e300") ? "1e+300" : "5";
       EXPECT_EQ(std::string(error.what()), "/p/Plant.tarvex was written by a newer Tarvex Schedule (project format " +
-                                               number + "); this version reads format 3 and older.");
+                                               number + "); this version reads format 4 and older.");
     }
   }
 }

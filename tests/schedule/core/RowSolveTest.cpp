@@ -14,6 +14,7 @@
 
 #include "selection/ModelChoice.h"
 #include "fan/AirAtSite.h"
+#include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/ProjectFile.h"
 #include "schedule/core/RowSolve.h"
 #include "tests/support/PermissionOverride.h"
@@ -42,6 +43,13 @@ TScheduleRow Row(double flow, double pressure, std::string scope = "", std::stri
 
 TScheduleRow WithAir(TScheduleRow row, TRowAir air) {
   row.Air = air;
+  return row;
+}
+
+TScheduleRow WithSystem(TScheduleRow row, const TDutySystem& system) {
+  row.Set = system.Set;
+  row.Offset = system.Offset;
+  if (system.Profile != DefaultLoadProfile()) row.Profile = system.Profile;
   return row;
 }
 
@@ -304,6 +312,11 @@ TEST(RowSolve, BadRowSaysWhyAndDoesNotThrow) {
       {faulty.Path(), Row(1, 480, "", "Locked", "M"), "Catalogue Locked: File read error (permission denied)"},
       {faulty.Path(), Row(1, 480), kNoModelQualifies},
       {empty.Path(), Row(1, 480), "No catalogue (*.tfn) found in " + empty.Path()},
+      {kCatalogues, WithSystem(Row(1, 480), {{9}, 0}), "Fans must be 1 to 8, not 9"},
+      {kCatalogues, WithSystem(Row(1, 480), {{1}, 500}),
+       "System offset must be a number from 0 to the duty pressure, 480 Pa"},
+      {kCatalogues, WithSystem(Row(1, 480), {{1}, 0, TLoadProfile{{100, 9000}}}),
+       "Load profile: 9000 hours are more than a year's 8760"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(&c - cases));
@@ -394,6 +407,61 @@ TEST(RowSolve, CandidatesAreTheScopesReadyModelsBestFirst) {
   }
 }
 
+// A row's duty is its set's: the chosen model solves as the engine solves the
+// set, its figures are one fan's with the set's warnings, and the part-load
+// points and annual energy come with it, with the project's profile unless
+// the row has its own.
+TEST(RowSolve, ARowIsTheSetOfItsFansOverTheYear) {
+  TDutySystem system;
+  system.Set = {2, TArrangement::Parallel, true};
+  system.Offset = 150;
+  const TScheduleRow row = WithSystem(Row(3.2, 400, "", "Keldor", "KAX-500"), system);
+  TProjectSettings settings;
+  settings.Profile = {{100, 3000}, {60, 5000}};
+  const TRowResult result = SolveRow(row, kCatalogues, settings);
+  ASSERT_TRUE(result.System) << result.Status;
+  TFan fan;
+  fan.LoadCatalogue(kCatalogues + "Keldor.tfn");
+  fan.SelectModel("KAX-500");
+  system.Profile = settings.Profile;
+  const TSystemSelection direct = SolveSystem(fan, 3.2, 400, system, RowSelectionOptions(row, settings));
+  EXPECT_TRUE(result.Ready);
+  ExpectSamePoint(result.Point, direct.Design.Fan.Point);
+  EXPECT_DOUBLE_EQ(result.Point.DutyFlow, 1.6);
+  EXPECT_EQ(result.Figures->Warnings.size(), direct.Design.Fan.Figures->Warnings.size());
+  ASSERT_EQ(result.System->PartLoad.size(), 2u);
+  EXPECT_EQ(result.System->PartLoad[1].Point.Running, 2);
+  EXPECT_EQ(result.System->Annual.Energy, direct.Annual.Energy);
+  EXPECT_TRUE(result.System->Shared);
+
+  TScheduleRow own = row;
+  own.Profile = TLoadProfile{{100, 8760}};
+  EXPECT_EQ(SolveRow(own, kCatalogues, settings).System->PartLoad.size(), 1u);
+}
+
+// Find best over every count of fans: each candidate is its model as a set of
+// that count, ordered by the set's total power.
+TEST(RowSolve, CandidatesOfEveryCountOfFansAreOrderedByTheSetsPower) {
+  const TScheduleRow row = Row(3.2, 650, "Keldor");
+  const std::vector<TCandidate> candidates = FindCandidates(row, kCatalogues, {}, {}, true);
+  std::set<int> counts;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const TCandidate& c = candidates[i];
+    SCOPED_TRACE(c.Model + " x" + std::to_string(c.Set.Count));
+    counts.insert(c.Set.Count);
+    ASSERT_TRUE(c.Result.System);
+    EXPECT_DOUBLE_EQ(*c.RuleFigure, *c.Result.System->Design.ShaftPower);
+    EXPECT_DOUBLE_EQ(c.Result.Point.DutyFlow * c.Set.Count, 3.2);
+    if (i > 0 && candidates[i - 1].Breaks.empty() == c.Breaks.empty()) {
+      EXPECT_LE(*candidates[i - 1].RuleFigure, *c.RuleFigure);
+    }
+  }
+  EXPECT_GT(counts.size(), 2u);
+  EXPECT_LE(*counts.rbegin(), kMaxFansInSet);
+  // Without the search over counts, the row's own count only.
+  for (const TCandidate& c : FindCandidates(row, kCatalogues)) EXPECT_EQ(c.Set.Count, 1);
+}
+
 TEST(RowSolve, CandidateSearchReportsProgressAndStopsWhenCancelled) {
   const TScheduleRow row = Row(1.0, 480);
   std::vector<std::pair<std::size_t, std::size_t>> reports;
@@ -433,7 +501,7 @@ TEST(RowSolve, EveryRowOfTheSampleProjectIsReadyWithinItsSpeedLimitsAndKeepsToTh
   const TProject project = ReadProject(TARVEX_SOURCE_DIR "/examples/Plant.tarvex");
   EXPECT_EQ(project.Settings.Rules.BestBy, TBestBy::LowestPower);
   const std::map<std::string, std::string> automatic = {
-      {"AHU-01-S", "KAX-630"}, {"AHU-02-S", "KAX-560"}, {"AHU-02-E", "ACB-710"}, {"TEF-02", "NF-250"},
+      {"AHU-01-S", "NF-450"},  {"AHU-02-S", "KAX-560"}, {"AHU-02-E", "ACB-710"}, {"TEF-02", "NF-250"},
       {"KEF-01", "VR-800"},    {"KSF-01", "KAX-500"},   {"CPF-02", "KAX-800"},   {"PRV-01", "KAX-500"},
   };
   const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues, project.Settings);
@@ -456,4 +524,24 @@ TEST(RowSolve, EveryRowOfTheSampleProjectIsReadyWithinItsSpeedLimitsAndKeepsToTh
     EXPECT_EQ(candidates.front().Model, result.Model);
     EXPECT_EQ(candidates.front().Breaks, "");
   }
+}
+
+// The project's annual energy is the sum of its rows, each row's set as many
+// times as the row's quantity; a row without one is counted apart.
+TEST(ProjectEnergy, IsTheSumOfTheRowsTimesTheirQuantities) {
+  std::vector<TScheduleRow> rows = {Row(1.6, 400, "", "Keldor", "KAX-500"), Row(0.45, 250, "", "Aldermoor", "ACB-450"),
+                                    Row(-1, 480)};
+  rows[0].Quantity = 3;
+  TProjectSettings settings;
+  settings.Price = {0.2, "GBP"};
+  const std::vector<TRowResult> results = SolveRows(rows, kCatalogues, settings);
+  ASSERT_TRUE(results[0].System->Annual.Energy && results[1].System->Annual.Energy);
+  const double first = *results[0].System->Annual.Energy;
+  const double second = *results[1].System->Annual.Energy;
+  const TProjectEnergy total = ProjectEnergy(rows, results, settings);
+  EXPECT_DOUBLE_EQ(total.Energy, 3 * first + second);
+  EXPECT_DOUBLE_EQ(total.Cost, 0.2 * (3 * first + second));
+  EXPECT_EQ(total.RowsWithout, 1u);
+  EXPECT_EQ(ProjectEnergyText({12345.4, 2469.1, 1}, settings), "Annual energy 12345 kWh, 2469 GBP (1 row without)");
+  EXPECT_EQ(ProjectEnergyText({100, 20, 0}, settings), "Annual energy 100 kWh, 20 GBP");
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The energy a project's fans use in a year: the sum of its rows, each row's
+// set times the row's quantity.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "schedule/core/Project.h"
+
+namespace tarvex {
+
+struct TProjectEnergy {
+  double Energy = 0;            // kWh a year, of the rows that have it
+  double Cost = 0;              // in the project's currency
+  std::size_t RowsWithout = 0;  // rows whose annual energy is not known
+};
+
+// results[i] is rows[i] solved.
+TProjectEnergy ProjectEnergy(const std::vector<TScheduleRow>& rows, const std::vector<TRowResult>& results,
+                             const TProjectSettings& settings);
+
+// "Annual energy 123456 kWh, 30864 EUR", with "(2 rows without)" when some
+// rows have none.
+std::string ProjectEnergyText(const TProjectEnergy& energy, const TProjectSettings& settings);
+
+}  // namespace tarvex

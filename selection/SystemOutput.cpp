@@ -1,0 +1,141 @@
+#include "selection/SystemOutput.h"
+
+#include "common/Format.h"
+#include "selection/ReadingNumbers.h"
+#include "units/Conv.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kFlowBase = 0;      // m³/s in the utAirFlowPrim list
+constexpr int kPressureBase = 1;  // Pa in the utAirPressDrop list
+constexpr const char* kNotComputed = "–";
+
+std::string Reading(const std::optional<double>& value, std::string (*reading)(double)) {
+  return value ? reading(*value) : kNotComputed;
+}
+
+std::string Line(const std::string& label, const std::string& value, const std::string& unit) {
+  return label + "\t" + value + "\t" + unit;
+}
+
+// The lines of running fans at one state of the set.
+void AddSetPointLines(std::vector<std::string>& lines, const std::string& running, const TSetPoint& point) {
+  lines.push_back(Line(running + " shaft power", Reading(point.ShaftPower, PowerReading), "kW"));
+  lines.push_back(Line(running + " electric input", Reading(point.ElectricInput, PowerReading), "kW, estimated"));
+  lines.push_back(Line(running + " sound power", Reading(point.LwA, SoundReading), "dB(A)"));
+}
+
+std::string PointStatus(const TSetPoint& point) { return SelectionStatusText(point.Status, point.Fan.Figures); }
+
+void WriteSetPoint(TJsonWriter& json, const TSetPoint& point) {
+  json.BeginObject()
+      .Field("running", point.Running)
+      .Field("speed", point.Fan.Point.Computed ? std::optional<double>(point.Fan.Point.DutySpeed) : std::nullopt)
+      .Field("shaft_power", point.ShaftPower)
+      .Field("electric_input", point.ElectricInput)
+      .Field("lwa", point.LwA)
+      .Field("ready", point.Ready)
+      .Field("status_text", PointStatus(point))
+      .EndObject();
+}
+
+}  // namespace
+
+std::string SetText(const TFanSet& set) {
+  if (set.Installed() == 1) return "1";
+  return FansText(set) + (set.Arrangement == TArrangement::Series ? " in series" : " parallel");
+}
+
+std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& selection) {
+  std::vector<std::string> lines = {Line("Fans", SetText(set), "")};
+  AddSetPointLines(lines, Format("%d running:", selection.Design.Running), selection.Design);
+  if (selection.Shared) AddSetPointLines(lines, Format("%d running:", selection.Shared->Running), *selection.Shared);
+  return lines;
+}
+
+std::vector<std::string> PartLoadHeading(int flowUnits, int pressureUnits) {
+  return {"Load %\tHours\tFlow (" + UnitLabel(utAirFlowPrim, flowUnits) + ")\tPressure (" +
+          UnitLabel(utAirPressDrop, pressureUnits) +
+          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput (kW)\tStatus"};
+}
+
+std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits, int pressureUnits) {
+  const TSetPoint& set = point.Point;
+  const TDutyPoint& fan = set.Fan.Point;
+  const auto& figures = set.Fan.Figures;
+  const bool computed = fan.Computed;
+  const std::string cells[] = {
+      Format("%g", point.Step.Percent),
+      HoursReading(point.Step.Hours),
+      QuantityReading(utAirFlowPrim, flowUnits, kFlowBase, set.Flow),
+      QuantityReading(utAirPressDrop, pressureUnits, kPressureBase, set.Pressure),
+      computed ? SpeedReading(fan.DutySpeed) : kNotComputed,
+      Reading(set.ShaftPower, PowerReading),
+      computed ? EfficiencyReading(fan.DutyEfficiency) : kNotComputed,
+      figures && figures->FeiTotal ? Format("%0.2f", *figures->FeiTotal) : kNotComputed,
+      Reading(point.InputPower, PowerReading),
+      PointStatus(set),
+  };
+  std::string row;
+  for (const auto& cell : cells) row += (row.empty() ? "" : "\t") + cell;
+  return {row};
+}
+
+std::vector<std::string> AnnualLines(const TAnnualEnergy& annual, const TEnergyPrice& price) {
+  return {Line("Annual energy", Reading(annual.Energy, EnergyReading), "kWh/a"),
+          Line("Annual cost", Reading(AnnualCost(annual, price.PerKwh), CostReading), price.Currency + "/a"),
+          Line("Outside the fan's limits", HoursReading(annual.HoursOutsideLimits),
+               "h/a of " + HoursReading(annual.Hours))};
+}
+
+void WriteSystemFields(TJsonWriter& json, const TFanSet& set, const TSystemSelection& selection,
+                       const TEnergyPrice& price) {
+  json.Key("set").BeginObject()
+      .Field("fans", set.Count)
+      .Field("spare", set.Redundant)
+      .Field("arrangement", ArrangementName(set.Arrangement))
+      .Key("design");
+  WriteSetPoint(json, selection.Design);
+  json.Key("shared");
+  if (selection.Shared) WriteSetPoint(json, *selection.Shared);
+  else json.Null();
+  json.EndObject();
+
+  json.Key("part_load").BeginArray();
+  for (const auto& point : selection.PartLoad) {
+    const TDutyPoint& fan = point.Point.Fan.Point;
+    const auto& figures = point.Point.Fan.Figures;
+    json.BeginObject()
+        .Field("percent", point.Step.Percent)
+        .Field("hours", point.Step.Hours)
+        .Field("flow", point.Point.Flow)
+        .Field("pressure", point.Point.Pressure)
+        .Field("speed", fan.Computed ? std::optional<double>(fan.DutySpeed) : std::nullopt)
+        .Field("shaft_power", point.Point.ShaftPower)
+        .Field("efficiency", fan.Computed ? std::optional<double>(fan.DutyEfficiency) : std::nullopt)
+        .Field("fei_total", figures ? figures->FeiTotal : std::nullopt)
+        .Field("input_power", point.InputPower)
+        .Field("ready", point.Point.Ready)
+        .Field("status_text", PointStatus(point.Point))
+        .Key("warnings")
+        .BeginArray();
+    if (figures) {
+      for (const auto& warning : figures->Warnings) json.Value(warning.Code);
+    }
+    json.EndArray().EndObject();
+  }
+  json.EndArray();
+
+  json.Key("annual").BeginObject()
+      .Field("hours", selection.Annual.Hours)
+      .Field("hours_outside_limits", selection.Annual.HoursOutsideLimits)
+      .Field("energy_kwh", selection.Annual.Energy)
+      .Field("price_per_kwh", price.PerKwh)
+      .Field("currency", price.Currency)
+      .Field("cost", AnnualCost(selection.Annual, price.PerKwh))
+      .EndObject();
+}
+
+}  // namespace tarvex
