@@ -45,7 +45,8 @@ bool ParseCommandArguments(const TCliCommand& command, const std::vector<std::st
                          {"--strict", parsed.Strict, command.Run == RunCheck},  // only check has warnings
                          {"--all", parsed.All, command.Run == RunSearch},
                          {"--csv", parsed.Csv, command.Run == RunSearch},
-                         {"--ecodesign-pass", parsed.EcodesignPass, command.Run == RunSearch}};
+                         {"--ecodesign-pass", parsed.EcodesignPass, command.Run == RunSearch},
+                         {"--redundant", parsed.Redundant, (command.Options & coSet) != 0}};
   for (const TFlag& flag : flags) known.push_back({app.add_flag(flag.Name, flag.Target), flag.Name, flag.Applies, false});
   std::map<std::string, std::string> values;
   for (const TCliQuantity* quantity : {&parsed.Flow, &parsed.Pressure, &parsed.Speed})

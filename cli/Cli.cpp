@@ -38,7 +38,7 @@ constexpr TCliCommand kCommands[] = {
      "JSON keys: maker, range, description, version, density, kind, models (array of names), status.\n",
      1, 1, true, cuNone, coNone, RunModels},
     {"select", "CATALOGUE MODEL FLOW PRESSURE", "solve the speed of a model for a duty and report it",
-     TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuPressure, coSelection, RunSelect},
+     TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuPressure, coSelection | coSet | coYear, RunSelect},
     {"speed", "CATALOGUE MODEL FLOW SPEED",
      "the static pressure at that flow and speed becomes the duty, which is then solved",
      "SPEED must be a positive number.\n" TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuSpeed, coSelection, RunSpeed},
@@ -47,7 +47,7 @@ constexpr TCliCommand kCommands[] = {
     {"find", "CATALOGUE FLOW PRESSURE", "the best model of the catalogue for a duty, and its report",
      "First line: Chosen model, tab, its index, tab, its name; or No model qualifies for the duty.\n"
      TARVEX_DUTY_OUTPUT ",\nindex (null when no model qualifies), qualified (true or false).\n",
-     3, 3, true, cuFlow | cuPressure, coSelection, RunFind},
+     3, 3, true, cuFlow | cuPressure, coSelection | coSet | coYear, RunFind},
     {"rank", "CATALOGUE FLOW PRESSURE", "every model solved for a duty, best first",
      "The first row is find's choice: the models the search accepts, by deviation, then the others in\n"
      "file order.\n"
@@ -102,7 +102,7 @@ constexpr TCliCommand kCommands[] = {
      "JSON: an array of objects (the figures null unless the status is 0, Ready) with the keys\n"
      "catalogue, model, status, status_text, kept, reason\n"
      "(null when kept), deviation, speed, flow, p_static, p_total, power, efficiency, sound,\n" TARVEX_FIGURE_KEYS ".\n",
-     2, SIZE_MAX, true, cuFlow | cuPressure, coSelection | coSearch, RunSearch},
+     2, SIZE_MAX, true, cuFlow | cuPressure, coSelection | coSearch | coSet, RunSearch},
     {"units", "[KIND]", "the unit table: every kind, or one named as utAirFlowPrim or by its ordinal",
      "Text: a line KIND (ordinal)  name, then one line a unit: index, label, identifier, factor, offset,\n"
      "format (display = offset + factor x base).\n"
@@ -124,6 +124,19 @@ constexpr const char* kSelectionNote =
     "Warning codes: near-stall, high-speed (above 90 % of the maximum speed), off-bep (more than 20 %\n"
     "from the best-efficiency flow), low-fei, efficiency-over-100 (in the catalogue data),\n"
     "flow-outside-data (at that speed), no-standard-motor (above 500 kW).\n";
+
+constexpr const char* kSetNote =
+    "--parallel N or --series N (1 to 8) meet the duty with N identical fans: in parallel each takes the\n"
+    "flow's Nth part at the full pressure, in series the full flow at the pressure's Nth part; --redundant\n"
+    "adds a spare (N+1). The report and figures are one fan's; search judges each model as one of them.\n";
+
+constexpr const char* kYearNote =
+    "With a set or any of --offset PRESSURE (the system curve's pressure at no flow, in the pressure's\n"
+    "unit, default 0: p = p0 + (p - p0)(Q/Q_duty)^2), --profile LOAD:HOURS,... (percent of the duty flow\n"
+    "and hours a year, default 100:876,75:2628,50:3504,30:1752), --price PER_KWH (default 0.25) and\n"
+    "--currency TEXT (default EUR), the set's figures, a part-load table and the annual energy and cost\n"
+    "follow the report; JSON adds set, part_load and annual. Warning codes: parallel-stall (parallel\n"
+    "fans left of the pressure peak), spare-short (with one fan out the others fall short).\n";
 
 constexpr const char* kUnitsNote =
     "Flows are in m³/s, pressures in Pa, speeds in rpm; a unit option reads the numbers given\n"
@@ -164,6 +177,7 @@ void UsageLine(const TCliCommand& command, std::ostream& out) {
     if (command.Units & quantity->Use) out << " [" << quantity->Option << " U]";
   for (const TCliValueOption& option : ValueOptions())
     if (command.Options & option.Use) out << " [" << option.Option << ' ' << option.Value << ']';
+  if (command.Options & coSet) out << " [--redundant]";
   out << ' ' << command.Usage << '\n';
 }
 
@@ -171,6 +185,8 @@ void CommandHelp(const TCliCommand& command, std::ostream& out) {
   UsageLine(command, out);
   out << command.Summary << ".\n" << command.Output;
   if (command.Options & coSelection) out << kSelectionNote;
+  if (command.Options & coSet) out << kSetNote;
+  if (command.Options & coYear) out << kYearNote;
   if (command.Units != cuNone) out << kUnitsNote;
 }
 

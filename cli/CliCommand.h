@@ -18,8 +18,9 @@ namespace tarvex {
 enum TCliUnits : unsigned { cuNone = 0, cuFlow = 1, cuPressure = 2, cuSpeed = 4 };
 
 // The other option groups a command reads: the air at site and the figures of
-// a selection, and search's filters and order.
-enum TCliOptions : unsigned { coNone = 0, coSelection = 1, coSearch = 2 };
+// a selection, search's filters and order, the set of fans, and the system
+// curve, load profile and energy price of the year.
+enum TCliOptions : unsigned { coNone = 0, coSelection = 1, coSearch = 2, coSet = 4, coYear = 8 };
 
 // An option that takes a value, as its usage shows it: --density KG_M3.
 struct TCliValueOption {
@@ -46,6 +47,7 @@ struct TCliArgs {
   bool All = false;     // search: list what failed or was filtered out too
   bool Csv = false;     // search: CSV out
   bool EcodesignPass = false;  // search: keep only fans that meet the ecodesign minimum
+  bool Redundant = false;      // a spare beside the fans that meet the duty
   std::map<std::string, std::string> Values;  // valued options as given, by option name
   TCliQuantity Flow{utAirFlowPrim, 0, 0, "--flow-unit", cuFlow};
   TCliQuantity Pressure{utAirPressDrop, 1, 1, "--pressure-unit", cuPressure};

@@ -9,6 +9,7 @@
 #include "selection/Json.h"
 #include "selection/ModelChoice.h"
 #include "cli/SelectionOptions.h"
+#include "cli/SystemOptions.h"
 #include "selection/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/Format.h"
@@ -27,6 +28,13 @@ struct TDutyOutput {
   std::optional<TSelectionFigures> Figures;
 };
 
+// A set of fans over a year, when the options name one.
+struct TYearOutput {
+  TFanSet Set;
+  TSystemSelection Selection;
+  TEnergyPrice Price;
+};
+
 // R² of the loaded model's own fit, NaN when it has none: the fan's FitStats
 // keep the last successful fit of any model, so the loaded model is fitted
 // afresh (the same fit its load made) to tell.
@@ -37,7 +45,8 @@ double OwnR2(TFan& fan) {
   return fan.FitStatus == 0 ? fan.FitStats.R2 : std::numeric_limits<double>::quiet_NaN();
 }
 
-void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, std::ostream& out) {
+void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty,
+                   const std::optional<TYearOutput>& year, std::ostream& out) {
   const TDutyPoint& p = duty.Point;
   const int status = ReportStatus(fan);
   const double r2 = OwnR2(fan);
@@ -64,11 +73,21 @@ void WriteDutyJson(TFan& fan, const std::string& path, const TDutyOutput& duty, 
       .Array("coefficients", fan.ModelValid && fan.FitStatus == 0 ? fan.Coeffs : std::vector<double>())
       .Array("report", ReportLines(fan, p));
   WriteFigureFields(json, JsonFigures(status, duty.Figures));
+  if (year) WriteSystemFields(json, year->Set, year->Selection, year->Price);
   if (duty.Found) {
     json.Field("index", duty.Found->Qualifies ? std::optional<double>(duty.Found->Index) : std::nullopt)
         .Field("qualified", duty.Found->Qualifies);
   }
   out << json.EndObject().Text() << '\n';
+}
+
+void WriteYearText(const TYearOutput& year, std::ostream& out) {
+  std::vector<std::string> lines = SetLines(year.Set, year.Selection);
+  for (auto& line : PartLoadHeading()) lines.push_back(std::move(line));
+  for (const auto& point : year.Selection.PartLoad)
+    for (auto& line : PartLoadRow(point)) lines.push_back(std::move(line));
+  for (auto& line : AnnualLines(year.Selection.Annual, year.Price)) lines.push_back(std::move(line));
+  for (const auto& line : lines) out << line << '\n';
 }
 
 void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) {
@@ -83,10 +102,22 @@ void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) 
     for (const auto& line : FigureLines(*duty.Figures)) out << line << '\n';
 }
 
-int Report(TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::ostream& out) {
-  if (args.Json) WriteDutyJson(fan, args.Positional[0], duty, out);
-  else WriteDutyText(fan, duty, out);
+int Report(TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::ostream& out,
+           const std::optional<TYearOutput>& year = std::nullopt) {
+  if (args.Json) {
+    WriteDutyJson(fan, args.Positional[0], duty, year, out);
+  } else {
+    WriteDutyText(fan, duty, out);
+    if (year) WriteYearText(*year, out);
+  }
   return ExitFor(fan);
+}
+
+// The set of the loaded model over a year, and its design point as the duty's
+// selection.
+TYearOutput SolveYear(TFan& fan, const TCliArgs& args, double flow, double pressure, const TDutySystem& system,
+                      const TSelectionOptions& options) {
+  return {system.Set, SolveSystem(fan, flow, pressure, system, options), EnergyPriceOf(args)};
 }
 
 // Loads the catalogue and the model that the first two arguments name.
@@ -127,11 +158,15 @@ int RunSelect(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[2], "FLOW", args.Flow);
   const double pressure = QuantityArgument(args.Positional[3], "PRESSURE", args.Pressure);
   const TSelectionOptions options = SelectionOptionsOf(args);
+  const auto system = DutySystemOf(args, pressure);
   TFan fan;
   if (!OpenModel(fan, args, io)) return ceFault;
-  const TSelection selection = SolveSelection(fan, flow, pressure, options);
+  std::optional<TYearOutput> year;
+  if (system) year = SolveYear(fan, args, flow, pressure, *system, options);
+  const TSelection selection = year ? year->Selection.Design.Fan : SolveSelection(fan, flow, pressure, options);
   RequireComputableDuty(fan, selection.Point, DutyWords("FLOW", args.Positional[2], "PRESSURE", args.Positional[3]));
-  return Report(fan, args, {args.Positional[1], selection.Point, false, std::nullopt, selection.Figures}, io.Out);
+  return Report(fan, args, {args.Positional[1], selection.Point, false, std::nullopt, selection.Figures}, io.Out,
+                year);
 }
 
 int RunSpeed(const TCliArgs& args, TCliStreams& io) {
@@ -168,11 +203,22 @@ int RunFind(const TCliArgs& args, TCliStreams& io) {
   const double flow = QuantityArgument(args.Positional[1], "FLOW", args.Flow);
   const double pressure = QuantityArgument(args.Positional[2], "PRESSURE", args.Pressure);
   const TSelectionOptions options = SelectionOptionsOf(args);
+  const auto system = DutySystemOf(args, pressure);
   TFan fan;
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
-  const TModelAnswer answer = FindAnswer(fan, flow, pressure, options);
+  // The model is found for one fan's share of the duty.
+  const TFanShare share = FanShare(system ? system->Set.Arrangement : TArrangement::Parallel,
+                                   system ? system->Set.Count : 1, flow, pressure);
+  const TModelAnswer answer = FindAnswer(fan, share.Flow, share.Pressure, options);
   RequireComputableAnswers({answer}, DutyWords("FLOW", args.Positional[1], "PRESSURE", args.Positional[2]));
-  const int exit = Report(fan, args, {answer.Model, answer.Point, false, answer, answer.Figures}, io.Out);
+  TDutyOutput duty{answer.Model, answer.Point, false, answer, answer.Figures};
+  std::optional<TYearOutput> year;
+  if (system && answer.Qualifies) {
+    year = SolveYear(fan, args, flow, pressure, *system, options);
+    duty.Point = year->Selection.Design.Fan.Point;
+    duty.Figures = year->Selection.Design.Fan.Figures;
+  }
+  const int exit = Report(fan, args, duty, io.Out, year);
   return answer.Qualifies ? exit : ceFault;
 }
 

@@ -13,6 +13,7 @@
 #include "selection/Json.h"
 #include "selection/Search.h"
 #include "cli/SelectionOptions.h"
+#include "cli/SystemOptions.h"
 #include "selection/SelectionOutput.h"
 #include "cli/TerminalText.h"
 #include "common/Format.h"
@@ -101,6 +102,8 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
                                             const TSelectionOptions& options, const TSearchFilters& filters,
                                             bool& unread) {
   std::vector<TSearchResult> results;
+  const TFanSet set = FanSetOf(args);
+  const TFanShare share = FanShare(set.Arrangement, set.Count, flow, pressure);  // each model as one of the set
   const std::vector<std::string> paths = SearchPaths(args);
   const TCatalogueFiles catalogues = CatalogueFiles(paths);
   const std::vector<std::string>& files = catalogues.Files;
@@ -116,7 +119,7 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
       unread = true;
       continue;
     }
-    const std::vector<TModelAnswer> answers = RankAnswers(fan, flow, pressure, options);
+    const std::vector<TModelAnswer> answers = RankAnswers(fan, share.Flow, share.Pressure, options);
     RequireComputableAnswers(answers, DutyWords("FLOW", args.Positional[0], "PRESSURE", args.Positional[1]));
     for (const auto& answer : answers) results.push_back({files[i], answer, LeftOutReason(answer, filters)});
   }

@@ -21,6 +21,9 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--max-speed-fraction", "X", coSearch},    {"--max-power", "KW", coSearch},
     {"--sort", "KEY", coSearch},                {"--limit", "N", coSearch},
     {"--rules", "PROJECT", coSearch},
+    {"--parallel", "N", coSet},                 {"--series", "N", coSet},
+    {"--offset", "PRESSURE", coYear},           {"--profile", "LOAD:HOURS,...", coYear},
+    {"--price", "PER_KWH", coYear},             {"--currency", "TEXT", coYear},
 };
 
 // The physical ranges of the options that take a figure; outside them a value
@@ -37,7 +40,7 @@ constexpr TOptionRange kOptionRanges[] = {
     {"--min-fei", 0, 10, ""},              {"--max-sound", 0, 300, " dB"},
     {"--distance", 0.01, 10000, " m"},
     {"--min-efficiency", 0, 100, " %"},    {"--max-speed-fraction", 0, 10, ""},
-    {"--max-power", 0, 1e6, " kW"},
+    {"--max-power", 0, 1e6, " kW"},         {"--price", 0, 1e6, " per kWh"},
 };
 
 void CheckRange(const char* option, double value) {

@@ -49,6 +49,7 @@ std::string SetText(const TFanSet& set) {
 }
 
 std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& selection) {
+  if (set.Installed() == 1) return {};
   std::vector<std::string> lines = {Line("Fans", SetText(set), "")};
   AddSetPointLines(lines, Format("%d running:", selection.Design.Running), selection.Design);
   if (selection.Shared) AddSetPointLines(lines, Format("%d running:", selection.Shared->Running), *selection.Shared);
@@ -58,7 +59,7 @@ std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& se
 std::vector<std::string> PartLoadHeading(int flowUnits, int pressureUnits) {
   return {"Load %\tHours\tFlow (" + UnitLabel(utAirFlowPrim, flowUnits) + ")\tPressure (" +
           UnitLabel(utAirPressDrop, pressureUnits) +
-          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput (kW)\tStatus"};
+          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput, motor and drive (kW)\tStatus"};
 }
 
 std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits, int pressureUnits) {

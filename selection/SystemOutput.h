@@ -23,7 +23,7 @@ std::string SetText(const TFanSet& set);
 
 // The set's figures: fans, running at the design point, total shaft power,
 // electric input and sound power, and with a spare those of every fan sharing
-// the duty.
+// the duty. None for a single fan.
 std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& selection);
 
 // The part-load table: a heading row, then a row for each step, tab-separated;
