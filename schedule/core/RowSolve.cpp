@@ -168,7 +168,7 @@ bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
 // choice gives figures beyond the range of numbers.
 std::optional<std::string> CatalogueAnswers(TFan& fan, const TScheduleRow& row, const TSelectionOptions& options,
                                             std::vector<TModelAnswer>& answers, bool& beyondNumbers) {
-  if (const auto fault = CatalogueFault([&] { answers = RankAnswers(fan, row.Flow, row.Pressure, options); }))
+  if (const auto fault = CatalogueFault([&] { answers = ReachableAnswers(fan, row.Flow, row.Pressure, options); }))
     return fault;
   const bool clean = !answers.empty() && answers.front().Qualifies &&
                      std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.Fault.empty(); });
@@ -316,7 +316,7 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
     // A catalogue that cannot be opened or read offers no candidates.
     std::vector<TModelAnswer> answers;
     if (!OpenCatalogue(fan, folder, names[i]))
-      CatalogueFault([&] { answers = RankAnswers(fan, row.Flow, row.Pressure, options); });
+      CatalogueFault([&] { answers = ReachableAnswers(fan, row.Flow, row.Pressure, options); });
     for (TModelAnswer& answer : answers) {
       if (!Offered(answer)) continue;
       if (cancelled()) return {};
