@@ -10,6 +10,7 @@
 #include "fan/Fan.h"
 #include "fan/OperatingPoint.h"
 #include "platform/ProfileFile.h"
+#include "selection/ModelChoice.h"
 #include "tests/fan/GeneratedCatalogue.h"
 
 namespace {
@@ -99,6 +100,23 @@ void BM_SearchWarm(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SearchWarm)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// One duty over 20 catalogues of 1,000 models, every one opened before:
+// every model's answer (argument 0, as search lists them) or only those of
+// the models whose speeds can reach the duty's flow (1, as the schedule asks).
+void BM_SearchFolder(benchmark::State& state) {
+  const std::string& path = CataloguePath(1000);
+  const bool reachable = state.range(0) != 0;
+  std::vector<TFan> fans(20);
+  for (TFan& fan : fans) {
+    fan.KeepCatalogue = true;
+    fan.LoadCatalogue(path);
+  }
+  for (auto _ : state)
+    for (TFan& fan : fans)
+      benchmark::DoNotOptimize(reachable ? ReachableAnswers(fan, 1.2, 400) : RankAnswers(fan, 1.2, 400));
+}
+BENCHMARK(BM_SearchFolder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

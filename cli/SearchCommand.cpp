@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 #include "app/AppFolders.h"
 #include "cli/CliCommand.h"
 #include "selection/Csv.h"
 #include "cli/DutyValidation.h"
 #include "selection/Json.h"
+#include "selection/OrderedWork.h"
 #include "selection/Search.h"
 #include "cli/SelectionOptions.h"
 #include "cli/SystemOptions.h"
@@ -112,17 +114,35 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
   unread = !catalogues.Unlisted.empty();
   if (files.empty() && !unread) io.Err << EscapeControls(paths.front()) << ": no catalogues (.tfn files)\n";
   TProgress progress(io.Err, io.ErrIsTerminal);
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    progress.Catalogue(i, files.size());
-    TFan fan;
-    if (!OpenCatalogue(fan, files[i], io.Err)) {
-      unread = true;
-      continue;
-    }
-    const std::vector<TModelAnswer> answers = RankAnswers(fan, share.Flow, share.Pressure, options);
-    RequireComputableAnswers(answers, DutyWords("FLOW", args.Positional[0], "PRESSURE", args.Positional[1]));
-    for (const auto& answer : answers) results.push_back({files[i], answer, LeftOutReason(answer, filters)});
-  }
+  // The catalogues are searched on every core; each one's messages and
+  // results are handed on in file order.
+  struct TCatalogueSearch {
+    std::ostringstream Err;
+    bool Read = false;
+    std::vector<TModelAnswer> Answers;
+  };
+  std::vector<TCatalogueSearch> searched(files.size());
+  RunInOrder(
+      files.size(), [] { return 0; },
+      [&](int, std::size_t i) {
+        TCatalogueSearch& search = searched[i];
+        TFan fan;
+        search.Read = OpenCatalogue(fan, files[i], search.Err);
+        if (!search.Read) return;
+        search.Answers = RankAnswers(fan, share.Flow, share.Pressure, options);
+      },
+      [&](std::size_t i) {
+        progress.Catalogue(i, files.size());
+        TCatalogueSearch& search = searched[i];
+        io.Err << search.Err.str();
+        unread = unread || !search.Read;
+        RequireComputableAnswers(search.Answers, DutyWords("FLOW", args.Positional[0], "PRESSURE", args.Positional[1]));
+        for (auto& answer : search.Answers) {
+          std::string reason = LeftOutReason(answer, filters);
+          results.push_back({files[i], std::move(answer), std::move(reason)});
+        }
+        search.Answers = {};
+      });
   return results;
 }
 

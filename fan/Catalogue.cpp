@@ -123,8 +123,13 @@ TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file) : file_(std::mo
 std::optional<std::size_t> TCatalogue::SectionOf(std::string_view name) const { return file_->SectionIndex(name); }
 
 const TModelLoad* TCatalogue::ModelLoad(std::size_t section) const {
+  if (!slots_[section].Loaded.exchange(true)) return nullptr;
+  return KeptLoad(section);
+}
+
+const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
   TSlot& slot = slots_[section];
-  if (!slot.Loaded.exchange(true)) return nullptr;
+  slot.Loaded = true;
   std::call_once(slot.Once, [&] {
     // The load of a fan that has loaded nothing before, read at the header's
     // density; a fit that leaves R2 alone leaves it not a number.

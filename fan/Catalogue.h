@@ -60,6 +60,9 @@ class TCatalogue {
   // points, no pressure, a number that cannot be read), so that such a load
   // reads the model from the file, with its message or error.
   const TModelLoad* ModelLoad(std::size_t section) const;
+  // The model of a section as ModelLoad keeps it, kept from this call on;
+  // nullptr when its load stops at a fault.
+  const TModelLoad* KeptLoad(std::size_t section) const;
 
  private:
   struct TSlot {

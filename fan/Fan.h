@@ -86,6 +86,15 @@ class TFan {
   // How far the nominal flow, carried to speed by the fan laws, lies from flow.
   static double NominalFlowDeviation(const TFanModel& model, double speed, double flow);
   void SearchModels();
+  // False when the speed solve of a duty of this flow cannot end Ready on
+  // Models[index] of the catalogue kept to (KeepCatalogue): its model is kept
+  // by the catalogue, and its load ended in a fault status, or no speed within
+  // the solve's limits brings the flow, referred to the reference speed,
+  // within the model's flows widened as the solve widens them. True whenever
+  // unsure. Reads the model kept, not the fan's own.
+  bool MayAnswerFlow(std::size_t index, double flow) const;
+  // The same test on a model's data alone.
+  static bool FlowReachable(const TFanModel& model, double flow);
   int FindModel(double flow, double pressure);
   std::int32_t MaxPressureIndex() const;
   std::int32_t MinPressureIndex() const;

@@ -1,5 +1,6 @@
 // Solving the fan speed for a duty, and searching a catalogue for the model
 // that suits a duty best.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,19 @@
 #include "fan/SpeedLimits.h"
 
 namespace tarvex {
+
+namespace {
+
+// The solve ends Ready only at a speed from kSlowest·MinSpeed to
+// kFastest·MaxSpeed, with the flow, referred to the reference speed, within
+// the model's flows widened by kFlowMargin of their span.
+constexpr double kSlowest = 0.9;
+constexpr double kFastest = 1.1;
+constexpr double kFlowMargin = 0.05;
+// Leeway for the rounding of the solve's own arithmetic.
+constexpr double kRounding = 1e-9;
+
+}  // namespace
 
 double TFan::DutyResidual(double speed) {
   const double refSpeed = ModelData.RefSpeed;
@@ -34,7 +48,7 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
   double speed = root.SolveFalsePosition(model.RefSpeed * flow / model.NominalFlow,
                                          0.1 * (static_cast<double>(model.MaxSpeed) - model.MinSpeed));
   if (speed < 0 || root.State != rsConverged) speed = root.SolveSecant(model.RefSpeed);
-  if (speed < 0 || root.State != rsConverged) speed = root.SolveBracket(0.9 * model.MinSpeed, 1.1 * model.MaxSpeed);
+  if (speed < 0 || root.State != rsConverged) speed = root.SolveBracket(kSlowest * model.MinSpeed, kFastest * model.MaxSpeed);
   rootSpeed = speed;
 
   if (root.State != rsConverged) {
@@ -43,12 +57,12 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
     pressure = StaticPressure(model.RefSpeed);
     return model.RefSpeed;
   }
-  if (speed < 0.9 * model.MinSpeed) {
+  if (speed < kSlowest * model.MinSpeed) {
     ApplyFanLaws(flow, pressure, speed, model.MinSpeed);
     Status = fsSpeedRangeError;
     return model.MinSpeed;
   }
-  if (speed > 1.1 * model.MaxSpeed) {
+  if (speed > kFastest * model.MaxSpeed) {
     ApplyFanLaws(flow, pressure, speed, model.MaxSpeed);
     Status = fsSpeedRangeError;
     return model.MaxSpeed;
@@ -64,8 +78,27 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
     }
     ApplyFanLaws(flow, pressure, speed, chosen);
   }
-  if (!FlowInRange(flow, chosen, 0.05)) Status = fsVolumeRangeError;
+  if (!FlowInRange(flow, chosen, kFlowMargin)) Status = fsVolumeRangeError;
   return chosen;
+}
+
+bool TFan::FlowReachable(const TFanModel& model, double flow) {
+  const std::size_t n = std::min(static_cast<std::size_t>(std::max(model.PointCount, 0)), model.Qa.size());
+  if (n == 0 || !(flow > 0) || !(model.RefSpeed > 0)) return true;
+  const double widening = (model.Qa[n - 1] - model.Qa[0]) * kFlowMargin;
+  const double low = model.Qa[0] - widening, high = model.Qa[n - 1] + widening;
+  const double fastest = kFastest * model.MaxSpeed, slowest = kSlowest * model.MinSpeed;
+  const auto leeway = [&](double referred) { return kRounding * (std::fabs(referred) + std::fabs(low) + std::fabs(high)); };
+  // The referred flow falls as the speed rises.
+  if (fastest > 0) {
+    const double least = model.RefSpeed * flow / fastest;
+    if (least > high + leeway(least)) return false;
+  }
+  if (slowest > 0) {
+    const double most = model.RefSpeed * flow / slowest;
+    if (most < low - leeway(most)) return false;
+  }
+  return true;
 }
 
 double TFan::DutyDeviation() {
@@ -92,6 +125,7 @@ void TFan::SearchModels() {
   std::size_t chosen = 0;
   bool found = false;
   for (std::size_t i = 0; i < Models.size(); ++i) {
+    if (!MayAnswerFlow(i, Flow)) continue;
     SelectModelAt(i);
     // Leftover data of another model must not win under this name, and a
     // model whose load ends in a fault (a rejected Model list) is no answer.

@@ -39,22 +39,16 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
   return answer;
 }
 
-}  // namespace
-
-TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
-  const bool speedLimitsFirst = fan.SpeedLimitsFirst;
-  fan.SpeedLimitsFirst = true;
-  fan.FindModel(flow, ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity)));
-  fan.SpeedLimitsFirst = speedLimitsFirst;
-  if (fan.BestIndex < 0 || static_cast<std::size_t>(fan.BestIndex) >= fan.Models.size())
-    return {"", -1, false, 0, {}, fan.Status, "", false, std::nullopt};  // a catalogue without models
-  // FindModel leaves the model at BestIndex loaded, with the status of that load.
-  return AnswerOfLoadedModel(fan, fan.Models[fan.BestIndex], fan.BestIndex, flow, pressure, options);
-}
-
-std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+// The answers of the models that ask(index) says to answer, in the search's
+// order: those it accepts, within their speed limits first, each part by
+// deviation, the first in file order among equals; then the others in file
+// order.
+template <class Ask>
+std::vector<TModelAnswer> RankedAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options,
+                                        Ask ask) {
   std::vector<TModelAnswer> answers;
   for (std::size_t i = 0; i < fan.Models.size(); ++i) {
+    if (!ask(i)) continue;
     const std::string& model = fan.Models[i];
     try {
       fan.SelectModel(model);
@@ -70,6 +64,28 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, c
     return std::pair(BeyondSpeedLimits(a.Figures), a.Deviation) < std::pair(BeyondSpeedLimits(b.Figures), b.Deviation);
   });
   return answers;
+}
+
+}  // namespace
+
+TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  const bool speedLimitsFirst = fan.SpeedLimitsFirst;
+  fan.SpeedLimitsFirst = true;
+  fan.FindModel(flow, ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity)));
+  fan.SpeedLimitsFirst = speedLimitsFirst;
+  if (fan.BestIndex < 0 || static_cast<std::size_t>(fan.BestIndex) >= fan.Models.size())
+    return {"", -1, false, 0, {}, fan.Status, "", false, std::nullopt};  // a catalogue without models
+  // FindModel leaves the model at BestIndex loaded, with the status of that load.
+  return AnswerOfLoadedModel(fan, fan.Models[fan.BestIndex], fan.BestIndex, flow, pressure, options);
+}
+
+std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  return RankedAnswers(fan, flow, pressure, options, [](std::size_t) { return true; });
+}
+
+std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  return RankedAnswers(fan, flow, pressure, options,
+                       [&fan, flow](std::size_t i) { return fan.MayAnswerFlow(i, flow); });
 }
 
 bool AnswerReady(const TModelAnswer& answer) {

@@ -44,6 +44,14 @@ TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectio
 std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure,
                                       const TSelectionOptions& options = {});
 
+// RankAnswers' answers, in its order, less those of the models on which the
+// speed solve of the duty cannot end Ready, found without solving
+// (TFan::MayAnswerFlow): every answer that qualifies or has a fault is there.
+// What the answers of the models left out would say (their status, or that
+// the duty goes beyond the range of numbers on them) is not asked.
+std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure,
+                                           const TSelectionOptions& options = {});
+
 // The status of one model's answer: its fault, or its status text, as the
 // engine gives it (JSON's status_text).
 std::string ModelStatusText(const TModelAnswer& answer);

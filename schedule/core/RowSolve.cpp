@@ -173,13 +173,13 @@ bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
          std::tuple(!b.Breaks.empty(), OrderKey(b.Answer, order, b.Running), b.Catalogue, b.Answer.Index, b.Running);
 }
 
-// The answers of every model of the open catalogue (the model search's
+// The answers of the models of the open catalogue that can reach the duty (the model search's
 // choice first), or why it has none to give: its fault, or the search's own
 // status when no model qualifies. beyondNumbers is set when the search's
 // choice gives figures beyond the range of numbers.
 std::optional<std::string> CatalogueAnswers(TFan& fan, const TFanShare& duty, const TSelectionOptions& options,
                                             std::vector<TModelAnswer>& answers, bool& beyondNumbers) {
-  if (const auto fault = CatalogueFault([&] { answers = RankAnswers(fan, duty.Flow, duty.Pressure, options); }))
+  if (const auto fault = CatalogueFault([&] { answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options); }))
     return fault;
   const bool clean = !answers.empty() && answers.front().Qualifies &&
                      std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.Fault.empty(); });
@@ -337,7 +337,7 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
       std::vector<TModelAnswer> answers;
       const TFanShare duty = OneFanDuty(row, count);
       if (!OpenCatalogue(fan, folder, names[i]))
-        CatalogueFault([&] { answers = RankAnswers(fan, duty.Flow, duty.Pressure, options); });
+        CatalogueFault([&] { answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options); });
       TScheduleRow counted = row;
       counted.Set.Count = count;
       for (TModelAnswer& answer : answers) {

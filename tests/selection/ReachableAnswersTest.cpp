@@ -1,0 +1,185 @@
+// The answers of a search that skips the models no speed of theirs can bring
+// to the duty against the answers of every model (RankAnswers, and find with
+// every model read from its file): the same models, in the same order, figure
+// for figure, and every model skipped one that neither qualifies nor ends
+// Ready. Over the sample catalogues, a catalogue of faults and of models at
+// the edges of their speed and flow ranges, and a generated folder of 20,000
+// models.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fan/Fan.h"
+#include "selection/ModelChoice.h"
+#include "tests/fan/GeneratedCatalogue.h"
+#include "tests/support/SamePoint.h"
+#include "tests/support/TempFolder.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+namespace {
+
+// Faults that stop a load, a rejected Model list, and models whose flows
+// (0.4 to 1.4 m³/s at 1450 rpm, 900 to 2100 rpm allowed) meet the duties of
+// EdgeDuties at the very edge of what the speed solve accepts.
+constexpr std::string_view kEdgeCatalogue = R"([Catalog]
+Maker=Edges
+Density=1.2
+
+[Good]
+Model=315,1450,900,2100,300,250,0.95
+Qa=0.4,0.6,0.8,1.0,1.2,1.4
+Pt=820,800,760,690,590,450
+Pw=0.55,0.70,0.84,0.95,1.02,1.05
+Lw=84,83,83,84,86,88
+
+[Listed]
+Model=315,1450,900,2100,300,250,0.95
+Speed=900,1150,1450,1750,2100
+Qa=0.4,0.6,0.8,1.0,1.2,1.4
+Pt=820,800,760,690,590,450
+Pw=0.55,0.70,0.84,0.95,1.02,1.05
+Lw=84
+
+[OneSpeed]
+Model=315,1450,1450,1450,300,250,0.95
+Qa=0.4,0.6,0.8,1.0,1.2,1.4
+Ps=820,800,760,690,590,450
+Pw=1
+Lw=80
+
+[RejectedList]
+Model=315,1450,x,2100,300,250,0.95
+Qa=0.4,0.6,0.8,1.0,1.2,1.4
+Ps=820,800,760,690,590,450
+Pw=1,2
+Lw=84
+
+[BadArea]
+Model=315,1450,900,2100,0,0,0.95
+Qa=0.4,0.6,0.8
+Ps=820,800,760
+
+[NoPressure]
+Qa=0.4,0.6,0.8
+Pw=1
+
+[BadPower]
+Qa=0.4,0.6,0.8
+Ps=820,800,760
+Pw=1,x
+
+[NoMinimum]
+Model=315,1450,0,2100,300,250,0.95
+Qa=0.4,0.6,0.8,1.0,1.2,1.4
+Ps=820,800,760,690,590,450
+Pw=1
+)";
+
+// Duties on the curve of the model Good at referred flows and speeds next to
+// the edges of what the speed solve accepts: its flows widened to 0.35 to
+// 1.45 m³/s at 1450 rpm, speeds from 810 to 2310 rpm; and a few far off.
+std::vector<std::pair<double, double>> EdgeDuties(const std::string& path) {
+  TFan fan;
+  fan.LoadCatalogue(path);
+  fan.SelectModel("Good");
+  std::vector<std::pair<double, double>> duties = {{1.0, 480}, {0.01, 5}, {50, 20000}, {1.2, 400}};
+  for (const auto& [referred, speed] :
+       {std::pair{1.449, 2309.0}, {1.451, 2309.0}, {1.449, 2311.0}, {0.351, 811.0}, {0.349, 811.0}, {0.351, 809.0}}) {
+    const double flow = referred * speed / 1450;
+    duties.emplace_back(flow, fan.StaticPressureAt(flow, speed));
+  }
+  return duties;
+}
+
+void ExpectSameAnswer(const TModelAnswer& a, const TModelAnswer& b) {
+  SCOPED_TRACE(a.Model);
+  EXPECT_EQ(a.Model, b.Model);
+  EXPECT_EQ(a.Index, b.Index);
+  EXPECT_EQ(a.Qualifies, b.Qualifies);
+  EXPECT_EQ(a.Deviation, b.Deviation);
+  ExpectSamePoint(a.Point, b.Point);
+  EXPECT_EQ(a.Status, b.Status);
+  EXPECT_EQ(a.Fault, b.Fault);
+  EXPECT_EQ(a.BeyondNumbers, b.BeyondNumbers);
+  ASSERT_EQ(a.Figures.has_value(), b.Figures.has_value());
+  if (!a.Figures) return;
+  EXPECT_EQ(a.Figures->FeiTotal, b.Figures->FeiTotal);
+  EXPECT_EQ(a.Figures->MotorKw, b.Figures->MotorKw);
+  EXPECT_EQ(a.Figures->BepFlowRatio, b.Figures->BepFlowRatio);
+  EXPECT_EQ(a.Figures->SpeedLimit, b.Figures->SpeedLimit);
+  EXPECT_EQ(a.Figures->Warnings.size(), b.Figures->Warnings.size());
+  EXPECT_EQ(a.Figures->Ecodesign.Verdict, b.Figures->Ecodesign.Verdict);
+}
+
+void OpenKept(TFan& fan, const std::string& path) {
+  fan.KeepCatalogue = true;
+  fan.LoadCatalogue(path);
+}
+
+// Every duty on the catalogue: the reachable answers are every model's
+// answers less the skipped ones, and find chooses as it does reading every
+// model from the file.
+void ExpectSameSearch(const std::string& path, const std::vector<std::pair<double, double>>& duties) {
+  SCOPED_TRACE(path);
+  for (const auto& [flow, pressure] : duties) {
+    SCOPED_TRACE(std::to_string(flow) + " m³/s at " + std::to_string(pressure) + " Pa");
+    TFan every, reachable, fromFile;
+    OpenKept(every, path);
+    OpenKept(reachable, path);
+    OpenKept(fromFile, path);
+    fromFile.CacheModels = false;
+    const std::vector<TModelAnswer> all = RankAnswers(every, flow, pressure);
+    const std::vector<TModelAnswer> kept = ReachableAnswers(reachable, flow, pressure);
+    std::vector<TModelAnswer> expected;
+    for (const TModelAnswer& answer : all) {
+      if (reachable.MayAnswerFlow(static_cast<std::size_t>(answer.Index), flow)) {
+        expected.push_back(answer);
+        continue;
+      }
+      SCOPED_TRACE("skipped " + answer.Model);
+      EXPECT_FALSE(answer.Qualifies);
+      EXPECT_NE(answer.Status, fsReady);
+      EXPECT_EQ(answer.Fault, "");
+      EXPECT_FALSE(answer.BeyondNumbers);
+    }
+    ASSERT_EQ(kept.size(), expected.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) ExpectSameAnswer(kept[i], expected[i]);
+
+    TFan finder;
+    OpenKept(finder, path);
+    try {
+      const TModelAnswer found = FindAnswer(finder, flow, pressure);
+      ExpectSameAnswer(found, FindAnswer(fromFile, flow, pressure));
+    } catch (const EConvertError& error) {
+      EXPECT_THROW(FindAnswer(fromFile, flow, pressure), EConvertError) << error.what();
+    }
+  }
+}
+
+TEST(ReachableAnswers, SampleCataloguesAnswerAsEveryModelDoes) {
+  for (const auto& entry : std::filesystem::directory_iterator(TARVEX_CATALOGUES))
+    if (entry.path().extension() == ".tfn")
+      ExpectSameSearch(entry.path().string(), {{1.0, 480}, {0.3, 150}, {4.0, 900}, {12, 2500}, {0.05, 40}});
+}
+
+TEST(ReachableAnswers, ModelsAtTheEdgesOfTheirRangesAndFaultsAnswerAsEveryModelDoes) {
+  TempFolder folder;
+  std::ofstream(folder / "Edges.tfn") << kEdgeCatalogue;
+  ExpectSameSearch(folder / "Edges.tfn", EdgeDuties(folder / "Edges.tfn"));
+}
+
+TEST(ReachableAnswers, GeneratedFolderOfTwentyThousandModelsAnswersAsEveryModelDoes) {
+  TempFolder folder;
+  for (int i = 0; i < 20; ++i) {
+    std::ofstream file(folder / ("C" + std::to_string(i) + ".tfn"));
+    WriteGeneratedCatalogue(file, 1000);
+  }
+  for (int i = 0; i < 20; ++i) ExpectSameSearch(folder / ("C" + std::to_string(i) + ".tfn"), {{1.2, 400}});
+}
+
+}  // namespace
