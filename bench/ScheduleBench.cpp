@@ -3,7 +3,8 @@
 // some at site air) solved on the shipped catalogues, and the same project
 // read from its file and solved, as opening it does. The first iteration in a
 // process also reads and fits the catalogues: run with --benchmark_min_time=1x
-// for that figure.
+// for that figure. Beside them, Find best over sets of 1 to 8 fans and the
+// annual energy of a project.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "fan/Fan.h"
+#include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/ProjectFile.h"
 #include "schedule/core/RowSolve.h"
 
@@ -78,6 +80,43 @@ void BM_OpenSchedule(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_OpenSchedule)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Find best over every shipped catalogue with sets of 1 to 8 fans: each model
+// answers eight shares of the duty, and every candidate is solved over the year.
+void BM_FindBestArrays(benchmark::State& state) {
+  TScheduleRow row;
+  row.Flow = 6.4;
+  row.Pressure = 650;
+  std::size_t candidates = 0;
+  for (auto _ : state) candidates = FindCandidates(row, kCatalogues, {}, {}, true).size();
+  state.counters["candidates"] = static_cast<double>(candidates);
+}
+BENCHMARK(BM_FindBestArrays)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The annual energy of a project of n rows, each with a chosen model: a third
+// on a VAV curve with an offset, a quarter sets of two or three fans, one in
+// five with a spare; every row solved at its design point, its shared point
+// and four part-load steps, and the project's total.
+void BM_ProjectAnnualEnergy(benchmark::State& state) {
+  std::vector<TScheduleRow> rows = ScheduleRows(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].Model.empty()) rows[i] = rows[i - i % 10];  // a chosen model
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    TScheduleRow& row = rows[i];
+    if (i % 3 == 0) row.Offset = 0.3 * row.Pressure;
+    if (i % 4 == 0) row.Set.Count = 2 + static_cast<int>(i % 2);
+    row.Set.Redundant = i % 5 == 0;
+  }
+  double energy = 0;
+  for (auto _ : state) {
+    const std::vector<TRowResult> results = SolveRows(rows, kCatalogues);
+    energy = ProjectEnergy(rows, results, {}).Energy;
+  }
+  state.counters["MWh"] = energy / 1000;
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ProjectAnnualEnergy)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
