@@ -16,21 +16,12 @@
 using namespace tarvex;
 using tarvex::test::kExampleCatalogue;
 using tarvex::test::kSelectionCatalogue;
+using tarvex::test::DutyAtSpeed;
 using tarvex::test::OpenFan;
+using tarvex::test::TDuty;
 using tarvex::test::TempCatalogue;
 
 namespace {
-
-// The duty that the model meets at the given speed, from the flow qRef at
-// reference speed, by the fan laws.
-struct TDuty {
-  double Flow, Pressure;
-};
-TDuty DutyAtSpeed(TFan& fan, double qRef, double speed) {
-  const double ratio = speed / fan.ModelData.RefSpeed;
-  const double pressure = fan.StaticPressureAt(qRef, fan.ModelData.RefSpeed) * ratio * ratio;
-  return {qRef * ratio, pressure};
-}
 
 bool HasWarning(const TSelectionFigures& figures, const std::string& code) {
   return std::any_of(figures.Warnings.begin(), figures.Warnings.end(),

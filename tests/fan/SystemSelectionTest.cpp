@@ -18,20 +18,12 @@
 using namespace tarvex;
 using tarvex::test::kSelectionCatalogue;
 using tarvex::test::ExpectSamePoint;
+using tarvex::test::DutyAtSpeed;
 using tarvex::test::OpenFan;
+using tarvex::test::TDuty;
 using tarvex::test::TempCatalogue;
 
 namespace {
-
-struct TDuty {
-  double Flow, Pressure;
-};
-
-// The duty BASE meets at a speed with the flow qRef at reference speed.
-TDuty DutyAtSpeed(TFan& fan, double qRef, double speed) {
-  const double ratio = speed / fan.ModelData.RefSpeed;
-  return {qRef * ratio, fan.StaticPressureAt(qRef, fan.ModelData.RefSpeed) * ratio * ratio};
-}
 
 bool HasWarning(const TSetPoint& point, const std::string& code) {
   const auto& warnings = point.Fan.Figures->Warnings;

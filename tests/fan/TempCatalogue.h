@@ -40,6 +40,17 @@ inline TFan OpenFan(const TempCatalogue& file, const std::string& model) {
   return fan;
 }
 
+// The duty that the loaded model meets at the given speed, from the flow qRef
+// at reference speed, by the fan laws.
+struct TDuty {
+  double Flow, Pressure;
+};
+inline TDuty DutyAtSpeed(TFan& fan, double qRef, double speed) {
+  const double ratio = speed / fan.ModelData.RefSpeed;
+  const double pressure = fan.StaticPressureAt(qRef, fan.ModelData.RefSpeed) * ratio * ratio;
+  return {qRef * ratio, pressure};
+}
+
 // The two-model catalogue used throughout the fan tests.
 inline constexpr std::string_view kExampleCatalogue = R"([Catalog]
 Maker=Example Air Movers
