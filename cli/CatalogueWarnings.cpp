@@ -40,13 +40,14 @@ void HeaderWarnings(const TProfileFile& file, std::vector<TCatalogueWarning>& wa
     if (header == nullptr && SameText(section.Name, kHeaderSection)) header = &section;
   if (header == nullptr) return;
   if (const auto density = file.Read(kHeaderSection, "Density"); density && !TryStrToFloat(*density))
-    warnings.push_back({header->Name, "Density " + Quoted(*density) + " is not a number: read as 1.2"});
+    warnings.push_back({std::string(header->Name), "Density " + Quoted(*density) + " is not a number: read as 1.2"});
   if (const auto kind = file.Read(kHeaderSection, "Kind")) {
     bool known = false;
     for (const char* name : KindNames) known = known || SameText(*kind, name);
-    if (!known) warnings.push_back({header->Name, "Kind " + Quoted(*kind) + " is none of " + KindList() + ": read as None"});
+    if (!known)
+      warnings.push_back({std::string(header->Name), "Kind " + Quoted(*kind) + " is none of " + KindList() + ": read as None"});
   }
-  for (const auto& fault : OptionalKeyFaults(file, kHeaderSection)) warnings.push_back({header->Name, fault});
+  for (const auto& fault : OptionalKeyFaults(file, kHeaderSection)) warnings.push_back({std::string(header->Name), fault});
 }
 
 // The flow that a nominal flow outside the data is replaced by.
@@ -115,8 +116,8 @@ std::vector<TCatalogueWarning> CatalogueWarnings(const TProfileFile& file) {
   for (std::size_t i = 0; i < sections.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (SameText(sections[i].Name, sections[j].Name)) {
-        warnings.push_back({sections[i].Name, "the section name repeats [" + sections[j].Name +
-                                                  "] (letter case aside): this section is never read"});
+        warnings.push_back({std::string(sections[i].Name), "the section name repeats [" + std::string(sections[j].Name) +
+                                                               "] (letter case aside): this section is never read"});
         break;
       }
     }
@@ -124,7 +125,8 @@ std::vector<TCatalogueWarning> CatalogueWarnings(const TProfileFile& file) {
     for (std::size_t k = 0; k < entries.size(); ++k) {
       for (std::size_t j = 0; j < k; ++j) {
         if (SameText(entries[k].Key, entries[j].Key)) {
-          warnings.push_back({sections[i].Name, "key " + entries[k].Key + " repeats: only the first is read"});
+          warnings.push_back(
+              {std::string(sections[i].Name), "key " + std::string(entries[k].Key) + " repeats: only the first is read"});
           break;
         }
       }

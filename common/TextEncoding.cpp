@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace tarvex {
@@ -78,8 +79,16 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
   for (std::size_t pos = 0; pos < text.size();) {
-    if (!NextUtf8(text, pos)) return false;
+    // Runs of ASCII, eight bytes at a time: most of a catalogue is ASCII.
+    std::uint64_t word = 0;
+    while (pos + sizeof word <= text.size()) {
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      if ((word & kHighBits) != 0) break;
+      pos += sizeof word;
+    }
+    if (pos < text.size() && !NextUtf8(text, pos)) return false;
   }
   return true;
 }

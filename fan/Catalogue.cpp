@@ -114,7 +114,7 @@ TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file) : file_(std::mo
       headerSeen = true;
       continue;
     }
-    models_.push_back(sections[i].Name);
+    models_.emplace_back(sections[i].Name);
     modelSections_.push_back(*f.SectionIndex(sections[i].Name));
   }
   slots_ = std::make_unique<TSlot[]>(sections.size());
@@ -138,7 +138,7 @@ const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
     fan.FitStats.R2 = std::numeric_limits<double>::quiet_NaN();
     fan.Status = fsReady;
     try {
-      if (!fan.ReadModel(*file_, file_->Sections()[section].Name)) return;
+      if (!fan.ReadModel(*file_, std::string(file_->Sections()[section].Name))) return;
     } catch (const std::exception&) {
       return;
     }

@@ -24,8 +24,8 @@ template <class LineFn>
 void ForEachLine(std::string_view text, LineFn lineFn) {
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     lineFn(text.substr(start, end - start));
     if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
     start = end + 1;
@@ -42,25 +42,34 @@ constexpr std::size_t kCacheLimit = 16;
 
 }  // namespace
 
+std::size_t TProfileFile::TCaseHash::operator()(std::string_view text) const {
+  // FNV-1a over the upper-cased bytes.
+  std::size_t hash = 14695981039346656037ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(UpperCaseChar(c))) * 1099511628211ull;
+  return hash;
+}
+
+bool TProfileFile::TCaseEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+
 TProfileFile TProfileFile::Parse(std::string_view bytes) {
   TProfileFile file;
   TDecodedText decoded = DecodeText(bytes);
   file.Encoding_ = decoded.Encoding;
-  const std::string text = std::move(decoded.Text);
+  file.Text_ = std::make_shared<const std::string>(std::move(decoded.Text));
   TProfileSection* current = nullptr;
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachLine(*file.Text_, [&](std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
     if (trimmed.starts_with('[')) {
       const std::string_view name = trimmed.substr(1, trimmed.find(']') - 1);
-      current = &file.Sections_.emplace_back(TProfileSection{std::string(TrimBlanks(name)), {}});
+      current = &file.Sections_.emplace_back(TProfileSection{TrimBlanks(name), {}});
       return;
     }
     const auto equals = trimmed.find('=');
     if (current == nullptr || equals == std::string_view::npos) return;
-    current->Entries.push_back({std::string(TrimBlanks(trimmed.substr(0, equals))),
-                                std::string(Unquote(TrimBlanks(trimmed.substr(equals + 1))))});
+    current->Entries.push_back({TrimBlanks(trimmed.substr(0, equals)), Unquote(TrimBlanks(trimmed.substr(equals + 1)))});
   });
-  for (std::size_t i = 0; i < file.Sections_.size(); ++i) file.FirstSection_.try_emplace(UpperCase(file.Sections_[i].Name), i);
+  file.FirstSection_.reserve(file.Sections_.size());
+  for (std::size_t i = 0; i < file.Sections_.size(); ++i) file.FirstSection_.try_emplace(file.Sections_[i].Name, i);
   return file;
 }
 
@@ -88,12 +97,12 @@ std::shared_ptr<const TProfileFile> TProfileFile::Open(const std::string& path) 
 std::vector<std::string> TProfileFile::SectionNames() const {
   std::vector<std::string> names;
   names.reserve(Sections_.size());
-  for (const auto& section : Sections_) names.push_back(section.Name);
+  for (const auto& section : Sections_) names.emplace_back(section.Name);
   return names;
 }
 
 std::optional<std::size_t> TProfileFile::SectionIndex(std::string_view section) const {
-  const auto found = FirstSection_.find(UpperCase(section));
+  const auto found = FirstSection_.find(section);
   if (found == FirstSection_.end()) return std::nullopt;
   return found->second;
 }
@@ -116,7 +125,7 @@ std::optional<std::string> TProfileFile::Read(std::string_view section, std::str
   const TProfileSection* found = FindSection(section);
   if (found == nullptr) return std::nullopt;
   for (const auto& entry : found->Entries)
-    if (SameText(entry.Key, key)) return entry.Value;
+    if (SameText(entry.Key, key)) return std::string(entry.Value);
   return std::nullopt;
 }
 

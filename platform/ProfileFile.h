@@ -12,7 +12,8 @@
 // A parsed file is kept and shared while it stays the same file (device and
 // inode) with the same size, modification and change time, so repeated reads
 // of one catalogue parse it once, and a file rewritten in place is read again
-// even when its size and modification time are set back.
+// even when its size and modification time are set back. Names, keys and
+// values are views into the file's one text, which the parsed file keeps.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -32,12 +33,12 @@ class EProfileReadError : public std::runtime_error {
 };
 
 struct TProfileEntry {
-  std::string Key;
-  std::string Value;
+  std::string_view Key;
+  std::string_view Value;
 };
 
 struct TProfileSection {
-  std::string Name;
+  std::string_view Name;
   std::vector<TProfileEntry> Entries;
 };
 
@@ -65,10 +66,19 @@ class TProfileFile {
   TTextEncoding Encoding() const { return Encoding_; }
 
  private:
+  // Hashes and compares names without regard to the case of ASCII letters.
+  struct TCaseHash {
+    std::size_t operator()(std::string_view text) const;
+  };
+  struct TCaseEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+
   const TProfileSection* FindSection(std::string_view section) const;
+  std::shared_ptr<const std::string> Text_;  // the decoded text the views point into
   std::vector<TProfileSection> Sections_;
-  // Upper-cased section name to the index of its first section.
-  std::unordered_map<std::string, std::size_t> FirstSection_;
+  // Section name to the index of its first section.
+  std::unordered_map<std::string_view, std::size_t, TCaseHash, TCaseEqual> FirstSection_;
   TTextEncoding Encoding_ = TTextEncoding::teUtf8;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/TextDecode.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "common/TextEncoding.h"
 
@@ -37,11 +39,29 @@ std::string SwapBytePairs(std::string_view bytes) {
 
 // Control bytes other than tab, line and page ends and the old end-of-file
 // mark (26) are not text.
+bool NonTextByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 && (byte < '\t' || byte > '\r') && byte != 26;
+}
+
 bool HoldsNonTextBytes(std::string_view bytes) {
-  return std::any_of(bytes.begin(), bytes.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 && (byte < '\t' || byte > '\r') && byte != 26;
-  });
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighBits = 0x8080808080808080ull;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    // Eight bytes none of which lies below 0x20 are passed at once (the test
+    // may also stop at bytes from 0x80 up, which are then looked at singly).
+    if (pos + sizeof(std::uint64_t) <= bytes.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + pos, sizeof word);
+      if (((word - 0x20 * kOnes) & ~word & kHighBits) == 0) {
+        pos += sizeof word;
+        continue;
+      }
+    }
+    const std::size_t end = std::min(pos + sizeof(std::uint64_t), bytes.size());
+    for (; pos < end; ++pos)
+      if (NonTextByte(bytes[pos])) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -63,6 +63,30 @@ TEST(TextDecode, EightBitTextAndStrayZeroBytesAreNotTakenForUtf16) {
   EXPECT_EQ(DecodeText("M\xfcller").Text, "Müller");
 }
 
+// The checks pass eight ASCII bytes at a time; a byte that is no text, or a
+// broken UTF-8 sequence, is found wherever it lies in or between those words.
+TEST(TextDecode, AByteAnywhereInALongTextDecidesItsEncoding) {
+  const std::string ascii(40, 'a');
+  for (std::size_t at = 0; at < ascii.size(); ++at) {
+    SCOPED_TRACE(at);
+    const struct {
+      std::string_view Put;
+      TTextEncoding Encoding;
+    } cases[] = {
+        {std::string_view("\0", 1), TTextEncoding::teNotText}, {"\x1f", TTextEncoding::teNotText},
+        {"\t", TTextEncoding::teUtf8},  {"\r", TTextEncoding::teUtf8},  {"\x1a", TTextEncoding::teUtf8},
+        {"\xc3\xbc", TTextEncoding::teUtf8},  // ü
+        {"\xfc", TTextEncoding::teWindows1252},  // ü in Windows-1252: no UTF-8
+        {"\xc3", TTextEncoding::teWindows1252},  // a sequence cut short
+    };
+    for (const auto& c : cases) {
+      std::string text = ascii;
+      text.replace(at, c.Put.size(), c.Put);
+      EXPECT_EQ(DecodeText(text).Encoding, c.Encoding) << static_cast<int>(static_cast<unsigned char>(c.Put[0]));
+    }
+  }
+}
+
 TEST(ProfileFileCache, AFileRewrittenWithItsOldSizeAndModificationTimeIsReadAgain) {
   const TempFolder folder;
   const std::string path = folder / "Acme.tfn";
