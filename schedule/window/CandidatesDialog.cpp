@@ -246,6 +246,7 @@ class TCandidatesDialog : public QDialog {
     shown_.reset();
     FillModel();
     ShowFirst();
+    ShowCandidate(table_->currentIndex());
   }
 
   void FillModel() {

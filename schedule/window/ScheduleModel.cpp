@@ -82,7 +82,8 @@ bool IsPressureColumn(int column) {
 
 // Where a row holds the figure of a duty column.
 double TScheduleRow::*DutyField(int column) {
-  return column == colFlow ? &TScheduleRow::Flow : column == colOffset ? &TScheduleRow::Offset : &TScheduleRow::Pressure;
+  if (column == colFlow) return &TScheduleRow::Flow;
+  return column == colOffset ? &TScheduleRow::Offset : &TScheduleRow::Pressure;
 }
 
 // A duty figure in the column's display unit, formatted as the unit has it.
@@ -380,7 +381,8 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
       if (IsFigureColumn(column)) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::ForegroundRole:
-      if (column == colProfile && !row.Profile) return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+      if (column == colProfile && !row.Profile)
+        return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
       if (column == colStatus) return QBrush(result.Ready ? QColor(0, 110, 0) : kFailingColour);
       if (FailingCell(result, column)) return QBrush(kFailingColour);
       return {};
@@ -404,7 +406,8 @@ QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
   const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
   const TProject& project = document_->Project();
-  if (section == colCost) return title + QStringLiteral("\n(") + Text(project.Settings.Price.Currency) + QStringLiteral("/a)");
+  if (section == colCost)
+    return title + QStringLiteral("\n(") + Text(project.Settings.Price.Currency) + QStringLiteral("/a)");
   if (!IsFlowColumn(section) && !IsPressureColumn(section)) return title;
   const std::string unit =
       IsFlowColumn(section) ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);

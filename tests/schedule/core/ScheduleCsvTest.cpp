@@ -121,14 +121,16 @@ TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}, TCsvPrecision::Full),
             header +
                 "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1050,529.2,1.12,0.98,0.75,0.69,1.05,off-bep,"
-                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,1,Parallel,0,\r\n" +
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,"
+                "1,Parallel,0,\r\n" +
                 failedRow);
   // Rounded for reading by default: power to three figures, pascals whole,
   // the speed fraction to three decimals.
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}),
             header +
                 "SF-01,1000,480,ACB-450,1380,0.590,81.2,85.5,1050,529,1.12,0.98,0.75,0.690,1.05,off-bep,"
-                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,1,Parallel,0,\r\n" +
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,"
+                "1,Parallel,0,\r\n" +
                 failedRow);
 }
 

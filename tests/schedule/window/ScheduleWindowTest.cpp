@@ -1206,7 +1206,8 @@ void ScheduleWindowTest::setOffsetAndLoadProfileAreEditedAsUndoStepsThatSolveThe
   QUndoStack* stack = document->UndoStack();
   const std::string folder = (catalogues_.path() + "/").toStdString();
   const auto solvedEnergy = [&] {
-    const std::optional<double> energy = RowAnnualEnergy(SolveRow(document->Row(0), folder, document->Project().Settings));
+    const TRowResult solved = SolveRow(document->Row(0), folder, document->Project().Settings);
+    const std::optional<double> energy = RowAnnualEnergy(solved);
     return energy ? QString::fromStdString(EnergyReading(*energy)) : QString();
   };
   // The row runs by the project's profile, shown as inherited.
