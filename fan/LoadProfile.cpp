@@ -1,6 +1,8 @@
 #include "fan/LoadProfile.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/Format.h"
@@ -14,11 +16,23 @@ TLoadProfile DefaultLoadProfile() {
   return {{100, 876}, {75, 2628}, {50, 3504}, {30, 1752}};
 }
 
+namespace {
+
+// The fewest digits that read back as the same number: a profile written to
+// a file and read again is the same profile.
+std::string ShortestText(double value) {
+  char digits[32];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+  return std::string(digits, written.ptr);
+}
+
+}  // namespace
+
 std::string LoadProfileText(const TLoadProfile& profile) {
   std::string text;
   for (const auto& step : profile) {
     if (!text.empty()) text += ',';
-    text += Format("%g:%g", step.Percent, step.Hours);
+    text += ShortestText(step.Percent) + ':' + ShortestText(step.Hours);
   }
   return text;
 }

@@ -5,16 +5,24 @@
 
 namespace tarvex {
 
+std::optional<double> RowAnnualEnergy(const TRowResult& result) {
+  return result.System ? result.System->Annual.Energy : std::nullopt;
+}
+
+std::optional<double> RowAnnualCost(const TRowResult& result, const TProjectSettings& settings) {
+  return result.System ? AnnualCost(result.System->Annual, settings.Price.PerKwh) : std::nullopt;
+}
+
 TProjectEnergy ProjectEnergy(const std::vector<TScheduleRow>& rows, const std::vector<TRowResult>& results,
                              const TProjectSettings& settings) {
   TProjectEnergy total;
   for (std::size_t i = 0; i < rows.size() && i < results.size(); ++i) {
-    const auto& system = results[i].System;
-    if (!system || !system->Annual.Energy) {
+    const std::optional<double> energy = RowAnnualEnergy(results[i]);
+    if (!energy) {
       ++total.RowsWithout;
       continue;
     }
-    total.Energy += rows[i].Quantity * *system->Annual.Energy;
+    total.Energy += rows[i].Quantity * *energy;
   }
   total.Cost = total.Energy * settings.Price.PerKwh;
   return total;

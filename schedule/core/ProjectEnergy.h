@@ -2,6 +2,7 @@
 // The energy a project's fans use in a year: the sum of its rows, each row's
 // set times the row's quantity.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct TProjectEnergy {
   double Cost = 0;              // in the project's currency
   std::size_t RowsWithout = 0;  // rows whose annual energy is not known
 };
+
+// The energy one set of a solved row uses in a year, kWh, and what it costs
+// at the project's price; none when it is not known.
+std::optional<double> RowAnnualEnergy(const TRowResult& result);
+std::optional<double> RowAnnualCost(const TRowResult& result, const TProjectSettings& settings);
 
 // results[i] is rows[i] solved.
 TProjectEnergy ProjectEnergy(const std::vector<TScheduleRow>& rows, const std::vector<TRowResult>& results,

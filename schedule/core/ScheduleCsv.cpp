@@ -7,12 +7,16 @@
 #include <stdexcept>
 
 #include "fan/AirAtSite.h"
+#include "fan/FanSet.h"
+#include "fan/LoadProfile.h"
 #include "platform/TextDecode.h"
 #include "selection/Csv.h"
 #include "selection/Json.h"
 #include "selection/SelectionOutput.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
+#include "schedule/core/ProjectEnergy.h"
+#include "selection/ReadingNumbers.h"
 #include "units/Conv.h"
 #include "units/UnitLookup.h"
 
@@ -34,7 +38,8 @@ struct TColumn {
 };
 
 enum TColumnId { ciTag, ciService, ciFlow, ciPressure, ciDensity, ciTemperature, ciAltitude, ciHumidity,
-                 ciScope, ciCatalogue, ciModel, ciQuantity, ciLocation, ciCategory, ciCount };
+                 ciScope, ciCatalogue, ciModel, ciQuantity, ciLocation, ciCategory, ciFans, ciArrangement, ciOffset,
+                 ciProfile, ciCount };
 
 constexpr std::array<TColumn, ciCount> kColumns = {{
     {"tag"},
@@ -51,6 +56,10 @@ constexpr std::array<TColumn, ciCount> kColumns = {{
     {"quantity"},
     {"location"},
     {"category"},
+    {"fans"},
+    {"arrangement"},
+    {"offset", true, utAirPressDrop, 1},  // Pa
+    {"load profile"},
 }};
 
 std::string UnitText(const TColumn& column, int unit) {
@@ -107,10 +116,21 @@ std::vector<std::string> ScheduleHeader(const TProject& project) {
   std::vector<std::string> header = DutyCsvHeader(DutyUnitsOf(project));
   auto submittal = SubmittalCsvHeader();
   header.insert(header.end() - 1, submittal.begin(), submittal.end());  // before the status
+  const std::string currency = project.Settings.Price.Currency;
+  header.insert(header.end() - 1, {"annual energy (kWh/a)", "annual cost (" + currency + "/a)"});
   for (const TColumnId id : {ciService, ciQuantity, ciLocation, ciDensity, ciTemperature, ciAltitude, ciHumidity,
-                             ciScope, ciCatalogue, ciCategory})
+                             ciScope, ciCatalogue, ciCategory, ciFans, ciArrangement})
     header.push_back(HeaderName(id, kColumns[id].BaseIndex));
+  header.push_back(HeaderName(ciOffset, project.PressureUnits));
+  header.push_back(HeaderName(ciProfile, 0));
   return header;
+}
+
+// A figure of the results, rounded for reading unless the precision is Full;
+// empty when there is none.
+std::string ResultFigure(std::optional<double> value, TCsvPrecision precision, std::string (*reading)(double)) {
+  if (!value) return {};
+  return precision == TCsvPrecision::Full ? RoundTripNumber(*value) : reading(*value);
 }
 
 // The model column holds the fan chosen for the row or else the one found
@@ -129,6 +149,8 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project), precision)) fields.push_back(number(field));
   for (auto& field : FigureCsvFields(result.Figures, precision)) fields.push_back(number(field));
   for (auto& field : SubmittalCsvFields(result.Figures, precision)) fields.push_back(number(field));
+  fields.push_back(number(ResultFigure(RowAnnualEnergy(result), precision, EnergyReading)));
+  fields.push_back(number(ResultFigure(RowAnnualCost(result, project.Settings), precision, CostReading)));
   fields.push_back(result.Status);
   fields.push_back(row.Service);
   fields.push_back(std::to_string(row.Quantity));
@@ -142,6 +164,10 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   fields.push_back(row.Scope);
   fields.push_back(chosen ? row.Catalogue : "");
   fields.push_back(CategoryName(row.Category));
+  fields.push_back(FansText(row.Set));
+  fields.push_back(ArrangementText(row.Set.Arrangement));
+  fields.push_back(number(NumberField(ciOffset, project.PressureUnits, row.Offset)));
+  fields.push_back(row.Profile ? LoadProfileText(*row.Profile) : "");
   return fields;
 }
 
@@ -250,9 +276,10 @@ class TScheduleHeader {
   std::array<std::optional<TPlace>, ciCount> places_;
 };
 
-// Runs the air's check of the solve; its refusal names the row and the column.
+// Runs a check of the solve (the air's, the set's); its refusal names the row
+// and the column.
 template <class Check>
-void CheckAir(const TCsvRecord& record, TColumnId id, Check check) {
+void CheckColumn(const TCsvRecord& record, TColumnId id, Check check) {
   try {
     check();
   } catch (const std::invalid_argument& error) {
@@ -272,7 +299,7 @@ TRowAir ReadAir(const TScheduleHeader& header, const TCsvRecord& record) {
   if (density) {
     air.Kind = TAirKind::Density;
     air.Density = *density;
-    CheckAir(record, ciDensity, [&] { CheckedAirDensity(air.Density); });
+    CheckColumn(record, ciDensity, [&] { CheckedAirDensity(air.Density); });
   } else if (conditions) {
     // The air at the site follows from all three; a temperature left out
     // is not taken to be the catalogue's.
@@ -284,11 +311,33 @@ TRowAir ReadAir(const TScheduleHeader& header, const TCsvRecord& record) {
     air.Altitude = altitude.value_or(air.Altitude);
     air.Humidity = humidity.value_or(air.Humidity);
     // The column at fault is the first whose value the density refuses.
-    CheckAir(record, ciTemperature, [&] { SiteAirDensity(air.Temperature); });
-    CheckAir(record, ciAltitude, [&] { SiteAirDensity(air.Temperature, air.Altitude); });
-    CheckAir(record, ciHumidity, [&] { SiteAirDensity(air.Temperature, air.Altitude, air.Humidity); });
+    CheckColumn(record, ciTemperature, [&] { SiteAirDensity(air.Temperature); });
+    CheckColumn(record, ciAltitude, [&] { SiteAirDensity(air.Temperature, air.Altitude); });
+    CheckColumn(record, ciHumidity, [&] { SiteAirDensity(air.Temperature, air.Altitude, air.Humidity); });
   }
   return air;
+}
+
+// The set of fans, its system curve's offset and its load profile; a file
+// without these columns holds one fan, no offset and the project's profile.
+void ReadSystem(const TScheduleHeader& header, const TCsvRecord& record, TScheduleRow& row) {
+  if (const std::string arrangement(header.Text(record, ciArrangement)); !arrangement.empty()) {
+    const auto read = ArrangementFromName(arrangement);
+    if (!read) Fail(record.Row, kColumns[ciArrangement].Name, "'" + arrangement + "' is neither Parallel nor Series");
+    row.Set.Arrangement = *read;
+  }
+  if (const std::string fans(header.Text(record, ciFans)); !fans.empty()) {
+    const auto read = FansFromText(fans, row.Set.Arrangement);
+    if (!read)
+      Fail(record.Row, kColumns[ciFans].Name,
+           "'" + fans + "' is not a count of fans from 1 to " + std::to_string(kMaxFansInSet) +
+               ", with \"+1\" for a spare");
+    row.Set = *read;
+  }
+  row.Offset = header.Number(record, ciOffset).value_or(0);
+  CheckColumn(record, ciOffset, [&] { CheckSystemOffset(row.Offset, row.Pressure); });
+  if (const std::string_view profile = header.Text(record, ciProfile); !profile.empty())
+    CheckColumn(record, ciProfile, [&] { row.Profile = LoadProfileFromText(profile); });
 }
 
 TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
@@ -315,6 +364,7 @@ TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
     if (!read) Fail(record.Row, kColumns[ciCategory].Name, "'" + category + "' is none of A, B, C, D");
     row.Category = *read;
   }
+  ReadSystem(header, record, row);
   // A model alone is what a run found for the row, not a choice.
   const std::string_view catalogue = header.Text(record, ciCatalogue), model = header.Text(record, ciModel);
   if (!catalogue.empty() && !model.empty()) {

@@ -1,8 +1,9 @@
 #pragma once
 // A schedule as CSV, with the columns of tarvex-cli batch (tag, flow and
 // pressure with their units in the header, model, speed, power, efficiency,
-// sound, the figures of merit, status) followed by the schedule's own
-// (service, air, scope, catalogue), so that a schedule made in a
+// sound, the figures of merit, the annual energy and cost, status) followed
+// by the schedule's own (service, air, scope, catalogue, the set of fans, its
+// system curve's offset and load profile), so that a schedule made in a
 // spreadsheet comes in and goes back out.
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,10 @@ enum class TCsvDialect { Comma, Semicolon };
 // project's display units; the air columns in kg/m³, °C, m and %, filled
 // for the row's kind of air. The model column holds the fan chosen for a row
 // or else the one its result found; the catalogue column only a chosen fan's
-// catalogue. UTF-8 with a byte-order mark, CR LF line ends.
+// catalogue. The annual energy (kWh) and cost (in the project's currency)
+// are those of one set of the row; the offset is in the project's pressure
+// unit, the load profile empty for the project's. UTF-8 with a byte-order
+// mark, CR LF line ends.
 // Figures are rounded for reading unless the precision is Full.
 std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results,
                         TCsvPrecision precision = TCsvPrecision::Reading, TCsvDialect dialect = TCsvDialect::Comma);
@@ -39,10 +43,13 @@ std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& 
 // read as ReadCsvNumber reads them for that separator. The header names the
 // columns and their units (the units of the unit table, or as spreadsheets
 // spell them: "Flow (m3/h)", "Pressure (in wg)"); the result columns are
-// ignored. A row keeps a model as its choice only with its catalogue.
+// ignored. A row keeps a model as its choice only with its catalogue. A file
+// without the columns of the set holds one fan in parallel, no offset and the
+// project's load profile.
 // Comment lines and blank rows are skipped. A row the schedule could not
 // hold (no tag, a flow or pressure that is not positive, air out of range,
-// an altitude or humidity without a temperature) is refused, and with it
+// an altitude or humidity without a temperature, a count of fans, an
+// arrangement, offset or load profile the solve cannot use) is refused, and with it
 // the whole text. Raises EScheduleCsvError naming the row and the column.
 std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes);
 

@@ -4,8 +4,10 @@
 // rules (those that break none first, each part by the rule's figure, which
 // is the first column; those that break one greyed, with the rule named),
 // and beside it the charts of the candidate under the mouse, or else of the
-// current row. OK, Enter or a double-click chooses.
+// current row. "Search 1 to 8 fans" searches again for sets of every count
+// of fans. OK, Enter or a double-click chooses.
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -17,13 +19,17 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "app/ErrorDisplay.h"
+#include "fan/FanSet.h"
+#include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowTexts.h"
+#include "selection/ReadingNumbers.h"
 #include "selection/SelectionOutput.h"
 #include "schedule/window/CandidateSearch.h"
 #include "schedule/datasheet/RowChartPane.h"
@@ -47,6 +53,11 @@ TCell NumberCell(std::optional<double> value, const char* format) {
           value.value_or(std::numeric_limits<double>::infinity())};
 }
 
+TCell ReadingCell(std::optional<double> value, std::string (*reading)(double)) {
+  return {value ? QString::fromStdString(reading(*value)) : QString(),
+          value.value_or(std::numeric_limits<double>::infinity())};
+}
+
 TCell TextCell(const std::string& text) {
   const QString shown = QString::fromStdString(text);
   return {shown, shown};
@@ -65,6 +76,11 @@ TCell WarningsCell(const TCandidate& c, TUnits) {
   if (c.Result.Figures)
     for (const TSelectionWarning& warning : c.Result.Figures->Warnings) texts << QString::fromStdString(warning.Text);
   return {texts.join(QStringLiteral("; ")), static_cast<int>(texts.size())};
+}
+
+// "2" before "2+1" before "3".
+TCell FansCell(const TCandidate& c, TUnits) {
+  return {QString::fromStdString(FansText(c.Set)), c.Set.Count + (c.Set.Redundant ? 0.5 : 0.0)};
 }
 
 struct TColumn {
@@ -87,6 +103,7 @@ const TColumn kColumns[] = {
     {"#", [](const TCandidate& c, TUnits) { return NumberCell(static_cast<double>(c.Rank), "%0.0f"); }},
     {"Catalogue", [](const TCandidate& c, TUnits) { return TextCell(c.Catalogue); }},
     {"Model", [](const TCandidate& c, TUnits) { return TextCell(c.Model); }},
+    {"Fans", FansCell},
     {"Flow", FlowCell, [](const TDutyUnits& units) { return FlowUnitLabel(units.Flow); }},
     {"Static pressure", PressureCell, [](const TDutyUnits& units) { return PressureUnitLabel(units.Pressure); }},
     {"Speed (rpm)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
@@ -96,6 +113,8 @@ const TColumn kColumns[] = {
     {"Efficiency (%)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyEfficiency, "%0.1f"); }},
     {"Sound (dB)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySoundPower, "%0.1f"); }},
     {"FEI", [](const TCandidate& c, TUnits) { return NumberCell(Figure(c, &TSelectionFigures::FeiTotal), "%0.2f"); }},
+    {"Annual energy (kWh/a)",
+     [](const TCandidate& c, TUnits) { return ReadingCell(RowAnnualEnergy(c.Result), EnergyReading); }},
     {"Warnings", WarningsCell},
     {"Status", [](const TCandidate& c, TUnits) { return TextCell(c.Result.Status); }},
     {"Deviation", [](const TCandidate& c, TUnits) { return NumberCell(c.Deviation, "%0.4g"); }},
@@ -123,13 +142,28 @@ QString DialogTitle(const TScheduleRow& row) {
                          : QStringLiteral("Find best — %1").arg(QString::fromStdString(row.Tag));
 }
 
+// The row's candidates searched afresh (the progress shown over parent), of 1
+// to kMaxFansInSet fans each when everyFanCount; none when the user cancelled.
+using TSearchAgain = std::function<std::optional<std::vector<TCandidate>>(QWidget* parent, bool everyFanCount)>;
+
 class TCandidatesDialog : public QDialog {
  public:
-  TCandidatesDialog(QWidget* parent, const TScheduleRow& row, const std::vector<TCandidate>& candidates,
-                    const std::string& commonFilesFolder, const TDutyUnits& units, TBestBy bestBy)
-      : QDialog(parent), row_(row), candidates_(candidates), units_(units), bestBy_(bestBy) {
+  TCandidatesDialog(QWidget* parent, const TScheduleRow& row, std::vector<TCandidate> candidates,
+                    TSearchAgain searchAgain, const std::string& commonFilesFolder, const TDutyUnits& units,
+                    TBestBy bestBy)
+      : QDialog(parent),
+        row_(row),
+        candidates_(std::move(candidates)),
+        searchAgain_(std::move(searchAgain)),
+        units_(units),
+        bestBy_(bestBy) {
     setObjectName(QStringLiteral("CandidatesDialog"));
     setWindowTitle(DialogTitle(row));
+    everyFanCount_ = new QCheckBox(QStringLiteral("Search 1 to %1 &fans").arg(kMaxFansInSet));
+    everyFanCount_->setObjectName(QStringLiteral("everyFanCount"));
+    everyFanCount_->setToolTip(QStringLiteral("Each model also as a set of 2 to %1 fans sharing the duty in %2")
+                                   .arg(kMaxFansInSet)
+                                   .arg(QString::fromUtf8(ArrangementName(row.Set.Arrangement))));
     FillModel();
     proxy_.setSourceModel(&model_);
     proxy_.setSortRole(kSortRole);
@@ -143,8 +177,6 @@ class TCandidatesDialog : public QDialog {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->setSortingEnabled(true);
-    table_->sortByColumn(kRankColumn, Qt::AscendingOrder);
-    table_->resizeColumnsToContents();
     table_->setMouseTracking(true);
     table_->viewport()->installEventFilter(this);
 
@@ -159,6 +191,7 @@ class TCandidatesDialog : public QDialog {
     splitter->setStretchFactor(1, 3);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(everyFanCount_);
     layout->addWidget(splitter, 1);
     layout->addWidget(buttons);
     const QSize wanted(1100, 720);
@@ -173,7 +206,8 @@ class TCandidatesDialog : public QDialog {
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowCandidate(current); });
     connect(table_, &QTableView::entered, this, [this](const QModelIndex& index) { ShowCandidate(index); });
-    table_->setCurrentIndex(proxy_.index(0, 0));
+    connect(everyFanCount_, &QCheckBox::toggled, this, &TCandidatesDialog::SearchAgain);
+    ShowFirst();
     table_->setFocus();
   }
 
@@ -192,8 +226,32 @@ class TCandidatesDialog : public QDialog {
   }
 
  private:
+  void ShowFirst() {
+    table_->sortByColumn(kRankColumn, Qt::AscendingOrder);
+    table_->resizeColumnsToContents();
+    table_->setCurrentIndex(proxy_.index(0, 0));
+  }
+
+  // The candidates of the box's counts of fans in place of those shown; a
+  // search cancelled leaves the box as it was.
+  void SearchAgain(bool everyFanCount) {
+    std::optional<std::vector<TCandidate>> found;
+    RunGuarded(this, [&] { found = searchAgain_(this, everyFanCount); });
+    if (!found || found->empty()) {
+      const QSignalBlocker blocker(everyFanCount_);
+      everyFanCount_->setChecked(!everyFanCount);
+      return;
+    }
+    candidates_ = std::move(*found);
+    shown_.reset();
+    FillModel();
+    ShowFirst();
+    ShowCandidate(table_->currentIndex());
+  }
+
   void FillModel() {
     const std::vector<const TColumn*> columns = ShownColumns(bestBy_);
+    model_.removeRows(0, model_.rowCount());
     model_.setColumnCount(static_cast<int>(columns.size()) + 1);
     model_.setHeaderData(0, Qt::Horizontal, QString::fromUtf8(BestByHeading(bestBy_)));
     int column = 1;
@@ -236,11 +294,13 @@ class TCandidatesDialog : public QDialog {
   }
 
   const TScheduleRow& row_;
-  const std::vector<TCandidate>& candidates_;
+  std::vector<TCandidate> candidates_;
+  TSearchAgain searchAgain_;
   const TDutyUnits units_;
   const TBestBy bestBy_;
   QStandardItemModel model_;
   QSortFilterProxyModel proxy_;
+  QCheckBox* everyFanCount_ = nullptr;
   QTableView* table_ = nullptr;
   TRowChartPane* chart_ = nullptr;
   std::optional<std::size_t> shown_;
@@ -256,19 +316,22 @@ std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& r
     ShowMessageBox(parent, *fault);
     return std::nullopt;
   }
-  const std::optional<std::vector<TCandidate>> candidates =
-      SearchWithProgress(parent, row, commonFilesFolder,
-                         [&settings](const TScheduleRow& searched, const std::string& folder,
-                                     const TSearchProgress& progress) {
-                           return FindCandidates(searched, folder, settings, progress);
-                         });
+  const TSearchAgain search = [&](QWidget* over, bool everyFanCount) {
+    return SearchWithProgress(over, row, commonFilesFolder,
+                              [&settings, everyFanCount](const TScheduleRow& searched, const std::string& folder,
+                                                         const TSearchProgress& progress) {
+                                return FindCandidates(searched, folder, settings, progress, everyFanCount);
+                              });
+  };
+  std::optional<std::vector<TCandidate>> candidates = search(parent, false);
   if (!candidates) return std::nullopt;
   if (candidates->empty()) {
     const std::string scope = row.Scope.empty() ? "any catalogue" : row.Scope;
     ShowMessageBox(parent, "No model of " + scope + " qualifies for the duty.");
     return std::nullopt;
   }
-  TCandidatesDialog dialog(parent, row, *candidates, commonFilesFolder, units, RowRules(row, settings).BestBy);
+  TCandidatesDialog dialog(parent, row, std::move(*candidates), search, commonFilesFolder, units,
+                           RowRules(row, settings).BestBy);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Chosen();
 }

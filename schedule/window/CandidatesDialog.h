@@ -1,7 +1,8 @@
 #pragma once
 // "Find best" for a schedule row: searches the row's scope with a progress
 // bar that can be cancelled, then shows the candidates side by side (a table
-// the user sorts, with the fan curve chart of the candidate under the cursor).
+// the user sorts, with the fan curve chart of the candidate under the cursor),
+// searched again for sets of 1 to 8 fans when the user asks.
 #include <optional>
 #include <string>
 

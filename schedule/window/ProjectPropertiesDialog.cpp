@@ -9,9 +9,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "app/ErrorDisplay.h"
+#include "fan/LoadProfile.h"
 
 namespace tarvex {
 
@@ -117,18 +121,36 @@ class TProjectPropertiesDialog : public QDialog {
     for (const TBestBy by : kBestBys) bestBy_->addItem(QString::fromUtf8(BestByText(by)), static_cast<int>(by));
     bestBy_->setCurrentIndex(bestBy_->findData(static_cast<int>(rules.BestBy)));
     rulesForm->addRow(QStringLiteral("&Best by:"), bestBy_);
+    // The year the fans run and what their energy costs.
+    const TProjectSettings& energy = current.Settings;
+    auto* energyBox = new QGroupBox(QStringLiteral("Energy"));
+    auto* energyForm = new QFormLayout(energyBox);
+    profile_ = new QLineEdit(QString::fromStdString(LoadProfileText(energy.Profile)));
+    profile_->setObjectName(QStringLiteral("loadProfile"));
+    profile_->setToolTip(QStringLiteral("Hours a year at each percent of the design flow, as in "
+                                        "100:876,75:2628,50:3504,30:1752; a row may have its own"));
+    energyForm->addRow(QStringLiteral("Load &profile:"), profile_);
+    price_ = NumberBox("energyPrice", 0, 1000, 4, 0.01, QStringLiteral(" per kWh"));
+    price_->setValue(energy.Price.PerKwh);
+    energyForm->addRow(QStringLiteral("Energy pri&ce:"), price_);
+    currency_ = new QLineEdit(QString::fromStdString(energy.Price.Currency));
+    currency_->setObjectName(QStringLiteral("currency"));
+    energyForm->addRow(QStringLiteral("C&urrency:"), currency_);
+
     // What the boxes show of the settings, rounded to their decimals.
     shownDistance_ = distance_->value();
     shownFeiLimit_ = feiLimit_->value();
     shownMaxSpeedFraction_ = maxSpeedFraction_->value();
+    shownPrice_ = price_->value();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(names);
     layout->addWidget(settings);
     layout->addWidget(rulesBox);
+    layout->addWidget(energyBox);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TProjectPropertiesDialog::Accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   }
 
@@ -148,10 +170,33 @@ class TProjectPropertiesDialog : public QDialog {
     rules.MaxLwA = Limit(*maxLwA_, rules.MaxLwA);
     rules.EcodesignRequired = ecodesignRequired_->isChecked();
     rules.BestBy = static_cast<TBestBy>(bestBy_->currentData().toInt());
+    properties.Settings.Profile = profile_->text() == QString::fromStdString(LoadProfileText(current_.Settings.Profile))
+                                      ? current_.Settings.Profile
+                                      : LoadProfileFromText(profile_->text().toStdString());
+    if (price_->value() != shownPrice_) properties.Settings.Price.PerKwh = price_->value();
+    properties.Settings.Price.Currency = currency_->text().trimmed().toStdString();
     return properties;
   }
 
  private:
+  // A load profile that cannot be read or a currency left blank is said, with
+  // its field, and the dialog stays open.
+  void Accept() {
+    try {
+      LoadProfileFromText(profile_->text().toStdString());
+    } catch (const std::invalid_argument& error) {
+      ShowMessageBox(this, error.what());
+      profile_->setFocus();
+      return;
+    }
+    if (currency_->text().trimmed().isEmpty()) {
+      ShowMessageBox(this, "Give the currency the energy price is in, as in EUR.");
+      currency_->setFocus();
+      return;
+    }
+    accept();
+  }
+
   // A limit box's value: none at its lowest ("none"); the value it was opened
   // with while it shows that value rounded.
   static std::optional<double> Limit(const QDoubleSpinBox& box, std::optional<double> opened) {
@@ -171,6 +216,10 @@ class TProjectPropertiesDialog : public QDialog {
   QDoubleSpinBox* maxLwA_ = nullptr;
   QCheckBox* ecodesignRequired_ = nullptr;
   QComboBox* bestBy_ = nullptr;
+  QLineEdit* profile_ = nullptr;
+  QDoubleSpinBox* price_ = nullptr;
+  QLineEdit* currency_ = nullptr;
+  double shownPrice_ = 0;
   double shownDistance_ = 0;
   double shownFeiLimit_ = 0;
   double shownMaxSpeedFraction_ = 0;

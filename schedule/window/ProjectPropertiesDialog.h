@@ -3,7 +3,8 @@
 // carries (number, client, site, engineer, checker, revision and its date)
 // and the settings every row is solved under (supply, where the sound
 // pressure is given) with the rules its fan is chosen by (the FEI limit
-// among them).
+// among them), the load profile of its rows and the price of energy. A load
+// profile that cannot be read, or no currency, is refused with a message.
 #include <optional>
 
 #include "schedule/window/ScheduleDocument.h"

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "fan/FanSet.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/window/ScheduleModel.h"
 
@@ -24,6 +25,15 @@ QWidget* TScheduleDelegate::createEditor(QWidget* parent, const QStyleOptionView
     for (const TMeasurementCategory category :
          {TMeasurementCategory::A, TMeasurementCategory::B, TMeasurementCategory::C, TMeasurementCategory::D})
       box->addItem(CategoryDescription(category), QString::fromUtf8(CategoryName(category)));
+    return box;
+  }
+  if (index.column() == colArrangement) {
+    // "P" or "S" typed picks it.
+    auto* box = new QComboBox(parent);
+    for (const TArrangement arrangement : {TArrangement::Parallel, TArrangement::Series}) {
+      const QString text = QString::fromUtf8(ArrangementText(arrangement));
+      box->addItem(text, text);
+    }
     return box;
   }
   if (index.column() != colScope) return QStyledItemDelegate::createEditor(parent, option, index);

@@ -1,7 +1,8 @@
 #pragma once
 // The cell editors of the schedule table: a line edit that keeps the editor
 // open while its text is not a value of the column (and says why), a list
-// of the catalogues for the scope and of the measurement categories. The
+// of the catalogues for the scope, of the measurement categories and of the
+// arrangements of a set of fans. The
 // current cell is framed and its row tinted, so the eye finds it.
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>

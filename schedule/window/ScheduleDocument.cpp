@@ -13,7 +13,7 @@ namespace {
 bool SameSolve(const TScheduleRow& a, const TScheduleRow& b) {
   return a.Flow == b.Flow && a.Pressure == b.Pressure && a.Air == b.Air && a.Scope == b.Scope &&
          a.Catalogue == b.Catalogue && a.Model == b.Model && a.Category == b.Category &&
-         a.Rules == b.Rules;
+         a.Rules == b.Rules && a.Set == b.Set && a.Offset == b.Offset && a.Profile == b.Profile;
 }
 
 // Calls run(first, count) for each run of consecutive indices (ascending),

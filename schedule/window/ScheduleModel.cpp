@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -13,6 +15,9 @@
 #include "common/NumberConvert.h"
 #include "schedule/window/AirText.h"
 #include "selection/ReadingNumbers.h"
+#include "fan/FanSet.h"
+#include "fan/LoadProfile.h"
+#include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
 #include "schedule/window/ScheduleCommands.h"
@@ -25,14 +30,15 @@ namespace {
 // Header labels, the unit on a line of its own so that the columns stay as
 // narrow as their figures; the duty figures get their display unit.
 constexpr std::array<const char*, colCount> kColumnTitles = {
-    "Tag", "Qty", "Service", "Location", "Flow", "Static pressure", "Air", "Category", "Scope", "Catalogue", "Model",
-    "Operating\nflow", "Operating\npressure", "Speed\n(rpm)", "Shaft power\n(kW)", "Motor\n(kW)", "Motor",
-    "Efficiency\n(%)", "Sound\n(dB)", "LwA\n(dB(A))", "LpA\n(dB(A))", "FEI", "FEI\nverdict", "Ecodesign",
-    "Warnings", "Status"};
+    "Tag", "Qty", "Service", "Location", "Flow", "Static pressure", "Air", "Category", "Scope", "Fans", "Arrangement",
+    "Offset", "Load profile", "Catalogue", "Model", "Operating\nflow", "Operating\npressure", "Speed\n(rpm)",
+    "Shaft power\n(kW)", "Motor\n(kW)", "Motor", "Efficiency\n(%)", "Sound\n(dB)", "LwA\n(dB(A))", "LpA\n(dB(A))",
+    "FEI", "FEI\nverdict", "Ecodesign", "Annual energy\n(kWh/a)", "Annual cost", "Warnings", "Status"};
 
 // How an edit of a duty column names it in the undo texts.
 constexpr std::array<const char*, colCatalogue> kFieldNames = {
-    "tag", "quantity", "service", "location", "flow", "static pressure", "air", "category", "scope"};
+    "tag", "quantity", "service", "location", "flow", "static pressure", "air", "category", "scope", "fans",
+    "arrangement", "offset", "load profile"};
 
 const char* const kAllCatalogues = "All catalogues";
 
@@ -41,14 +47,15 @@ const QColor kFailingColour(200, 0, 0);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-bool IsDutyFigure(int column) { return column == colFlow || column == colPressure; }
+// The columns typed in the project's flow or pressure unit.
+bool IsDutyFigure(int column) { return column == colFlow || column == colPressure || column == colOffset; }
 
 // The columns of figures, aligned right.
 bool IsFigureColumn(int column) {
   switch (column) {
     case colQuantity: case colFlow: case colPressure: case colOperatingFlow: case colOperatingPressure:
     case colSpeed: case colPower: case colMotor: case colEfficiency: case colSound: case colLwA: case colLpA:
-    case colFei:
+    case colFei: case colOffset: case colEnergy: case colCost:
       return true;
     default:
       return false;
@@ -69,14 +76,20 @@ std::optional<TMeasurementCategory> ReadCategory(const QString& text) {
 
 // The columns whose figures are in the project's flow or pressure unit.
 bool IsFlowColumn(int column) { return column == colFlow || column == colOperatingFlow; }
-bool IsPressureColumn(int column) { return column == colPressure || column == colOperatingPressure; }
+bool IsPressureColumn(int column) {
+  return column == colPressure || column == colOffset || column == colOperatingPressure;
+}
 
-double DutyValue(const TScheduleRow& row, int column) { return column == colFlow ? row.Flow : row.Pressure; }
+// Where a row holds the figure of a duty column.
+double TScheduleRow::*DutyField(int column) {
+  if (column == colFlow) return &TScheduleRow::Flow;
+  return column == colOffset ? &TScheduleRow::Offset : &TScheduleRow::Pressure;
+}
 
 // A duty figure in the column's display unit, formatted as the unit has it.
 QString DutyText(const TProject& project, const TScheduleRow& row, int column) {
   return Text(column == colFlow ? FlowNumber(row.Flow, project.FlowUnits)
-                                : PressureNumber(row.Pressure, project.PressureUnits));
+                                : PressureNumber(row.*DutyField(column), project.PressureUnits));
 }
 
 // The same with every digit, for editing, so that an edit left as it was
@@ -86,10 +99,10 @@ QString DutyEditText(const TScheduleDocument& document, const TScheduleRow& row,
   std::string format, label;
   double offset = 0, factor = 1;
   GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
-  return Text(Format("%g", ToDisplay(offset, factor, DutyValue(row, column))));
+  return Text(Format("%g", ToDisplay(offset, factor, row.*DutyField(column))));
 }
 
-// A typed duty figure in the data's unit, or none when it is not a number above 0.
+// A typed duty figure in the data's unit, or none when it is not a number.
 std::optional<double> ReadDutyText(const TScheduleDocument& document, int column, const QString& text) {
   const std::optional<double> typed = TryStrToFloat(text.toStdString());
   if (!typed) return std::nullopt;
@@ -98,8 +111,67 @@ std::optional<double> ReadDutyText(const TScheduleDocument& document, int column
   double offset = 0, factor = 1;
   GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
   const double value = FromDisplay(offset, factor, *typed);
-  if (!(value > 0) || !std::isfinite(value)) return std::nullopt;
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// A duty figure typed into row: empty when taken, else why not.
+QString ReadDutyFigure(const TScheduleDocument& document, TScheduleRow& row, int column, const QString& text) {
+  const std::optional<double> value = ReadDutyText(document, column, text);
+  if (column == colOffset) {
+    if (!value) return QStringLiteral("Offset must be a number from 0 to the static pressure.");
+    try {
+      CheckSystemOffset(*value, row.Pressure);
+    } catch (const std::invalid_argument& error) {
+      return QString::fromUtf8(error.what());
+    }
+  } else if (!value || !(*value > 0)) {
+    const QString name = column == colFlow ? QStringLiteral("Flow") : QStringLiteral("Static pressure");
+    return name + QStringLiteral(" must be a number above 0.");
+  }
+  row.*DutyField(column) = *value;
+  return {};
+}
+
+// The count of fans typed, with the spare: empty when taken, else why not.
+QString ReadFans(TScheduleRow& row, const QString& text) {
+  const std::optional<TFanSet> set = FansFromText(text.toStdString(), row.Set.Arrangement);
+  if (!set)
+    return QStringLiteral("Fans must be a count from 1 to %1, with +1 for a spare: 2 or 2+1.").arg(kMaxFansInSet);
+  row.Set = *set;
+  return {};
+}
+
+QString ReadArrangement(TScheduleRow& row, const QString& text) {
+  const std::optional<TArrangement> arrangement = ArrangementFromName(text.trimmed().toStdString());
+  if (!arrangement) return QStringLiteral("Arrangement must be Parallel or Series.");
+  row.Set.Arrangement = *arrangement;
+  return {};
+}
+
+// A row's load profile typed: empty for the project's.
+QString ReadProfile(TScheduleRow& row, const QString& text) {
+  const QString typed = text.trimmed();
+  if (typed.isEmpty()) {
+    row.Profile.reset();
+    return {};
+  }
+  try {
+    row.Profile = LoadProfileFromText(typed.toStdString());
+  } catch (const std::invalid_argument& error) {
+    return QString::fromUtf8(error.what());
+  }
+  return {};
+}
+
+// The row's own load profile, or the project's it runs by.
+const TLoadProfile& ProfileOf(const TProject& project, const TScheduleRow& row) {
+  return row.Profile ? *row.Profile : project.Settings.Profile;
+}
+
+// A figure written for reading; empty when there is none.
+QString ReadingText(std::optional<double> value, std::string (*reading)(double)) {
+  return value ? Text(reading(*value)) : QString();
 }
 
 QString ResultText(const TProject& project, const TRowResult& result, int column) {
@@ -107,6 +179,9 @@ QString ResultText(const TProject& project, const TRowResult& result, int column
     case colCatalogue: return Text(result.Catalogue);
     case colModel: return Text(result.Model);
     case colStatus: return Text(result.Status);
+    // Whenever known, as the project's sum in the status bar counts them.
+    case colEnergy: return ReadingText(RowAnnualEnergy(result), EnergyReading);
+    case colCost: return ReadingText(RowAnnualCost(result, project.Settings), CostReading);
     default: break;
   }
   // The figures of a row that is not Ready would mislead; its status says
@@ -188,6 +263,13 @@ QVariant ToolTip(const TProject& project, const TScheduleRow& row, const TRowRes
       if (row.Model.empty() && !result.Model.empty())
         return QStringLiteral("The best model of the scope for the duty; Select... or Find best to choose one.");
       return {};
+    case colProfile:
+      return row.Profile ? QStringLiteral("This row's own load profile, percent of the design flow:hours; clear it "
+                                          "for the project's")
+                         : QStringLiteral("The project's load profile (File > Project properties); type one for "
+                                          "this row");
+    case colEnergy:
+    case colCost: return QStringLiteral("Of one set of the row's fans, a year at its load profile");
     case colWarnings: return WarningTexts(result);
     case colStatus: return Text(result.Status);
     default: {
@@ -220,7 +302,8 @@ QString RowName(const TScheduleDocument& document, int row) {
 
 TColumnUnits ColumnUnits(const TScheduleDocument& document, int column) {
   if (column == colFlow) return {utAirFlowPrim, document.Project().FlowUnits, 0};
-  if (column == colPressure) return {utAirPressDrop, document.Project().PressureUnits, 1};  // held in Pa
+  if (column == colPressure || column == colOffset)
+    return {utAirPressDrop, document.Project().PressureUnits, 1};  // held in Pa
   return {};
 }
 
@@ -239,6 +322,9 @@ TScheduleModel::TScheduleModel(TScheduleDocument* document, QObject* parent)
   connect(document, &TScheduleDocument::resultsChanged, this, [this] {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, colCount - 1));
   });
+  // The cost's header names the project's currency.
+  connect(document, &TScheduleDocument::propertiesChanged, this,
+          [this] { emit headerDataChanged(Qt::Horizontal, colCost, colCost); });
   connect(document, &TScheduleDocument::unitsChanged, this, [this] {
     emit headerDataChanged(Qt::Horizontal, colFlow, colOperatingPressure);
     if (rowCount() > 0) emit dataChanged(index(0, colFlow), index(rowCount() - 1, colOperatingPressure));
@@ -267,8 +353,15 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
         case colCategory: return QString::fromUtf8(CategoryName(row.Category));
         case colFlow:
         case colPressure:
+        case colOffset:
           return role == Qt::EditRole ? DutyEditText(*document_, row, column)
                                       : DutyText(document_->Project(), row, column);
+        case colFans: return Text(FansText(row.Set));
+        case colArrangement: return QString::fromUtf8(ArrangementText(row.Set.Arrangement));
+        case colProfile:
+          // An empty cell shows the project's profile, which the row runs by.
+          if (role == Qt::EditRole && !row.Profile) return QString();
+          return Text(LoadProfileText(ProfileOf(document_->Project(), row)));
         case colAir: return Text(AirCellText(row.Air));
         case colScope:
           if (role == Qt::EditRole) return Text(row.Scope);
@@ -288,12 +381,16 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
       if (IsFigureColumn(column)) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::ForegroundRole:
+      if (column == colProfile && !row.Profile)
+        return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
       if (column == colStatus) return QBrush(result.Ready ? QColor(0, 110, 0) : kFailingColour);
       if (FailingCell(result, column)) return QBrush(kFailingColour);
       return {};
     case Qt::FontRole:
-      // A fan the row did not choose, but the best of its scope for the duty.
-      if ((column == colCatalogue || column == colModel) && row.Model.empty()) {
+      // A fan the row did not choose, but the best of its scope for the duty;
+      // the project's load profile, which the row did not give.
+      if (((column == colCatalogue || column == colModel) && row.Model.empty()) ||
+          (column == colProfile && !row.Profile)) {
         QFont font;
         font.setItalic(true);
         return font;
@@ -308,8 +405,10 @@ QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colCount)
     return QAbstractTableModel::headerData(section, orientation, role);
   const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
-  if (!IsFlowColumn(section) && !IsPressureColumn(section)) return title;
   const TProject& project = document_->Project();
+  if (section == colCost)
+    return title + QStringLiteral("\n(") + Text(project.Settings.Price.Currency) + QStringLiteral("/a)");
+  if (!IsFlowColumn(section) && !IsPressureColumn(section)) return title;
   const std::string unit =
       IsFlowColumn(section) ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);
   return title + QStringLiteral("\n(") + Text(unit) + QLatin1Char(')');
@@ -341,15 +440,7 @@ void SetScope(TScheduleRow& row, const std::string& scope) {
 }  // namespace
 
 QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& text) const {
-  if (IsDutyFigure(column)) {
-    const std::optional<double> value = ReadDutyText(*document_, column, text);
-    if (!value) {
-      const QString name = column == colFlow ? QStringLiteral("Flow") : QStringLiteral("Static pressure");
-      return name + QStringLiteral(" must be a number above 0.");
-    }
-    (column == colFlow ? row.Flow : row.Pressure) = *value;
-    return {};
-  }
+  if (IsDutyFigure(column)) return ReadDutyFigure(*document_, row, column, text);
   switch (column) {
     case colTag: row.Tag = text.toStdString(); return {};
     case colQuantity: {
@@ -374,6 +465,9 @@ QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& t
       }
       return {};
     case colScope: SetScope(row, text.toStdString()); return {};
+    case colFans: return ReadFans(row, text);
+    case colArrangement: return ReadArrangement(row, text);
+    case colProfile: return ReadProfile(row, text);
     default: return QStringLiteral("This column is not typed into.");
   }
 }
@@ -389,6 +483,14 @@ void TScheduleModel::CopyCell(const TScheduleRow& from, TScheduleRow& to, int co
     case colCategory: to.Category = from.Category; break;
     case colAir: to.Air = from.Air; break;
     case colScope: SetScope(to, from.Scope); break;
+    // The count and spare; the arrangement is a column of its own.
+    case colFans:
+      to.Set.Count = from.Set.Count;
+      to.Set.Redundant = from.Set.Redundant;
+      break;
+    case colArrangement: to.Set.Arrangement = from.Set.Arrangement; break;
+    case colOffset: to.Offset = from.Offset; break;
+    case colProfile: to.Profile = from.Profile; break;
     default: break;
   }
 }

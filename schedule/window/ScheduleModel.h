@@ -15,9 +15,10 @@ class TScheduleDocument;
 // The columns the user edits come first (up to colCatalogue), the results after.
 enum TScheduleColumn {
   colTag, colQuantity, colService, colLocation, colFlow, colPressure, colAir, colCategory, colScope,  // the duty
+  colFans, colArrangement, colOffset, colProfile,                                                   // the set
   colCatalogue, colModel, colOperatingFlow, colOperatingPressure, colSpeed, colPower, colMotor, colMotorType,
-  colEfficiency, colSound, colLwA, colLpA, colFei, colFeiVerdict, colEcodesign, colWarnings, colStatus,
-  colCount
+  colEfficiency, colSound, colLwA, colLpA, colFei, colFeiVerdict, colEcodesign, colEnergy, colCost, colWarnings,
+  colStatus, colCount
 };
 
 // What a row is called in messages and undo texts: its tag, or "row 3".

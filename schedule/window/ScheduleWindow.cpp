@@ -20,6 +20,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "schedule/core/ProjectEnergy.h"
 #include "schedule/datasheet/RowChartPane.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDelegate.h"
@@ -59,7 +60,8 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
       splitter_(new QSplitter(Qt::Vertical, this)),
       table_(new TScheduleTableView(colCatalogue, splitter_)),
       chartPane_(new TRowChartPane(commonFilesFolder_, splitter_)),
-      countLabel_(new QLabel(this)) {
+      countLabel_(new QLabel(this)),
+      energyLabel_(new QLabel(this)) {
   sorted_->setSourceModel(model_);
   sorted_->setSortRole(TScheduleModel::SortRole);
   sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -80,6 +82,10 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
   splitter_->setStretchFactor(0, 3);
   splitter_->setStretchFactor(1, 2);
   setCentralWidget(splitter_);
+  energyLabel_->setObjectName(QStringLiteral("projectEnergy"));
+  energyLabel_->setToolTip(QStringLiteral("The energy all the project's fans use in a year (every row times its "
+                                          "quantity) and what it costs"));
+  statusBar()->addPermanentWidget(energyLabel_);
   statusBar()->addPermanentWidget(countLabel_);
 
   CreateActions();
@@ -122,8 +128,8 @@ void TScheduleWindow::CreateActions() {
                  QStringLiteral("Write the datasheets of the selected rows, or of all rows, as a PDF file"));
   projectPropertiesAction_ =
       MakeAction(this, QStringLiteral("Project p&roperties..."), ThemeIcon(QStringLiteral("document-properties")),
-                 QStringLiteral("The project's name, client and site, the supply, the sound distance and the "
-                                "FEI limit"));
+                 QStringLiteral("The project's name, client and site, the supply, the sound distance, the "
+                                "FEI limit, the load profile and the energy price"));
   failingOnlyAction_ = MakeAction(this, QStringLiteral("Show &failing rows only"), {},
                                   QStringLiteral("Show only the fans whose FEI or ecodesign verdict fails"));
   failingOnlyAction_->setCheckable(true);
@@ -276,6 +282,8 @@ void TScheduleWindow::ConnectDocument() {
   });
   connect(document_, &TScheduleDocument::filePathChanged, this, &TScheduleWindow::UpdateTitle);
   connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
+  // The energy's currency, also of a project without rows.
+  connect(document_, &TScheduleDocument::propertiesChanged, this, &TScheduleWindow::UpdateStatus);
   connect(document_, &TScheduleDocument::reset, this, [this] {
     UpdateUnitsChecks();
     table_->resizeColumnsToContents();
@@ -342,6 +350,9 @@ void TScheduleWindow::UpdateStatus() {
                            .arg(rows)
                            .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
                            .arg(ready));
+  const TProject& project = document_->Project();
+  energyLabel_->setText(QString::fromStdString(
+      ProjectEnergyText(ProjectEnergy(project.Rows, document_->Results(), project.Settings), project.Settings)));
 }
 
 void TScheduleWindow::UpdateActions() {
@@ -375,7 +386,9 @@ void TScheduleWindow::ShowCurrentRow() {
 
 void TScheduleWindow::ShowHeaderMenu(const QPoint& position) {
   const int column = table_->horizontalHeader()->logicalIndexAt(position);
-  QMenu* menu = column == colFlow ? flowUnitsMenu_ : column == colPressure ? pressureUnitsMenu_ : nullptr;
+  QMenu* menu = column == colFlow                             ? flowUnitsMenu_
+                 : column == colPressure || column == colOffset ? pressureUnitsMenu_
+                                                              : nullptr;
   if (menu) menu->popup(table_->horizontalHeader()->mapToGlobal(position));
 }
 

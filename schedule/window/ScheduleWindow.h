@@ -1,6 +1,7 @@
 #pragma once
 // Tarvex Schedule's main window: the schedule table of a project, its menus,
-// toolbar and status bar, the chart pane of the current row. The table works
+// toolbar and status bar (the rows, how many are Ready, the project's annual
+// energy and cost), the chart pane of the current row. The table works
 // as a spreadsheet does (see TScheduleTableView): cells are typed into, copied
 // and pasted as tab-separated text, filled down; rows are inserted,
 // duplicated and sorted for viewing, the project's order staying as it is.
@@ -151,6 +152,7 @@ class TScheduleWindow : public QMainWindow {
   TScheduleTableView* table_;
   TRowChartPane* chartPane_;
   QLabel* countLabel_;
+  QLabel* energyLabel_;  // the project's annual energy and cost
 
   QAction* newAction_ = nullptr;
   QAction* openAction_ = nullptr;

@@ -113,6 +113,7 @@ void TScheduleWindow::FindBest() {
       if (!candidate) return;
       chosen.Catalogue = candidate->Catalogue;
       chosen.Model = candidate->Model;
+      chosen.Set = candidate->Set;  // the count of fans it was found for
       if (chosen == document_->Row(row)) continue;
       document_->UndoStack()->push(new TChangeRowCommand(
           document_, row, chosen,

@@ -242,6 +242,9 @@ TEST(SystemInput, TextsAndLimits) {
 
   EXPECT_EQ(LoadProfileFromText("100:876, 75 : 2628,50:3504,30:1752"), DefaultLoadProfile());
   EXPECT_EQ(LoadProfileText(DefaultLoadProfile()), "100:876,75:2628,50:3504,30:1752");
+  // Every digit, so that a profile written to a file reads back as the same.
+  const TLoadProfile fine = {{100, 876.1234567}, {100.0 / 3.0, 2000.25}};
+  EXPECT_EQ(LoadProfileFromText(LoadProfileText(fine)), fine);
   for (const char* bad : {"", "100", "100:x", "0:100", "250:100", "100:-1", "100:0", "100:5000,50:5000", "100:876,,"})
     EXPECT_THROW(LoadProfileFromText(bad), std::invalid_argument) << bad;
   EXPECT_NO_THROW(CheckSystemOffset(0, 500));

@@ -13,6 +13,7 @@ using namespace tarvex;
 namespace {
 
 using tarvex::test::Row;
+using namespace std::string_literals;
 
 TRowResult SolvedResult() {
   TRowResult result;
@@ -49,9 +50,11 @@ void ExpectSameRows(const std::vector<TScheduleRow>& read, const std::vector<TSc
     TScheduleRow numbersAside = read[i];
     numbersAside.Flow = rows[i].Flow;
     numbersAside.Pressure = rows[i].Pressure;
+    numbersAside.Offset = rows[i].Offset;
     EXPECT_EQ(numbersAside, rows[i]);
     EXPECT_DOUBLE_EQ(read[i].Flow, rows[i].Flow);
     EXPECT_DOUBLE_EQ(read[i].Pressure, rows[i].Pressure);
+    EXPECT_DOUBLE_EQ(read[i].Offset, rows[i].Offset);
   }
 }
 
@@ -108,23 +111,26 @@ TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
       "lw 63 Hz (dB),lw 125 Hz (dB),lw 250 Hz (dB),lw 500 Hz (dB),lw 1 kHz (dB),lw 2 kHz (dB),lw 4 kHz (dB),"
       "lw 8 kHz (dB),lwa (dB(A)),lpa (dB(A)),sound estimated,motor drive,motor poles,motor class,motor load (%),"
       "electric input estimated (kW),ecodesign category,ecodesign efficiency (%),ecodesign target (%),ecodesign,"
-      "fei verdict,status,"
+      "fei verdict,annual energy (kWh/a),annual cost (EUR/a),status,"
       "service,quantity,location,air density (kg/m³),temperature (°C),altitude (m),humidity (%),scope,catalogue,"
-      "category\r\n";
+      "category,fans,arrangement,offset (Pa),load profile\r\n";
   const std::string failedRow =
-      "\"EF \"\"roof\"\"\",350,250," + std::string(34, ',') + "No model meets the duty,Extract,1,,,-12.5,1650,65,Keldor,,D\r\n";
+      "\"EF \"\"roof\"\"\",350,250," + std::string(36, ',') +
+      "No model meets the duty,Extract,1,,,-12.5,1650,65,Keldor,,D,1,Parallel,0,\r\n";
   // Every digit on request; what the engineer typed always.
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}, TCsvPrecision::Full),
             header +
                 "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1050,529.2,1.12,0.98,0.75,0.69,1.05,off-bep,"
-                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D\r\n" +
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,"
+                "1,Parallel,0,\r\n" +
                 failedRow);
   // Rounded for reading by default: power to three figures, pascals whole,
   // the speed fraction to three decimals.
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}),
             header +
                 "SF-01,1000,480,ACB-450,1380,0.590,81.2,85.5,1050,529,1.12,0.98,0.75,0.690,1.05,off-bep,"
-                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D\r\n" +
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,"
+                "1,Parallel,0,\r\n" +
                 failedRow);
 }
 
@@ -136,7 +142,37 @@ TEST(ScheduleCsv, WritesTheSemicolonDialectWithDecimalCommasInNumbersOnly) {
   EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFtag;flow (m³/s);pressure (Pa);model;speed (rpm);power (kW);")) << text;
   EXPECT_TRUE(text.find("\r\n1.5;1,25;480,5;ACB-450;1380;0,59;81,2;85,5;1,05;529,2;1,12;") != std::string::npos)
       << text;
-  EXPECT_TRUE(text.ends_with(";Ready;\"Supply; level 1, north\";1;;;-12,5;1650;65;;;D\r\n")) << text;
+  EXPECT_TRUE(text.ends_with(";Ready;\"Supply; level 1, north\";1;;;-12,5;1650;65;;;D;1;Parallel;0;\r\n")) << text;
+}
+
+TEST(ScheduleCsv, WritesEachRowsAnnualEnergyAndCostRoundedOrInFull) {
+  TProject project;
+  project.Settings.Price = {0.2, "CHF"};
+  project.Rows = {Row("AHU-1", 1.0, 480), Row("AHU-2", 1.0, 480)};
+  project.Rows[0].Quantity = 3;  // the figures are one set's, whatever the quantity
+  TRowResult solved = SolvedResult();
+  solved.System = TSystemSelection{};
+  solved.System->Annual.Energy = 13540.4;
+  const struct {
+    TCsvPrecision precision;
+    TCsvDialect dialect;
+    std::string fields;
+  } cases[] = {
+      {TCsvPrecision::Reading, TCsvDialect::Comma, ",13540,2708,Ready,"},
+      {TCsvPrecision::Full, TCsvDialect::Comma, ",13540.4,2708.08,Ready,"},
+      {TCsvPrecision::Full, TCsvDialect::Semicolon, ";13540,4;2708,08;Ready;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const std::string text = ScheduleCsv(project, {solved, SolvedResult()}, c.precision, c.dialect);
+    EXPECT_NE(text.find("annual energy (kWh/a)"s + (c.dialect == TCsvDialect::Comma ? ',' : ';') +
+                        "annual cost (CHF/a)"),
+              std::string::npos)
+        << text;
+    const std::size_t second = text.find("\r\nAHU-2");
+    EXPECT_NE(text.find(c.fields), std::string::npos) << text;
+    EXPECT_LT(text.find(c.fields), second) << "the row without a set has no energy";
+  }
 }
 
 TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
@@ -155,6 +191,11 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
   rows[1].Quantity = 3;
   rows[1].Location = "Roof, grid C4";
   rows[2].Category = TMeasurementCategory::A;
+  rows[1].Set = {2, TArrangement::Parallel, true};
+  rows[2].Set = {3, TArrangement::Series, false};
+  rows[2].Offset = 100.5;
+  rows[4].Offset = 1.0 / 3.0;
+  rows[5].Profile = TLoadProfile{{100, 1000}, {37.5, 2000.25}};
   // The model found for a row without a choice is written, and not read back as one.
   const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}, {}, {}};
   const struct {
@@ -250,6 +291,29 @@ TEST(ScheduleCsv, ReadsEitherDecimalMarkWhereNoThousandsSeparatorCanBe) {
   }
 }
 
+TEST(ScheduleCsv, ReadsTheSetOffsetAndLoadProfileAsSpreadsheetsWriteThem) {
+  const std::string header = "tag,flow,pressure (in wg),fans,arrangement,offset (in wg),load profile\n";
+  const struct {
+    std::string fields;
+    TFanSet set;
+    double offset;
+    std::optional<TLoadProfile> profile;
+  } cases[] = {
+      {"A,1,2,,,,", {}, 0, std::nullopt},
+      {"A,1,2, 2 + 1 ,SERIES,0.5,", {2, TArrangement::Series, true}, 0.5 * 249.0889, std::nullopt},
+      {"A,1,2,8,parallel,,\"100:876, 50:2000\"", {8, TArrangement::Parallel, false}, 0,
+       TLoadProfile{{100, 876}, {50, 2000}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const std::vector<TScheduleRow> rows = ReadScheduleCsv(header + c.fields + "\n");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Set, c.set);
+    EXPECT_NEAR(rows[0].Offset, c.offset, 1e-3);
+    EXPECT_EQ(rows[0].Profile, c.profile);
+  }
+}
+
 TEST(ScheduleCsv, ReadsTheBatchCommandsScheduleWithoutUnits) {
   const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure\nAHU-1,1.6,780\n");
   EXPECT_EQ(rows, (std::vector<TScheduleRow>{Row("AHU-1", 1.6, 780)}));
@@ -301,6 +365,24 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
        "row 4, altitude: give the temperature too; the air's density needs it with the altitude and humidity"},
       {"tag,flow,pressure,humidity\nA,1,480,50\n",
        "row 2, humidity: give the temperature too; the air's density needs it with the altitude and humidity"},
+      // A set, offset or load profile the solve cannot use.
+      {"tag,flow,pressure,fans\nA,1,480,9\n",
+       "row 2, fans: '9' is not a count of fans from 1 to 8, with \"+1\" for a spare"},
+      {"tag,flow,pressure,fans\nA,1,480,2+2\n",
+       "row 2, fans: '2+2' is not a count of fans from 1 to 8, with \"+1\" for a spare"},
+      {"tag,flow,pressure,arrangement\nA,1,480,diagonal\n",
+       "row 2, arrangement: 'diagonal' is neither Parallel nor Series"},
+      {"tag,flow,pressure,offset\nA,1,480,481\n",
+       "row 2, offset: System offset must be a number from 0 to the duty pressure, 480 Pa"},
+      {"tag,flow,pressure,offset (kPa)\nA,1,480,-0.1\n",
+       "row 2, offset: System offset must be a number from 0 to the duty pressure, 480 Pa"},
+      {"tag,flow,pressure,offset\nA,1,480,low\n", "row 2, offset: 'low' is not a number"},
+      {"tag,flow,pressure,offset (furlongs)\n",
+       "row 1, offset (furlongs): 'furlongs' is not a unit of offset (kPa, Pa, Psi, Bar, Atm, InchWg, InchHg, mHead)"},
+      {"tag,flow,pressure,load profile\nA,1,480,\"100:876,75\"\n",
+       "row 2, load profile: Load profile: '75' is not percent:hours, as in 100:876"},
+      {"tag,flow,pressure,load profile\nA,1,480,100:9000\n",
+       "row 2, load profile: Load profile: 9000 hours are more than a year's 8760"},
       // Numbers that have, or may have, a thousands separator.
       {"tag,flow (m3/h),pressure\nA,\"1,200\",480\n",
        "row 2, flow: '1,200' has a comma; in a comma-separated file a number takes a decimal point and no "

@@ -1,6 +1,7 @@
 // The schedule's two dialogs on the sample catalogues, driven as a user drives
 // them, without a display, with a temporary home (settings) and a temporary
 // catalogue folder: the Fan Selector opened for a row, and "Find best".
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -97,6 +99,14 @@ QString ChartTitle(const QWidget& dialog) {
   return chart ? QString::fromStdString(chart->Title) : QString();
 }
 
+// A click on a check box's indicator, where a user clicks.
+void ClickCheckBox(QCheckBox* box) {
+  QStyleOptionButton option;
+  option.initFrom(box);
+  QTest::mouseClick(box, Qt::LeftButton, {},
+                    box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+}
+
 TScheduleRow Row(std::string scope, std::string catalogue = {}, std::string model = {}) {
   TScheduleRow row;
   row.Tag = "SF-1";
@@ -126,6 +136,7 @@ class ScheduleDialogTest : public QObject {
   void findBestListsSortsChartsAndChoosesACandidate();
   void findBestShowsTheOperatingPointInTheProjectsUnits();
   void findBestGreysTheCandidatesThatBreakARuleAndNamesTheRule();
+  void findBestOfEveryFanCountListsSetsAndChoosesOne();
   void findBestEndsAsTheUserEndsIt_data();
   void findBestEndsAsTheUserEndsIt();
   void cancelledSearchGivesNothing();
@@ -440,6 +451,41 @@ void ScheduleDialogTest::findBestShowsTheOperatingPointInTheProjectsUnits() {
   QCOMPARE(flows.size(), static_cast<qsizetype>(found.size()));
   QCOMPARE(flows.front(), QString::fromStdString(FlowNumber(found.front().Result.Point.DutyFlow, 3)));
   QCOMPARE(pressures.front(), QString::fromStdString(PressureNumber(found.front().Result.Point.DutyPStatic, 5)));
+}
+
+// The box searches again for sets of 1 to 8 fans; the set chosen comes back
+// with its count.
+void ScheduleDialogTest::findBestOfEveryFanCountListsSetsAndChoosesOne() {
+  const TScheduleRow row = Row("Aldermoor");
+  QStringList oneFan, counts, energies;
+  QString chosenModel;
+  WhenModal<QDialog>(
+      [&](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("CandidateTable"));
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("everyFanCount"));
+        QVERIFY(table && box);
+        QCOMPARE(box->text(), QStringLiteral("Search 1 to 8 &fans"));
+        const int fans = ColumnNamed(*table, QStringLiteral("Fans"));
+        oneFan = ColumnTexts(*table, fans);
+        ClickCheckBox(box);
+        QVERIFY(box->isChecked());
+        counts = ColumnTexts(*table, fans);
+        energies = ColumnTexts(*table, ColumnNamed(*table, QStringLiteral("Annual energy (kWh/a)")));
+        const int two = static_cast<int>(counts.indexOf(QStringLiteral("2")));
+        QVERIFY(two >= 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCenter(*table, two));
+        chosenModel = table->model()->index(two, ColumnNamed(*table, QStringLiteral("Model"))).data().toString();
+        Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+      },
+      QStringLiteral("CandidatesDialog"));
+  const auto candidate = ChooseCandidate(nullptr, row, Folder(), {});
+  QVERIFY(!oneFan.isEmpty());
+  QCOMPARE(oneFan.count(QStringLiteral("1")), oneFan.size());
+  QVERIFY(counts.size() > oneFan.size());
+  QVERIFY(!energies.first().isEmpty());
+  QVERIFY(candidate);
+  QCOMPARE(candidate->Set.Count, 2);
+  QCOMPARE(QString::fromStdString(candidate->Model), chosenModel);
 }
 
 void ScheduleDialogTest::findBestEndsAsTheUserEndsIt_data() {

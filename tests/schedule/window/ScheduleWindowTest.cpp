@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFont>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,6 +37,8 @@
 #include <memory>
 #include <utility>
 
+#include "schedule/core/ProjectEnergy.h"
+#include "selection/ReadingNumbers.h"
 #include "schedule/core/ProjectFile.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/ScheduleCsv.h"
@@ -217,6 +220,17 @@ void ClickButton(QDialog* dialog, QDialogButtonBox::StandardButton which) {
   QTest::mouseClick(buttons->button(which), Qt::LeftButton);
 }
 
+// The project's energy as the status bar shows it, and as its solved rows give it.
+QString ShownProjectEnergy(TScheduleWindow& window) {
+  const auto* label = window.findChild<QLabel*>(QStringLiteral("projectEnergy"));
+  return label ? label->text() : QStringLiteral("(no label)");
+}
+QString ProjectEnergyOf(const TScheduleDocument& document) {
+  const TProject& project = document.Project();
+  return QString::fromStdString(
+      ProjectEnergyText(ProjectEnergy(project.Rows, document.Results(), project.Settings), project.Settings));
+}
+
 // Whether the row's FEI or ecodesign verdict, as its cells show it, fails.
 bool ShowsFailing(TScheduleWindow& window, int row) {
   const QAbstractItemModel* model = window.Table()->model();
@@ -270,6 +284,12 @@ class ScheduleWindowTest : public QObject {
   void projectPropertiesAreOneStepAndNewSettingsSolveEveryRow();
   void cancelledProjectPropertiesChangeNothing();
   void quantityLocationAndCategoryAreEditedAsUndoSteps();
+  void setOffsetAndLoadProfileAreEditedAsUndoStepsThatSolveTheRow();
+  void setCellsRefuseWhatTheSolveCannotUse_data();
+  void setCellsRefuseWhatTheSolveCannotUse();
+  void setCellsAreCopiedPastedAndFilledDown();
+  void findBestOfEveryFanCountSetsTheRowsFansInOneStep();
+  void energySettingsOfTheProjectAreOneStepAndABadProfileIsRefused();
   void selectionRulesOfTheProjectAndOfARowAreOneUndoStepEach();
   void resultColumnsShowSoundMotorAndVerdicts();
   void failingRowsOnlyStaysRightAsTheRowsChange();
@@ -1177,6 +1197,230 @@ void ScheduleWindowTest::quantityLocationAndCategoryAreEditedAsUndoSteps() {
   answer_ = QStringLiteral("Discard");
 }
 
+// Each edit one undo step; the row solved again for its set, the status bar's
+// sum following.
+void ScheduleWindowTest::setOffsetAndLoadProfileAreEditedAsUndoStepsThatSolveTheRow() {
+  const auto window = Open(WriteSample("set.tarvex"));
+  QTableView* table = window->Table();
+  TScheduleDocument* document = window->Document();
+  QUndoStack* stack = document->UndoStack();
+  const std::string folder = (catalogues_.path() + "/").toStdString();
+  const auto solvedEnergy = [&] {
+    const TRowResult solved = SolveRow(document->Row(0), folder, document->Project().Settings);
+    const std::optional<double> energy = RowAnnualEnergy(solved);
+    return energy ? QString::fromStdString(EnergyReading(*energy)) : QString();
+  };
+  // The row runs by the project's profile, shown as inherited.
+  const QModelIndex profile = table->model()->index(0, colProfile);
+  QCOMPARE(profile.data().toString(), QStringLiteral("100:876,75:2628,50:3504,30:1752"));
+  QVERIFY(profile.data(Qt::FontRole).value<QFont>().italic());
+  QVERIFY(!CellText(*window, 0, colEnergy).isEmpty());
+  QCOMPARE(CellText(*window, 0, colEnergy), solvedEnergy());
+  QCOMPARE(ShownProjectEnergy(*window), ProjectEnergyOf(*document));
+
+  TScheduleRow expected = document->Row(0);
+  const struct {
+    int column;
+    QString typed;
+    QString field;
+    std::function<void(TScheduleRow&)> change;
+  } edits[] = {
+      {colFans, QStringLiteral("2+1"), QStringLiteral("fans"),
+       [](TScheduleRow& row) { row.Set = {2, TArrangement::Parallel, true}; }},
+      {colOffset, QStringLiteral("150"), QStringLiteral("offset"), [](TScheduleRow& row) { row.Offset = 150; }},
+      {colProfile, QStringLiteral("100:4000, 50:4000"), QStringLiteral("load profile"),
+       [](TScheduleRow& row) { row.Profile = TLoadProfile{{100, 4000}, {50, 4000}}; }},
+      {colArrangement, QStringLiteral("S"), QStringLiteral("arrangement"),
+       [](TScheduleRow& row) { row.Set.Arrangement = TArrangement::Series; }},
+  };
+  QStringList energies{CellText(*window, 0, colEnergy)};
+  for (const auto& edit : edits) {
+    if (edit.column == colArrangement) {
+      // A letter typed on the cell picks the arrangement in its list.
+      ClickCell(table, 0, colArrangement);
+      QTest::keyClicks(table, edit.typed);
+      auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+      QVERIFY(box);
+      QTest::keyClick(box, Qt::Key_Return);
+      QTRY_VERIFY(!qobject_cast<QComboBox*>(QApplication::focusWidget()));
+    } else {
+      QVERIFY(TypeIntoCell(table, 0, edit.column, edit.typed));
+    }
+    edit.change(expected);
+    QCOMPARE(document->Row(0), expected);
+    QCOMPARE(stack->undoText(), QStringLiteral("Edit %1 of AHU-1").arg(edit.field));
+    QCOMPARE(CellText(*window, 0, colEnergy), solvedEnergy());
+    QCOMPARE(ShownProjectEnergy(*window), ProjectEnergyOf(*document));
+    energies << CellText(*window, 0, colEnergy);
+  }
+  QCOMPARE(stack->count(), 4);
+  QCOMPARE(energies.removeDuplicates(), 0);  // every edit solved the row again
+  QCOMPARE(CellText(*window, 0, colFans), QStringLiteral("2+1"));
+  QCOMPARE(CellText(*window, 0, colArrangement), QStringLiteral("Series"));
+  QCOMPARE(CellText(*window, 0, colOffset), QStringLiteral("150"));
+  QCOMPARE(profile.data().toString(), QStringLiteral("100:4000,50:4000"));
+  QVERIFY(!profile.data(Qt::FontRole).value<QFont>().italic());
+
+  QVERIFY(Reactivate(window.get()));
+  for (int step = 0; step < 4; ++step) QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(document->Project(), SampleProject());
+  QCOMPARE(CellText(*window, 0, colEnergy), energies.first());
+  QCOMPARE(ShownProjectEnergy(*window), ProjectEnergyOf(*document));
+  for (int step = 0; step < 4; ++step) QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(document->Row(0), expected);
+  QCOMPARE(CellText(*window, 0, colEnergy), energies.last());
+  answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::setCellsRefuseWhatTheSolveCannotUse_data() {
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  const QString fans = QStringLiteral("Fans must be a count from 1 to 8, with +1 for a spare: 2 or 2+1.");
+  const QString offset = QStringLiteral("System offset must be a number from 0 to the duty pressure, 480 Pa");
+  QTest::newRow("nine fans") << int(colFans) << QStringLiteral("9") << fans;
+  QTest::newRow("two spares") << int(colFans) << QStringLiteral("2+2") << fans;
+  QTest::newRow("offset below 0") << int(colOffset) << QStringLiteral("-1") << offset;
+  QTest::newRow("offset above the pressure") << int(colOffset) << QStringLiteral("481") << offset;
+  QTest::newRow("offset no number") << int(colOffset) << QStringLiteral("high")
+                                    << QStringLiteral("Offset must be a number from 0 to the static pressure.");
+  QTest::newRow("profile of more hours than a year")
+      << int(colProfile) << QStringLiteral("100:9000")
+      << QStringLiteral("Load profile: 9000 hours are more than a year's 8760");
+}
+
+void ScheduleWindowTest::setCellsRefuseWhatTheSolveCannotUse() {
+  QFETCH(int, column);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  const auto window = Open(WriteSample("refuse-set.tarvex"));
+  QTableView* table = window->Table();
+  QVERIFY(!TypeIntoCell(table, 0, column, typed));  // the editor stays open
+  QCOMPARE(window->statusBar()->currentMessage(), message);
+  QTest::keyClick(CellEditor(table), Qt::Key_Escape);
+  QVERIFY(QTest::qWaitFor([table] { return !CellEditor(table); }));
+  QCOMPARE(window->Document()->Project(), SampleProject());
+  QCOMPARE(window->Document()->UndoStack()->count(), 0);
+}
+
+void ScheduleWindowTest::setCellsAreCopiedPastedAndFilledDown() {
+  TProject project = SampleProject();
+  project.Rows[0].Set = {2, TArrangement::Series, true};
+  project.Rows[0].Offset = 100;
+  project.Rows[0].Profile = TLoadProfile{{100, 2000}, {60, 3000}};
+  const QString path = projects_.path() + "/copy-set.tarvex";
+  WriteProject(project, path.toStdString());
+  const auto window = Open(path);
+  QTableView* table = window->Table();
+  const TScheduleDocument& document = *window->Document();
+  const auto sameSet = [&](int row) {
+    const TScheduleRow& top = document.Row(0);
+    return document.Row(row).Set == top.Set && document.Row(row).Offset == top.Offset &&
+           document.Row(row).Profile == top.Profile;
+  };
+  // Copied from the first row, pasted into the second.
+  ClickCell(table, 0, colFans);
+  ClickCell(table, 0, colProfile, Qt::ShiftModifier);
+  PressKey(Qt::Key_C, Qt::ControlModifier);
+  ClickCell(table, 1, colFans);
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  QVERIFY(sameSet(1));
+  QVERIFY(!sameSet(2));
+  // Filled down from the first row into the third.
+  ClickCell(table, 0, colFans);
+  ClickCell(table, 2, colProfile, Qt::ShiftModifier);
+  PressKey(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(sameSet(2));
+  QCOMPARE(window->Document()->UndoStack()->count(), 2);
+  answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::findBestOfEveryFanCountSetsTheRowsFansInOneStep() {
+  TProject project = SampleProject();
+  project.Rows[1].Scope = "Aldermoor";
+  const QString path = projects_.path() + "/best-set.tarvex";
+  WriteProject(project, path.toStdString());
+  const auto window = Open(path);
+  QString chosen;
+  drive_ = [&chosen](QDialog* dialog) {
+    const auto act = [&] {
+      auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("everyFanCount"));
+      auto* table = dialog->findChild<QTableView*>(QStringLiteral("CandidateTable"));
+      QVERIFY(box && table);
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+      int fans = -1, model = -1;
+      for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+        if (title == QStringLiteral("Fans")) fans = column;
+        if (title == QStringLiteral("Model")) model = column;
+      }
+      const int two = static_cast<int>(ColumnTexts(table, fans).indexOf(QStringLiteral("2")));
+      QVERIFY(two >= 0);
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, two, model));
+      chosen = table->model()->index(two, model).data().toString();
+      ClickButton(dialog, QDialogButtonBox::Ok);
+    };
+    act();
+    if (dialog->isVisible()) dialog->reject();
+  };
+  ClickCell(window->Table(), 1, colTag);
+  PressKey(Qt::Key_F, Qt::ControlModifier);
+  QVERIFY2(!drive_, "Find best did not come up");
+  QVERIFY(Reactivate(window.get()));
+  const TScheduleRow& row = window->Document()->Row(1);
+  QCOMPARE(QString::fromStdString(row.Model), chosen);
+  QCOMPARE(row.Catalogue, "Aldermoor");
+  QCOMPARE(row.Set.Count, 2);
+  QCOMPARE(CellText(*window, 1, colFans), QStringLiteral("2"));
+  QUndoStack* stack = window->Document()->UndoStack();
+  QCOMPARE(stack->count(), 1);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project(), project);
+  answer_ = QStringLiteral("Discard");
+}
+
+void ScheduleWindowTest::energySettingsOfTheProjectAreOneStepAndABadProfileIsRefused() {
+  const auto window = Open(WriteSample("energy.tarvex"));
+  TScheduleDocument* document = window->Document();
+  const QString energy = CellText(*window, 0, colEnergy);
+  QString refused;
+  EditProperties(*window, [&refused](QDialog* dialog) {
+    auto* profile = dialog->findChild<QLineEdit*>(QStringLiteral("loadProfile"));
+    TypeIntoField(profile, QStringLiteral("100:x"));
+    // The closer's timer is busy driving this dialog: another reads the message.
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&refused] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        refused = box->text();
+        box->accept();
+      }
+    });
+    reader.start(20);
+    ClickButton(dialog, QDialogButtonBox::Ok);  // refused: the dialog stays
+    reader.stop();
+    QVERIFY(dialog->isVisible());
+    TypeIntoField(profile, QStringLiteral("100:8760"));
+    TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("energyPrice")), QStringLiteral("0.3"));
+    TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("currency")), QStringLiteral("CHF"));
+    ClickButton(dialog, QDialogButtonBox::Ok);
+  });
+  QCOMPARE(refused, QStringLiteral("Load profile: '100:x' is not percent:hours, as in 100:876"));
+  const TProjectSettings& settings = document->Project().Settings;
+  QCOMPARE(settings.Profile, (TLoadProfile{{100, 8760}}));
+  QCOMPARE(settings.Price, (TEnergyPrice{0.3, "CHF"}));
+  QCOMPARE(document->UndoStack()->count(), 1);
+  // Every row solved again over the new year, the cost in the new currency.
+  QVERIFY(CellText(*window, 0, colEnergy) != energy);
+  QCOMPARE(window->Table()->model()->headerData(colCost, Qt::Horizontal).toString(),
+           QStringLiteral("Annual cost\n(CHF/a)"));
+  QVERIFY(ShownProjectEnergy(*window).contains(QStringLiteral(" CHF")));
+  QCOMPARE(ShownProjectEnergy(*window), ProjectEnergyOf(*document));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(document->Project(), SampleProject());
+  QCOMPARE(CellText(*window, 0, colEnergy), energy);
+  answer_ = QStringLiteral("Discard");
+}
+
 void ScheduleWindowTest::resultColumnsShowSoundMotorAndVerdicts() {
   TProject project = SampleProject();
   project.Rows.push_back(Row("HUGE", 500, 20000));  // no fan of the catalogues
@@ -1385,8 +1629,8 @@ void ScheduleWindowTest::enterAndTabMoveTheCurrentCellAsInASpreadsheet() {
   };
   const Move moves[] = {
       {0, colTag, Qt::Key_Tab, {}, 0, colQuantity},
-      {0, colScope, Qt::Key_Tab, {}, 1, colTag},  // past the last typed column to the next row
-      {1, colTag, Qt::Key_Backtab, Qt::ShiftModifier, 0, colScope},
+      {0, colProfile, Qt::Key_Tab, {}, 1, colTag},  // past the last typed column to the next row
+      {1, colTag, Qt::Key_Backtab, Qt::ShiftModifier, 0, colProfile},
       {1, colCatalogue, Qt::Key_Tab, {}, 2, colTag},  // from a result cell too
       {0, colFlow, Qt::Key_Return, {}, 1, colFlow},
       {2, colFlow, Qt::Key_Enter, Qt::KeypadModifier, 2, colFlow},  // the last row: Enter stays
