@@ -81,8 +81,9 @@ class TFan {
   double DutyResidual(double speed);
   double SolveSpeed(double& flow, double& pressure, double& rootSpeed);
   double DutyDeviation();
-  // The same, with the speed the solve gives.
-  double DutyDeviation(double& speed);
+  // The same, with the speed the solve gives and the speed solved for the
+  // duty before it was moved to a listed speed or a limit.
+  double DutyDeviation(double& speed, double& rootSpeed);
   // How far the nominal flow, carried to speed by the fan laws, lies from flow.
   static double NominalFlowDeviation(const TFanModel& model, double speed, double flow);
   void SearchModels();

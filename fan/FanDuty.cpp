@@ -102,12 +102,12 @@ bool TFan::FlowReachable(const TFanModel& model, double flow) {
 }
 
 double TFan::DutyDeviation() {
-  double speed = 0;
-  return DutyDeviation(speed);
+  double speed = 0, rootSpeed = 0;
+  return DutyDeviation(speed, rootSpeed);
 }
 
-double TFan::DutyDeviation(double& speed) {
-  double flow = Flow, pressure = PStatic, rootSpeed = 0;
+double TFan::DutyDeviation(double& speed, double& rootSpeed) {
+  double flow = Flow, pressure = PStatic;
   speed = SolveSpeed(flow, pressure, rootSpeed);
   return NominalFlowDeviation(ModelData, speed, flow);
 }
@@ -130,10 +130,11 @@ void TFan::SearchModels() {
     // Leftover data of another model must not win under this name, and a
     // model whose load ends in a fault (a rejected Model list) is no answer.
     if (!ModelValid || Status != fsReady) continue;
-    double speed = 0;
-    const double deviation = DutyDeviation(speed);
+    double speed = 0, rootSpeed = 0;
+    const double deviation = DutyDeviation(speed, rootSpeed);
     if (Status != fsReady || !(deviation < kStartDeviation)) continue;
-    const bool beyondLimits = SpeedLimitsFirst && SpeedLimitOf(ModelData, speed) != TSpeedLimit::Within;
+    const bool beyondLimits =
+        SpeedLimitsFirst && DutySpeedLimit(ModelData, speed, rootSpeed) != TSpeedLimit::Within;
     if (beyondLimits < bestBeyondLimits || (beyondLimits == bestBeyondLimits && deviation < best)) {
       best = deviation;
       bestBeyondLimits = beyondLimits;

@@ -55,7 +55,9 @@ TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, con
   figures.FeiStatic = FanEnergyIndex(point.DutyFlow, point.DutyPStatic, air.Site, point.DutyPower, TFeiBasis::Static);
   figures.MotorKw = MotorRating(point.DutyPower, options.MotorMarginPercent);
   figures.SpeedFraction = Quotient(point.DutySpeed, model.MaxSpeed);
-  figures.SpeedLimit = SpeedLimitOf(model, point.DutySpeed);
+  // A duty the engine moved to a speed limit is its status's fault already.
+  figures.SpeedLimit = fan.Status == fsReady ? DutySpeedLimit(model, point.DutySpeed, point.RootSpeed)
+                                             : SpeedLimitOf(model, point.DutySpeed);
   // The fan laws move the flow with the speed, so a speed raised from the
   // solved one moves the flow by the same ratio.
   figures.DutyFlowRatio = Quotient(point.DutySpeed, point.RootSpeed);

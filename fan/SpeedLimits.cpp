@@ -8,6 +8,12 @@ TSpeedLimit SpeedLimitOf(const TFanModel& model, double speed) {
   return TSpeedLimit::Within;
 }
 
+TSpeedLimit DutySpeedLimit(const TFanModel& model, double dutySpeed, double rootSpeed) {
+  const bool listed = model.HasSpeeds && !model.Speeds.empty();
+  if (listed && dutySpeed < rootSpeed) return TSpeedLimit::AboveMax;
+  return SpeedLimitOf(model, dutySpeed);
+}
+
 const char* SpeedLimitText(TSpeedLimit limit) {
   switch (limit) {
     case TSpeedLimit::AboveMax: return "Speed exceeds fan limit...";

@@ -227,6 +227,29 @@ TEST(SelectionStatus, ASpeedBeyondALimitIsNotReady) {
   EXPECT_EQ(SelectionStatusText(fsVolumeRangeError, std::nullopt), "Volume range error");
 }
 
+// BX-315 lists speeds up to its maximum, 2100 rpm. A duty that needs 2200 rpm
+// was solved at the highest listed speed and called Ready, although the fan
+// then gives only 95 % of the duty: it is beyond the limit, as a fan of a
+// speed range is. One at 2000 rpm runs at 2100 and gives more.
+TEST(SelectionStatus, AListedSpeedShortOfTheDutyIsNotReady) {
+  TempCatalogue file{kExampleCatalogue};
+  struct Case {
+    double speed;
+    bool ready;
+    const char* status;
+  };
+  for (const Case c : {Case{2200, false, "Speed exceeds fan limit..."}, Case{2000, true, "Ready"}}) {
+    SCOPED_TRACE(c.speed);
+    TFan fan = OpenFan(file, "BX-315");
+    const TDuty duty = DutyAtSpeed(fan, 1.0, c.speed);
+    const TSelection selection = SolveSelection(fan, duty.Flow, duty.Pressure, {});
+    ASSERT_EQ(fan.Status, fsReady);
+    EXPECT_EQ(selection.Point.DutySpeed, 2100);
+    EXPECT_EQ(SelectionReady(fan.Status, selection.Figures), c.ready);
+    EXPECT_EQ(SelectionStatusText(fan.Status, selection.Figures), c.status);
+  }
+}
+
 // A listed speed above the solved one moves the fan up the system curve: the
 // flow it delivers is said, with the speed.
 TEST(SelectionWarnings, AListedSpeedThatDeliversMoreThanTheDutyIsOverDuty) {

@@ -492,8 +492,9 @@ TEST(RowSolve, CandidateSearchReportsProgressAndStopsWhenCancelled) {
 }  // namespace
 
 // The sample project once showed AHU-02-E "Ready" at 105 % of its fan's
-// maximum speed, and TEF-02 below its fan's lowest speed and at 94 % of its
-// maximum at once. Every row is now Ready within its speed limits, and the
+// maximum speed, TEF-02 below its fan's lowest speed and at 94 % of its
+// maximum at once, and AHU-01-S on NF-450 at its highest listed speed giving
+// 93 % of the duty. Every row is now Ready within its speed limits, and the
 // rows without a chosen fan take the model of least shaft power that keeps
 // to the project's rules (AHU-02-E looks in every catalogue: no fan of
 // Solvik meets it within its limits).
@@ -501,7 +502,7 @@ TEST(RowSolve, EveryRowOfTheSampleProjectIsReadyWithinItsSpeedLimitsAndKeepsToTh
   const TProject project = ReadProject(TARVEX_SOURCE_DIR "/examples/Plant.tarvex");
   EXPECT_EQ(project.Settings.Rules.BestBy, TBestBy::LowestPower);
   const std::map<std::string, std::string> automatic = {
-      {"AHU-01-S", "NF-450"},  {"AHU-02-S", "KAX-560"}, {"AHU-02-E", "ACB-710"}, {"TEF-02", "NF-250"},
+      {"AHU-01-S", "ACB-500"}, {"AHU-02-S", "KAX-560"}, {"AHU-02-E", "ACB-710"}, {"TEF-02", "NF-250"},
       {"KEF-01", "VR-800"},    {"KSF-01", "KAX-500"},   {"CPF-02", "KAX-800"},   {"PRV-01", "KAX-500"},
   };
   const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues, project.Settings);
