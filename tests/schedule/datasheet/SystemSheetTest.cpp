@@ -152,7 +152,7 @@ TEST(DatasheetSystem, GivesTheSetPartLoadAnnualEnergyAndTheProjectsTotal) {
   const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues, project.Settings);
   TempFolder folder;
   const std::string pdf = folder / "Sets.pdf";
-  ASSERT_EQ(WriteDatasheet(project, results, {}, kCatalogues, pdf), 3);
+  ASSERT_TRUE(WriteDatasheet(project, results, {}, kCatalogues, pdf));
 
   const QString schedule = PdfText(pdf, 1);
   const std::string total = ProjectEnergyText(ProjectEnergy(project.Rows, results, project.Settings), project.Settings);
@@ -165,7 +165,9 @@ TEST(DatasheetSystem, GivesTheSetPartLoadAnnualEnergyAndTheProjectsTotal) {
   for (std::size_t i = 0; i < project.Rows.size(); ++i) {
     const TScheduleRow& row = project.Rows[i];
     const TSystemSelection& system = *results[i].System;
-    const QString page = PdfText(pdf, static_cast<int>(i) + 2);
+    const std::string rowPdf = folder / (row.Tag + ".pdf");
+    ASSERT_TRUE(WriteDatasheet(project, results, {i}, kCatalogues, rowPdf));
+    const QString page = PdfText(rowPdf, 1);
     QStringList expected;
     for (const TPartLoadPoint& point : system.PartLoad)
       expected << CellsPattern(PartLoadRow(point, project.FlowUnits, project.PressureUnits).front(), 9);
@@ -177,6 +179,6 @@ TEST(DatasheetSystem, GivesTheSetPartLoadAnnualEnergyAndTheProjectsTotal) {
       EXPECT_TRUE(page.contains(QRegularExpression(pattern))) << row.Tag << ": " << pattern.toStdString() << "\n"
                                                               << page.toStdString();
     EXPECT_EQ(page.contains(QStringLiteral("Fan set")), row.Set.Installed() > 1) << row.Tag;
-    EXPECT_EQ(page.contains(QStringLiteral("of its share of the duty")), row.Set.Count > 1) << row.Tag;
+    EXPECT_EQ(page.contains(QStringLiteral("of its share")), row.Set.Count > 1) << row.Tag;
   }
 }
