@@ -27,13 +27,13 @@ constexpr double kColumnGapMm = 6;
 constexpr double kFieldLabelMm = 34;
 constexpr double kLineValueMm = 20;
 constexpr double kMaxChartMm = 105;
-constexpr double kMinChartMm = 36;
+constexpr double kMinChartMm = 38;
 constexpr double kBandChartMm = 20;
 constexpr double kSoundLabelMm = 24;
 constexpr double kSetLabelMm = 42;
 constexpr double kTablePoints = 7;
 // The part-load table's columns but the last (status).
-constexpr double kPartLoadColumnsMm[] = {11, 10, 17, 18, 18, 22, 18, 13, 16};
+constexpr double kPartLoadColumnsMm[] = {11, 10, 17, 26, 16, 22, 18, 13, 16};
 // The curve chart is drawn this many times its screen size: about 290 dpi.
 constexpr int kChartScale = 3;
 const QColor kLabelColor(0x50, 0x50, 0x50);
@@ -216,13 +216,11 @@ double DrawSound(TSheetPainter& sheet, double x, double y, double width, const T
   return bars.bottom() - top;
 }
 
-// The part-load table across the page: the set's flow and pressure in the
+// The part-load table across the page, its heading row naming it: the set's flow and pressure in the
 // project's units, the figures of its running fans; a step not Ready within
 // the fan's limits has its status in the fault colour.
 double DrawPartLoad(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
                     const TSystemSelection& system) {
-  const double top = y;
-  y += DrawHeading(sheet, x, y, width, QStringLiteral("Part load"));
   TSheetTable table;
   table.Columns.PadMm = 0.6;
   table.Heading = TabCells(PartLoadHeading(project.FlowUnits, project.PressureUnits).front());
@@ -239,7 +237,7 @@ double DrawPartLoad(TSheetPainter& sheet, double x, double y, double width, cons
   }
   table.Columns.Widths.push_back(width - used);
   table.Columns.Numeric.push_back(false);
-  return y - top + DrawSheetTable(sheet, x, y, table, kTablePoints);
+  return DrawSheetTable(sheet, x, y, table, kTablePoints);
 }
 
 // Lines of the report's form under a heading; returns their height.

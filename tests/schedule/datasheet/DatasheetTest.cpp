@@ -233,7 +233,9 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
                                   QStringLiteral("Fan Speed\\s+1519\\s+rpm"),
                                   QStringLiteral("Flow at the fan\\s+2200 l/s, 100 % of the duty")})
     EXPECT_TRUE(Shows(beyond, expected)) << expected.toStdString() << "\n" << beyond.toStdString();
-  EXPECT_EQ(beyond.count(QStringLiteral("Speed exceeds fan limit")), 1) << "one judgement of the speed, stated once";
+  // The part-load table under the figures gives each step's own status.
+  const QString figures = beyond.section(QStringLiteral("Load %"), 0, 0);
+  EXPECT_EQ(figures.count(QStringLiteral("Speed exceeds fan limit")), 1) << "one judgement of the speed, stated once";
   // Raised to its listed speed, TF-6's fan delivers 16 % more than its duty.
   const QString listed = page(3);
   for (const char* expected : {"Flow\\s+450 l/s", "Flow at the fan\\s+52\\d l/s, 116 % of the duty",
