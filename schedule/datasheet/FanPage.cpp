@@ -216,9 +216,9 @@ double DrawSound(TSheetPainter& sheet, double x, double y, double width, const T
   return bars.bottom() - top;
 }
 
-// The part-load table across the page, its heading row naming it: the set's flow and pressure in the
-// project's units, the figures of its running fans; a step not Ready within
-// the fan's limits has its status in the fault colour.
+// The part-load table across the page, its heading row naming it: the set's
+// flow and pressure in the project's units, the figures of its running fans;
+// a step not Ready within the fan's limits has its status in the fault colour.
 double DrawPartLoad(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
                     const TSystemSelection& system) {
   TSheetTable table;
@@ -238,13 +238,6 @@ double DrawPartLoad(TSheetPainter& sheet, double x, double y, double width, cons
   table.Columns.Widths.push_back(width - used);
   table.Columns.Numeric.push_back(false);
   return DrawSheetTable(sheet, x, y, table, kTablePoints);
-}
-
-// Lines of the report's form under a heading; returns their height.
-double DrawLinesBlock(TSheetPainter& sheet, double x, double y, double width, const QString& heading,
-                      const std::vector<std::string>& lines) {
-  const double height = DrawHeading(sheet, x, y, width, heading);
-  return height + DrawReportLines(sheet, x, y + height, width, lines, kSetLabelMm);
 }
 
 // The two charts side by side in the band from top to bottom.
@@ -322,9 +315,11 @@ std::optional<double> DrawFigures(TSheetPainter& sheet, const TProject& project,
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, OperatingPointLines(project, result)) + sheet.Mm(2);
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Selection"));
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, SelectionFigureLines(*result.Figures));
-    if (result.System && row.Set.Installed() > 1)
-      rightY += sheet.Mm(2) + DrawLinesBlock(sheet, right, rightY + sheet.Mm(2), columnWidth, QStringLiteral("Fan set"),
-                                             SetLines(row.Set, *result.System));
+    if (result.System && row.Set.Installed() > 1) {
+      rightY += sheet.Mm(2);
+      rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Fan set"));
+      rightY += DrawReportLines(sheet, right, rightY, columnWidth, SetLines(row.Set, *result.System), kSetLabelMm);
+    }
   } else {
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Status"));
     rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);

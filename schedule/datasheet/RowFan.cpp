@@ -65,7 +65,8 @@ void AddRowSystem(TChartPanel& chart, TRowFan& fan) {
     const TColor pen = mark.Ready ? kPartLoadColor : kOutsideLimitsColor;
     TChartPoint* point = chart.AddPoint(pen, msCircle, mark.Flow, mark.Pressure, kPartLoadMarkSize, {}, nullptr);
     point->SetColors(pen, mark.Ready ? pen : clWhite, psSolid, mark.Ready ? 1 : 2, true);
-    point->SetLabel(plText, Format("%g %%", mark.Percent), false);
+    // Mixed in, so the label leaves the marker under it whole.
+    point->SetLabel(plText, Format("%g %%", mark.Percent), true);
     point->Movable = false;
   }
 }
