@@ -20,12 +20,6 @@ void AddCurve(TChartPanel& chart, TFan& fan, TColor color, double speed, double 
   }
 }
 
-// The curve at speed s over the data flows carried to s by the fan laws.
-void AddScaledCurve(TChartPanel& chart, TFan& fan, TColor color, double speed) {
-  const double ratio = speed / fan.ModelData.RefSpeed;
-  AddCurve(chart, fan, color, speed, fan.MinFlow() * ratio, fan.MaxFlow() * ratio);
-}
-
 // The parabola through the operating point, clipped to the pressure range.
 // At an operating flow of 0 there is no parabola through it, so none is drawn.
 void AddSystemCurve(TChartPanel& chart, const TDutyPoint& duty) {
@@ -63,6 +57,11 @@ std::string PlotTitle(const TFan& fan) {
 }
 
 }  // namespace
+
+void AddScaledCurve(TChartPanel& chart, TFan& fan, TColor color, double speed) {
+  const double ratio = speed / fan.ModelData.RefSpeed;
+  AddCurve(chart, fan, color, speed, fan.MinFlow() * ratio, fan.MaxFlow() * ratio);
+}
 
 void SetUpCurvePanel(TChartPanel& chart) {
   chart.BevelOuter = bvLowered;

@@ -35,6 +35,10 @@ void SetUpCurvePanel(TChartPanel& chart);
 // value that could not be computed on as it was.
 void SetPlotRange(TChartPanel& chart, const TFan& fan, TPlotRange& range);
 
+// Adds the fan's static pressure curve at speed (rpm) over the data flows
+// carried to that speed by the fan laws; nothing is drawn.
+void AddScaledCurve(TChartPanel& chart, TFan& fan, TColor color, double speed);
+
 // Clears the chart and draws every series of the operating point; the
 // requested duty is what the edits hold. A model whose load stopped shows
 // no curves.

@@ -1,5 +1,6 @@
 #include "schedule/datasheet/CurveChartImage.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -51,6 +52,16 @@ void DrawMarker(QPainter& painter, const TChartPanel& chart, const TChartPoint& 
     case msSquare: painter.drawRect(box); break;
     default: break;
   }
+  if (point.LabelKind != plText || point.LabelText.empty()) return;
+  // The label centred above the marker, in the chart's label face.
+  QFont font = ToQFont(chart.FontLabels);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  painter.setFont(font);
+  const QString text = QString::fromStdString(point.LabelText);
+  const QFontMetricsF metrics(painter.fontMetrics());
+  const double width = metrics.horizontalAdvance(text);
+  painter.drawText(QRectF(at.x() - width / 2, at.y() - radius - metrics.height(), width, metrics.height()),
+                   Qt::AlignCenter, text);
 }
 
 }  // namespace

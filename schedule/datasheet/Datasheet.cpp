@@ -74,6 +74,24 @@ QPageLayout A4Layout(QPageLayout::Orientation orientation) {
                      QPageLayout::Millimeter);
 }
 
+QRectF ContentRect(const QPdfWriter& writer) {
+  return QRectF(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
+}
+
+// The pages of each fan, laid out on a portrait page that is thrown away.
+std::vector<int> FanPageCounts(const TProject& project, const std::vector<TRowResult>& results,
+                               const std::vector<std::size_t>& fans) {
+  QBuffer discarded;
+  discarded.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&discarded);
+  writer.setPageLayout(A4Layout(QPageLayout::Portrait));
+  QPainter painter(&writer);
+  TSheetPainter scratch(painter, ContentRect(writer), writer.resolution() / 25.4, PageFrameOf(project));
+  std::vector<int> counts;
+  for (const std::size_t row : fans) counts.push_back(FanPageCount(scratch, project, project.Rows[row], results[row]));
+  return counts;
+}
+
 // The datasheet written into device, which the PDF writer is given each
 // page as it ends; the number of pages, or none when cancelled. The schedule
 // table is landscape, the fan pages portrait.
@@ -90,9 +108,7 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
   SetMetadata(writer, project);
   const bool withTable = rows.empty();
   writer.setPageLayout(A4Layout(withTable ? QPageLayout::Landscape : QPageLayout::Portrait));
-  const auto contentRect = [&writer] {
-    return QRectF(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
-  };
+  const auto contentRect = [&writer] { return ContentRect(writer); };
   QPainter painter(&writer);
   // Pictures (the curve charts) kept sharp and true in colour: no JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -101,7 +117,8 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
   std::optional<TScheduleTable> table;
   if (withTable) table.emplace(sheet, project, results);
   const int tablePages = table ? table->PageCount() : 0;
-  const int pages = tablePages + static_cast<int>(fans.size());
+  const std::vector<int> fanPages = FanPageCounts(project, results, fans);
+  const int pages = tablePages + std::accumulate(fanPages.begin(), fanPages.end(), 0);
   int page = 0;
   const auto report = [&] {
     if (progress.Report) progress.Report(page, pages);
@@ -124,11 +141,13 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
     writer.setPageLayout(A4Layout(QPageLayout::Portrait));
     sheet.SetContent(contentRect());
   }
-  for (const std::size_t row : fans) {
-    if (!nextPage()) return std::nullopt;
-    PaintFanPage(sheet, project, project.Rows[row], results[row], commonFilesFolder);
-    sheet.DrawFrame(page, pages);
-    report();
+  for (std::size_t i = 0; i < fans.size(); ++i) {
+    for (int part = 0; part < fanPages[i]; ++part) {
+      if (!nextPage()) return std::nullopt;
+      PaintFanPage(sheet, project, project.Rows[fans[i]], results[fans[i]], commonFilesFolder, part);
+      sheet.DrawFrame(page, pages);
+      report();
+    }
   }
   painter.end();
   return pages;

@@ -15,6 +15,8 @@
 #include "schedule/datasheet/OctaveBandChart.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/datasheet/RowFan.h"
+#include "schedule/datasheet/SheetTable.h"
+#include "selection/SystemOutput.h"
 
 namespace tarvex {
 
@@ -25,9 +27,13 @@ constexpr double kColumnGapMm = 6;
 constexpr double kFieldLabelMm = 34;
 constexpr double kLineValueMm = 20;
 constexpr double kMaxChartMm = 105;
-constexpr double kMinChartMm = 45;
-constexpr double kBandChartMm = 26;
+constexpr double kMinChartMm = 38;
+constexpr double kBandChartMm = 20;
 constexpr double kSoundLabelMm = 24;
+constexpr double kSetLabelMm = 42;
+constexpr double kTablePoints = 7;
+// The part-load table's columns but the last (status).
+constexpr double kPartLoadColumnsMm[] = {11, 10, 17, 26, 16, 22, 18, 13, 16};
 // The curve chart is drawn this many times its screen size: about 290 dpi.
 constexpr int kChartScale = 3;
 const QColor kLabelColor(0x50, 0x50, 0x50);
@@ -65,9 +71,10 @@ double DrawFields(TSheetPainter& sheet, double x, double y, double width, const 
 // Lines of the report's form, label, value and unit apart by tabs, as
 // columns with the values aligned right; a line without tabs (a speed
 // limit message) runs across them.
-double DrawReportLines(TSheetPainter& sheet, double x, double y, double width, const std::vector<std::string>& lines) {
+double DrawReportLines(TSheetPainter& sheet, double x, double y, double width, const std::vector<std::string>& lines,
+                       double labelMm = kFieldLabelMm) {
   const QFont font = TSheetPainter::Font(kTextPoints);
-  const double labelWidth = sheet.Mm(kFieldLabelMm);
+  const double labelWidth = sheet.Mm(labelMm);
   const double valueWidth = sheet.Mm(kLineValueMm);
   const double unitLeft = labelWidth + valueWidth + sheet.Mm(2);
   const double top = y;
@@ -87,15 +94,18 @@ double DrawReportLines(TSheetPainter& sheet, double x, double y, double width, c
 }
 
 // The duty, and beside each figure the one the fan runs at (a listed speed
-// may move the fan up its system curve), in the project's units.
+// may move the fan up its system curve), in the project's units. A fan of a
+// set is measured against its share of the set's duty.
 TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
   TFields fields = {{QStringLiteral("Flow"), Text(FlowWithBase(row.Flow, project.FlowUnits))},
                     {QStringLiteral("Static pressure"), Text(PressureWithBase(row.Pressure, project.PressureUnits))}};
   if (ShowsOperatingPoint(result)) {
     const TDutyPoint& point = result.Point;
+    const double share = FanShare(row.Set.Arrangement, row.Set.Count, row.Flow, row.Pressure).Flow;
+    const char* basis = row.Set.Count > 1 ? "of its share of the duty" : "of the duty";
     fields.emplace_back(QStringLiteral("Flow at the fan"),
                         Text(FlowNumber(point.DutyFlow, project.FlowUnits) + " " + FlowUnitLabel(project.FlowUnits) +
-                             Format(", %0.0f %% of the duty", 100 * point.DutyFlow / row.Flow)));
+                             Format(", %0.0f %% %s", 100 * point.DutyFlow / share, basis)));
     fields.emplace_back(QStringLiteral("Pressure at the fan"),
                         Text(PressureNumber(point.DutyPStatic, project.PressureUnits) + " " +
                              PressureUnitLabel(project.PressureUnits)));
@@ -206,6 +216,30 @@ double DrawSound(TSheetPainter& sheet, double x, double y, double width, const T
   return bars.bottom() - top;
 }
 
+// The part-load table across the page, its heading row naming it: the set's
+// flow and pressure in the project's units, the figures of its running fans;
+// a step not Ready within the fan's limits has its status in the fault colour.
+double DrawPartLoad(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
+                    const TSystemSelection& system) {
+  TSheetTable table;
+  table.Columns.PadMm = 0.6;
+  table.Heading = TabCells(PartLoadHeading(project.FlowUnits, project.PressureUnits).front());
+  for (const TPartLoadPoint& point : system.PartLoad) {
+    table.Rows.push_back(TabCells(PartLoadRow(point, project.FlowUnits, project.PressureUnits).front()));
+    table.Faults.push_back(!point.Point.Ready);
+  }
+  // Status takes what the figures leave.
+  double used = 0;
+  for (const double mm : kPartLoadColumnsMm) {
+    table.Columns.Widths.push_back(sheet.Mm(mm));
+    table.Columns.Numeric.push_back(true);
+    used += sheet.Mm(mm);
+  }
+  table.Columns.Widths.push_back(width - used);
+  table.Columns.Numeric.push_back(false);
+  return DrawSheetTable(sheet, x, y, table, kTablePoints);
+}
+
 // The two charts side by side in the band from top to bottom.
 void DrawCharts(TSheetPainter& sheet, double top, double bottom, TRowFan& fan) {
   QPainter& painter = sheet.Painter();
@@ -237,15 +271,11 @@ void DrawCharts(TSheetPainter& sheet, double top, double bottom, TRowFan& fan) {
   painter.drawRect(powerRect);
 }
 
-}  // namespace
-
-void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TScheduleRow& row, const TRowResult& result,
-                  const std::string& commonFilesFolder) {
+// Title, tag and service; returns where the page goes on.
+double DrawTitle(TSheetPainter& sheet, const TScheduleRow& row) {
   const QRectF& content = sheet.Content();
   const double left = content.left();
   double y = sheet.BodyTop();
-
-  // Title, tag and service.
   y += sheet.DrawText(left, y, content.width(), QStringLiteral("Fan datasheet"), TSheetPainter::Font(16, true)) +
        sheet.Mm(1);
   const QString tag = row.Tag.empty() ? QStringLiteral("(no tag)") : Text(row.Tag);
@@ -259,8 +289,16 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
   }
   y += sheet.Mm(2);
   sheet.DrawRule(y);
-  y += sheet.Mm(3);
+  return y + sheet.Mm(3);
+}
 
+// Everything of the fan's page but its charts; where the charts would go,
+// or none for a fan without an operating point: it has no charts.
+std::optional<double> DrawFigures(TSheetPainter& sheet, const TProject& project, const TScheduleRow& row,
+                                  const TRowResult& result) {
+  const QRectF& content = sheet.Content();
+  const double left = content.left();
+  double y = DrawTitle(sheet, row);
   // Duty and fan on the left, the operating point or the status on the right.
   const double columnWidth = (content.width() - sheet.Mm(kColumnGapMm)) / 2;
   const double right = left + columnWidth + sheet.Mm(kColumnGapMm);
@@ -277,6 +315,11 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, OperatingPointLines(project, result)) + sheet.Mm(2);
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Selection"));
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, SelectionFigureLines(*result.Figures));
+    if (result.System && row.Set.Installed() > 1) {
+      rightY += sheet.Mm(2);
+      rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Fan set"));
+      rightY += DrawReportLines(sheet, right, rightY, columnWidth, SetLines(row.Set, *result.System), kSetLabelMm);
+    }
   } else {
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Status"));
     rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);
@@ -286,27 +329,58 @@ void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TSchedule
                              TSheetPainter::Font(kTextPoints));
   }
   y = std::max(leftY, rightY) + sheet.Mm(3);
-  if (!ready) return;
+  if (!ready) return std::nullopt;
 
   // The motor on the left, sound on the right, the verdicts under them.
   const TSelectionFigures& figures = *result.Figures;
   leftY = y + DrawHeading(sheet, left, y, columnWidth, QStringLiteral("Motor"));
   leftY += DrawFields(sheet, left, leftY, columnWidth, Fields(MotorTexts(figures, project.Settings)));
+  // The annual lines name themselves: no heading.
+  if (result.System)
+    leftY += sheet.Mm(2) + DrawReportLines(sheet, left, leftY + sheet.Mm(2), columnWidth,
+                                           AnnualLines(result.System->Annual, project.Settings.Price), kSetLabelMm);
   rightY = y;
   if (figures.Sound) rightY += DrawSound(sheet, right, y, columnWidth, *figures.Sound, project.Settings.Sound);
   y = std::max(leftY, rightY) + sheet.Mm(3);
+  if (result.System) y += DrawPartLoad(sheet, left, y, content.width(), project, *result.System) + sheet.Mm(2);
   y += DrawRegulations(sheet, left, y, content.width(), project, figures) + sheet.Mm(2);
 
-  y += DrawWarnings(sheet, left, y, content.width(), result) + sheet.Mm(3);
+  return y + DrawWarnings(sheet, left, y, content.width(), result) + sheet.Mm(2);
+}
+
+// Whether the charts fit at their least size between top and the footer.
+bool ChartsFit(const TSheetPainter& sheet, double top) {
+  const double heading = sheet.TextHeight(QStringLiteral("X"), TSheetPainter::Font(10.5, true), sheet.Content().width());
+  return sheet.FooterTop() - sheet.Mm(3) - top - heading - sheet.Mm(1) >= sheet.Mm(kMinChartMm);
+}
+
+void DrawFanCharts(TSheetPainter& sheet, double y, const TProject& project, const TScheduleRow& row,
+                   const TRowResult& result, const std::string& commonFilesFolder) {
+  const QRectF& content = sheet.Content();
   std::optional<TRowFan> fan =
       LoadRowFan(row, result, commonFilesFolder, TDutyUnits{project.FlowUnits, project.PressureUnits});
   if (!fan) {
-    sheet.DrawText(left, y, content.width(),
+    sheet.DrawText(content.left(), y, content.width(),
                    QStringLiteral("The curves cannot be drawn: the catalogue or the model cannot be read."),
                    TSheetPainter::Font(kTextPoints), Qt::AlignLeft, kFaultColor);
     return;
   }
   DrawCharts(sheet, y, sheet.FooterTop() - sheet.Mm(3), *fan);
+}
+
+}  // namespace
+
+int FanPageCount(TSheetPainter& scratch, const TProject& project, const TScheduleRow& row, const TRowResult& result) {
+  const std::optional<double> chartsTop = DrawFigures(scratch, project, row, result);
+  return chartsTop && !ChartsFit(scratch, *chartsTop) ? 2 : 1;
+}
+
+void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TScheduleRow& row, const TRowResult& result,
+                  const std::string& commonFilesFolder, int page) {
+  if (page > 0) return DrawFanCharts(sheet, DrawTitle(sheet, row), project, row, result, commonFilesFolder);
+  const std::optional<double> chartsTop = DrawFigures(sheet, project, row, result);
+  if (chartsTop && ChartsFit(sheet, *chartsTop))
+    DrawFanCharts(sheet, *chartsTop, project, row, result, commonFilesFolder);
 }
 
 }  // namespace tarvex

@@ -20,6 +20,12 @@ namespace {
 constexpr int kCurveSamples = 41;
 // Steps the curve chart's scales are cut into, as the Fan Selector's are.
 constexpr int kChartSteps = 6;
+// The fan's curves at part-load speeds, and the marks of the part-load points
+// within the fan's limits and outside them (hollow).
+constexpr TColor kPartLoadCurveColor = 0xD8A878;  // steel blue
+constexpr TColor kPartLoadColor = 0x800000;       // navy
+constexpr TColor kOutsideLimitsColor = 0x909090;  // grey
+constexpr int kPartLoadMarkSize = 7;
 
 bool BaseUnits(TDutyUnits units) {
   return ClampUnitIndex(utAirFlowPrim, units.Flow) == kFlowBaseUnit &&
@@ -41,6 +47,29 @@ struct TUnitScale {
     return {Based(std::floor(a / step + 1e-9) * step), Based(std::ceil(b / step - 1e-9) * step)};
   }
 };
+
+// The row's system curve in place of the Fan Selector's (through the
+// operating point, without offset), and its part-load points on the fan's
+// curves at their speeds; the operating speed's curve is the chart's already.
+void AddRowSystem(TChartPanel& chart, TRowFan& fan) {
+  const TColor fanSelectorSystem = PrepareColor(kSystemCurveColor, chart.GridColor());
+  std::erase_if(chart.Lines, [&](const auto& line) { return line->LineColor == fanSelectorSystem; });
+  TChartLine* system = chart.AddLine(kSystemCurveColor, msNone, nullptr, 3, {});
+  for (const auto& [flow, pressure] :
+       SystemCurvePoints(fan.System, chart.XMin(), chart.XMax(), chart.YMin(), chart.YMax(), kCurveSamples))
+    system->AddPoint(flow, pressure);
+  for (const TPartLoadMark& mark : fan.System.PartLoad)
+    if (std::abs(mark.Speed - fan.CatalogueDuty.DutySpeed) > 0.5)
+      AddScaledCurve(chart, fan.Fan, kPartLoadCurveColor, mark.Speed);
+  for (const TPartLoadMark& mark : fan.System.PartLoad) {
+    const TColor pen = mark.Ready ? kPartLoadColor : kOutsideLimitsColor;
+    TChartPoint* point = chart.AddPoint(pen, msCircle, mark.Flow, mark.Pressure, kPartLoadMarkSize, {}, nullptr);
+    point->SetColors(pen, mark.Ready ? pen : clWhite, psSolid, mark.Ready ? 1 : 2, true);
+    // Mixed in, so the label leaves the marker under it whole.
+    point->SetLabel(plText, Format("%g %%", mark.Percent), true);
+    point->Movable = false;
+  }
+}
 
 }  // namespace
 
@@ -69,8 +98,9 @@ std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& res
   }
   if (!fan.ModelValid) return std::nullopt;
   shown.Air = DutyAir(fan, siteDensity);
-  shown.RequestedFlow = row.Flow;
-  shown.RequestedPressure = ToCatalogueAir(row.Pressure, shown.Air);
+  shown.System = RowSystemCurve(row, result, shown.Air);
+  shown.RequestedFlow = shown.System.DesignFlow;
+  shown.RequestedPressure = shown.System.DesignPressure;
   shown.CatalogueDuty = SolveDutyPoint(fan, shown.RequestedFlow, shown.RequestedPressure);
   if (result.Point.Computed) {
     const TDutyPoint& site = result.Point;
@@ -90,8 +120,13 @@ void PlotRowCurves(TChartPanel& chart, TRowFan& fan) {
   SetPlotRange(chart, fan.Fan, range);
   chart.ScaleXLabel = "Airflow [" + FlowUnitLabel(fan.Units.Flow) + "]";
   chart.ScaleYLabel = "Static pressure [" + PressureUnitLabel(fan.Units.Pressure) + "]";
-  if (BaseUnits(fan.Units)) {
+  const auto plot = [&] {
     PlotCurves(chart, fan.Fan, fan.CatalogueDuty, fan.RequestedFlow, fan.RequestedPressure);
+    AddRowSystem(chart, fan);
+  };
+  if (BaseUnits(fan.Units)) {
+    plot();
+    chart.Rebuild();
     return;
   }
   // The range rounded in the display units first, so that the system curve,
@@ -101,7 +136,7 @@ void PlotRowCurves(TChartPanel& chart, TRowFan& fan) {
   const auto [flowLow, flowHigh] = flow.Rounded(chart.XMin(), chart.XMax());
   const auto [pressureLow, pressureHigh] = pressure.Rounded(chart.YMin(), chart.YMax());
   chart.SetRange(flowLow, flowHigh, pressureLow, pressureHigh);
-  PlotCurves(chart, fan.Fan, fan.CatalogueDuty, fan.RequestedFlow, fan.RequestedPressure);
+  plot();
   const auto carry = [&](TChartPoint& point) {
     point.X = flow.Shown(point.X);
     point.Y = pressure.Shown(point.Y);

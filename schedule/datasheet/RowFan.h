@@ -3,7 +3,8 @@
 // the row's charts show of it. The fan curve chart is the Fan Selector's, and
 // that window works in the catalogue's air: a site duty is shown there
 // referred to the catalogue's density, as the Fan Selector gets it for the
-// row. The shaft power and efficiency are shown in the site's air, as the
+// row. It shows one fan of the row's set, at its share of the duty, on the
+// row's system curve, with its points at part load. The shaft power and efficiency are shown in the site's air, as the
 // row's figures are. Both charts show flows and pressures in the project's
 // units.
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "fan/SiteDuty.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
+#include "schedule/datasheet/RowSystemCurve.h"
 #include "schedule/core/ScheduleRow.h"
 #include "selection/SelectionOutput.h"
 
@@ -21,9 +23,10 @@ class TChartPanel;
 struct TRowFan {
   TFan Fan;
   TAirDensities Air;
-  TDutyPoint CatalogueDuty;      // the operating point in the catalogue's air
-  double RequestedFlow = 0;      // m³/s
-  double RequestedPressure = 0;  // Pa, referred to the catalogue's air
+  TDutyPoint CatalogueDuty;      // one fan's operating point in the catalogue's air
+  double RequestedFlow = 0;      // m³/s, one fan's share of the duty
+  double RequestedPressure = 0;  // Pa, one fan's share, referred to the catalogue's air
+  TRowSystemCurve System;        // in the catalogue's air
   TPowerEfficiencyData Power;    // at the operating speed, in the site's air, flows in Units
   TDutyUnits Units;
 };
@@ -33,8 +36,11 @@ struct TRowFan {
 std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& result,
                                   const std::string& commonFilesFolder, TDutyUnits units = {});
 
-// The Fan Selector's range and series for the row's fan on chart; in other
-// units than m³/s and Pa, the same series over a range of round steps in them.
+// The Fan Selector's range and series for the row's fan on chart, its system
+// curve the row's (with the offset), and each part-load point marked with its
+// percent on the fan's curve at its speed, hollow and grey when not Ready; in
+// other units than m³/s and Pa, the same series over a range of round steps
+// in them.
 void PlotRowCurves(TChartPanel& chart, TRowFan& fan);
 
 // The note under the fan curve chart when the row's air is not the

@@ -1,8 +1,8 @@
 #include "schedule/datasheet/ScheduleTable.h"
 
-#include <algorithm>
-
 #include "selection/ReadingNumbers.h"
+#include "selection/SystemOutput.h"
+#include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
 #include "schedule/core/SubmittalTexts.h"
@@ -12,8 +12,9 @@ namespace tarvex {
 namespace {
 
 constexpr double kTablePoints = 7;
-constexpr double kPadMm = 1;
-const QColor kNotReadyColor(0xB0, 0x00, 0x00);
+constexpr double kTotalGapMm = 3;
+
+QFont TotalFont() { return TSheetPainter::Font(9, true); }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -30,6 +31,7 @@ std::vector<QString> RowCells(const TProject& project, const TScheduleRow& row, 
   const double pressure = shown ? result.Point.DutyPStatic : row.Pressure;
   std::vector<QString> cells = {Text(row.Tag),
                                 QString::number(row.Quantity),
+                                Text(SetText(row.Set)),
                                 Text(row.Location),
                                 Text(row.Service),
                                 Text(AirText(row.Air)),
@@ -47,6 +49,9 @@ std::vector<QString> RowCells(const TProject& project, const TScheduleRow& row, 
   } else {
     cells.insert(cells.end(), 6, QString());
   }
+  // The set's energy whenever it is known, as the project's total counts it.
+  const bool energy = result.System && result.System->Annual.Energy;
+  cells.push_back(energy ? Text(EnergyReading(*result.System->Annual.Energy)) : QStringLiteral("–"));
   cells.push_back(Text(Joined(WarningsBesideStatus(result))));
   cells.push_back(Text(result.Status));
   return cells;
@@ -59,8 +64,9 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
   // Units on a line of their own under the column's name; the widths fill a landscape A4 page.
   columns_ = {{QStringLiteral("Tag"), 14, false},
               {QStringLiteral("Qty"), 8, true},
-              {QStringLiteral("Location"), 22, false},
-              {QStringLiteral("Service"), 28, false},
+              {QStringLiteral("Fans"), 11, false},
+              {QStringLiteral("Location"), 16, false},
+              {QStringLiteral("Service"), 20, false},
               {QStringLiteral("Air"), 20, false},
               {Text("Flow\n(" + FlowUnitLabel(project.FlowUnits) + ")"), 15, true},
               {Text("Pressure\n(" + PressureUnitLabel(project.PressureUnits) + ")"), 15, true},
@@ -68,11 +74,12 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
               {QStringLiteral("Speed\n(rpm)"), 11, true},
               {QStringLiteral("Shaft\n(kW)"), 11, true},
               {QStringLiteral("LwA\n(dB(A))"), 11, true},
-              {QStringLiteral("Motor"), 20, false},
+              {QStringLiteral("Motor"), 18, false},
               {QStringLiteral("FEI"), 9, true},
               {QStringLiteral("Eco-\ndesign"), 16, false},
-              {QStringLiteral("Warnings"), 28, false},
-              {QStringLiteral("Status"), 19, false}};
+              {QStringLiteral("Annual energy\n(kWh/a)"), 13, true},
+              {QStringLiteral("Warnings"), 22, false},
+              {QStringLiteral("Status"), 17, false}};
   for (std::size_t i = 0; i < project.Rows.size(); ++i) {
     rows_.push_back(RowCells(project, project.Rows[i], results[i]));
     ready_.push_back(results[i].Ready);
@@ -80,13 +87,20 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
   if (rows_.empty()) {
     rows_.push_back(std::vector<QString>(columns_.size()));
     ready_.push_back(true);
-    rows_.back()[3] = QStringLiteral("No fans in the schedule");
+    rows_.back()[4] = QStringLiteral("No fans in the schedule");
   }
 
-  for (const TColumn& column : columns_) titles_.push_back(column.Title);
+  for (const TColumn& column : columns_) {
+    titles_.push_back(column.Title);
+    layout_.Widths.push_back(sheet_.Mm(column.Width));
+    layout_.Numeric.push_back(column.Numeric);
+  }
   headerHeight_ = RowHeight(titles_, TSheetPainter::Font(kTablePoints, true));
   const QFont font = TSheetPainter::Font(kTablePoints);
   for (const auto& cells : rows_) heights_.push_back(RowHeight(cells, font));
+
+  total_ = Text(ProjectEnergyText(ProjectEnergy(project.Rows, results, project.Settings), project.Settings));
+  totalHeight_ = sheet_.Mm(kTotalGapMm) + sheet_.TextHeight(total_, TotalFont(), sheet_.Content().width());
 
   const double room = sheet_.FooterTop() - sheet_.Mm(2) - (sheet_.BodyTop() + TitleHeight()) - headerHeight_;
   std::size_t first = 0;
@@ -99,14 +113,16 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
     }
     used += heights_[i];
   }
+  // The total under the last row, on a page of its own when it does not fit beside it.
+  if (used + totalHeight_ > room) {
+    pages_.emplace_back(first, rows_.size());
+    first = rows_.size();
+  }
   pages_.emplace_back(first, rows_.size());
 }
 
 double TScheduleTable::RowHeight(const std::vector<QString>& cells, const QFont& font) const {
-  double height = 0;
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    height = std::max(height, sheet_.TextHeight(cells[i], font, sheet_.Mm(columns_[i].Width - 2 * kPadMm)));
-  return height + sheet_.Mm(2 * kPadMm);
+  return TableRowHeight(sheet_, layout_, cells, font);
 }
 
 double TScheduleTable::TitleHeight() {
@@ -116,19 +132,8 @@ double TScheduleTable::TitleHeight() {
 
 void TScheduleTable::PaintRow(double y, const std::vector<QString>& cells, double height, const QFont& font,
                               bool header, bool ready) {
-  QPainter& painter = sheet_.Painter();
-  double x = sheet_.Content().left();
-  if (header) painter.fillRect(QRectF(x, y, sheet_.Content().width(), height), QColor(0xE8, 0xEC, 0xF0));
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const double width = sheet_.Mm(columns_[i].Width);
-    const Qt::Alignment align = columns_[i].Numeric ? Qt::AlignRight : Qt::AlignLeft;
-    // The status of a fan that is not Ready stands out.
-    const bool fault = !ready && i + 1 == cells.size();
-    sheet_.DrawText(x + sheet_.Mm(kPadMm), y + sheet_.Mm(kPadMm), width - sheet_.Mm(2 * kPadMm), cells[i], font,
-                    align, fault ? kNotReadyColor : QColor(Qt::black));
-    x += width;
-  }
-  sheet_.DrawRule(y + height);
+  // The status of a fan that is not Ready stands out.
+  DrawTableRow(sheet_, sheet_.Content().left(), y, height, layout_, cells, font, header, !ready);
 }
 
 void TScheduleTable::PaintPage(int page) {
@@ -144,6 +149,8 @@ void TScheduleTable::PaintPage(int page) {
     PaintRow(y, rows_[i], heights_[i], font, false, ready_[i]);
     y += heights_[i];
   }
+  if (page + 1 == PageCount())
+    sheet_.DrawText(content.left(), y + sheet_.Mm(kTotalGapMm), content.width(), total_, TotalFont());
 }
 
 }  // namespace tarvex

@@ -1,16 +1,18 @@
 #pragma once
 // The schedule table of a project's datasheet, for a landscape page: one line
-// per fan (tag, quantity, location, service, air, the flow and pressure it
-// runs at in the project's units, the model and its figures, motor, FEI,
-// ecodesign verdict, warnings, status), laid out on as many pages as it takes
-// with the header row on every page. Texts wrap within their columns, so none
-// is cut.
+// per tag (tag, quantity, its set of fans, location, service, air, the flow
+// and pressure one fan runs at in the project's units, the model and its
+// figures, motor, FEI, ecodesign verdict, the set's annual energy, warnings,
+// status), laid out on as many pages as it takes with the header row on every
+// page, and the project's annual energy under the last row. Texts wrap within
+// their columns, so none is cut.
 #include <QString>
 #include <utility>
 #include <vector>
 
 #include "schedule/core/Project.h"
 #include "schedule/datasheet/SheetPainter.h"
+#include "schedule/datasheet/SheetTable.h"
 
 namespace tarvex {
 
@@ -36,11 +38,14 @@ class TScheduleTable {
 
   TSheetPainter& sheet_;
   std::vector<TColumn> columns_;
+  TTableColumns layout_;  // the columns in the painter's units
   std::vector<QString> titles_;
   std::vector<std::vector<QString>> rows_;
   std::vector<bool> ready_;  // of each row: Ready, or its status is shown as a fault
   std::vector<double> heights_;
   double headerHeight_ = 0;
+  QString total_;  // the project's annual energy
+  double totalHeight_ = 0;
   std::vector<std::pair<std::size_t, std::size_t>> pages_;  // the rows of each page, first and past the last
 };
 

@@ -89,7 +89,7 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
   for (const char* text : {"Fan schedule", "Riverside Offices", "SF-1", "EF-2", "KF-3", "CP-4", "ACB-450", "KAX-560",
                            "Speed range", "\\(m³/hr\\)", "Page 1 of 5"})
     EXPECT_TRUE(Shows(schedule, QString::fromUtf8(text))) << text << "\n" << schedule.toStdString();
-  EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+1\\s+Supply air.*Catalogue air\\s+39\\d\\d\\s+585\\s+ACB-450\\s+1380")));
+  EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+1\\s+1\\s+Supply air.*Catalogue air\\s+39\\d\\d\\s+585\\s+ACB-450\\s+1380")));
 
   struct TPage {
     int Page;
@@ -226,14 +226,16 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
   const std::string pdf = folder / "limits.pdf";
   ASSERT_TRUE(WriteDatasheet(project, results, {}, kCatalogues, pdf));
   const auto page = [&pdf](int number) { return PdfPageText(pdf, number); };
-  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+1\\s+Catalogue air\\s+2200\\s+480\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
+  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+1\\s+1\\s+Catalogue air\\s+2200\\s+480\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
       << page(1).toStdString();
   const QString beyond = page(2);
   for (const QString& expected : {QStringLiteral("Operating point\\n.*Speed exceeds fan limit\\.\\.\\.\\n"),
                                   QStringLiteral("Fan Speed\\s+1519\\s+rpm"),
                                   QStringLiteral("Flow at the fan\\s+2200 l/s, 100 % of the duty")})
     EXPECT_TRUE(Shows(beyond, expected)) << expected.toStdString() << "\n" << beyond.toStdString();
-  EXPECT_EQ(beyond.count(QStringLiteral("Speed exceeds fan limit")), 1) << "one judgement of the speed, stated once";
+  // The part-load table under the figures gives each step's own status.
+  const QString figures = beyond.section(QStringLiteral("Load %"), 0, 0);
+  EXPECT_EQ(figures.count(QStringLiteral("Speed exceeds fan limit")), 1) << "one judgement of the speed, stated once";
   // Raised to its listed speed, TF-6's fan delivers 16 % more than its duty.
   const QString listed = page(3);
   for (const char* expected : {"Flow\\s+450 l/s", "Flow at the fan\\s+52\\d l/s, 116 % of the duty",
@@ -271,7 +273,7 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
   }
 
   const QString schedule = PdfPageText(pdf, 1);
-  for (const char* expected : {"\\(cfm\\)", "\\(InchWg\\)", "SF-1\\s+2\\s+Roof plant", "\\d kW \\d-pole",
+  for (const char* expected : {"\\(cfm\\)", "\\(InchWg\\)", "SF-1\\s+2\\s+1\\s+Roof plant", "\\d kW \\d-pole",
                                "\\s(meets|fails)\\s"})
     EXPECT_TRUE(Shows(schedule, QString::fromUtf8(expected))) << expected << "\n" << schedule.toStdString();
 
