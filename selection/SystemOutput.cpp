@@ -59,7 +59,7 @@ std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& se
 std::vector<std::string> PartLoadHeading(int flowUnits, int pressureUnits) {
   return {"Load %\tHours\tFlow (" + UnitLabel(utAirFlowPrim, flowUnits) + ")\tPressure (" +
           UnitLabel(utAirPressDrop, pressureUnits) +
-          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput, motor and drive (kW)\tStatus"};
+          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput (kW)\tStatus"};
 }
 
 std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits, int pressureUnits) {
