@@ -86,28 +86,28 @@ TSystemSelection SolveSystem(TFan& fan, double flow, double pressure, const TDut
                              const TSelectionOptions& options) {
   const TFanSet& set = system.Set;
   TSystemSelection selection;
-  // The design point is solved last, so that the fan is left loaded at it;
-  // its motor drives every part-load point.
-  const TSetPoint design = SolveSetPoint(fan, set, set.Count, flow, pressure, options);
-  const double rating = design.Fan.Figures ? design.Fan.Figures->MotorKw.value_or(0) : 0;
-  const TDrive drive = design.Fan.Figures ? design.Fan.Figures->Motor.Drive : TDrive::Direct;
   for (const auto& step : system.Profile) {
     const double stepFlow = flow * step.Percent / 100;
     const double stepPressure = SystemCurvePressure(stepFlow, flow, pressure, system.Offset);
-    TPartLoadPoint point{step, SolveSetPoint(fan, set, set.Count, stepFlow, stepPressure, options), std::nullopt};
+    selection.PartLoad.push_back({step, SolveSetPoint(fan, set, set.Count, stepFlow, stepPressure, options), {}});
+  }
+  if (set.Redundant) selection.Shared = SolveSetPoint(fan, set, set.Installed(), flow, pressure, options);
+  // The design point is solved last, so that the fan is left loaded at it;
+  // its motor drives every part-load point.
+  selection.Design = SolveSetPoint(fan, set, set.Count, flow, pressure, options);
+  const auto& design = selection.Design.Fan.Figures;
+  const double rating = design ? design->MotorKw.value_or(0) : 0;
+  const TDrive drive = design ? design->Motor.Drive : TDrive::Direct;
+  for (auto& point : selection.PartLoad) {
     // A point beyond the speed limits runs at the limit, so it still draws
     // power: the engine solves it there.
     const bool runs = point.Point.Status == fsReady || point.Point.Status == fsSpeedRangeError;
-    if (runs && point.Point.ShaftPower) {
-      const auto oneFan =
-          PartLoadElectricInput(drive, VariableSpeed(fan.ModelData), point.Point.Fan.Point.DutyPower, rating);
-      if (oneFan) point.InputPower = set.Count * *oneFan;
-    }
-    selection.PartLoad.push_back(std::move(point));
+    if (!runs || !point.Point.ShaftPower) continue;
+    const auto oneFan =
+        PartLoadElectricInput(drive, VariableSpeed(fan.ModelData), point.Point.Fan.Point.DutyPower, rating);
+    if (oneFan) point.InputPower = set.Count * *oneFan;
   }
   selection.Annual = AnnualEnergy(selection.PartLoad);
-  if (set.Redundant) selection.Shared = SolveSetPoint(fan, set, set.Installed(), flow, pressure, options);
-  selection.Design = SolveSetPoint(fan, set, set.Count, flow, pressure, options);
   if (auto& figures = selection.Design.Fan.Figures) {
     for (auto& warning : SetWarnings(fan, set, selection)) figures->Warnings.push_back(std::move(warning));
   }
