@@ -102,7 +102,7 @@ class TProgress {
 // or a folder could not be read (each is reported on err).
 std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& io, double flow, double pressure,
                                             const TSelectionOptions& options, const TSearchFilters& filters,
-                                            bool& unread) {
+                                            TSearchOrder order, std::size_t limit, bool& unread) {
   std::vector<TSearchResult> results;
   const TFanSet set = FanSetOf(args);
   const TFanShare share = FanShare(set.Arrangement, set.Count, flow, pressure);  // each model as one of the set
@@ -115,7 +115,10 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
   if (files.empty() && !unread) io.Err << EscapeControls(paths.front()) << ": no catalogues (.tfn files)\n";
   TProgress progress(io.Err, io.ErrIsTerminal);
   // The catalogues are searched on every core; each one's messages and
-  // results are handed on in file order.
+  // results are handed on in file order. Each catalogue is read for its
+  // search alone. Unless every result is listed, only the models whose speeds
+  // can reach the duty's flow are solved (no other can end Ready), and only
+  // the best results within the limit are held.
   struct TCatalogueSearch {
     std::ostringstream Err;
     bool Read = false;
@@ -127,9 +130,11 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
       [&](int, std::size_t i) {
         TCatalogueSearch& search = searched[i];
         TFan fan;
+        fan.ShareCatalogue = false;
         search.Read = OpenCatalogue(fan, files[i], search.Err);
         if (!search.Read) return;
-        search.Answers = RankAnswers(fan, share.Flow, share.Pressure, options);
+        search.Answers = args.All ? RankAnswers(fan, share.Flow, share.Pressure, options)
+                                  : ReachableAnswers(fan, share.Flow, share.Pressure, options);
       },
       [&](std::size_t i) {
         progress.Catalogue(i, files.size());
@@ -142,6 +147,7 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
           results.push_back({files[i], std::move(answer), std::move(reason)});
         }
         search.Answers = {};
+        if (!args.All) KeepBestResults(results, order, limit);
       });
   return results;
 }
@@ -245,7 +251,7 @@ int RunSearch(const TCliArgs& args, TCliStreams& io) {
   if (args.Json && args.Csv) throw ECliUsage("give --json or --csv, not both");
 
   bool unread = false;
-  std::vector<TSearchResult> results = SearchCatalogues(args, io, flow, pressure, options, filters, unread);
+  std::vector<TSearchResult> results = SearchCatalogues(args, io, flow, pressure, options, filters, order, limit, unread);
   OrderResults(results, order, limit);
   const bool found = !results.empty() && results.front().Reason.empty() && AnswerReady(results.front().Answer);
   if (!args.All) std::erase_if(results, [](const TSearchResult& r) { return !r.Reason.empty(); });

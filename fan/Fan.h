@@ -133,6 +133,10 @@ class TFan {
   // Off, every load reads its model from the file: the path that the kept
   // models must match.
   bool CacheModels = true;
+  // Off, the catalogue that LoadCatalogue reads is this fan's alone and goes
+  // with it, rather than staying in the process's cache for later fans: for a
+  // run that reads each catalogue once.
+  bool ShareCatalogue = true;
 
  private:
   friend class TCatalogue;

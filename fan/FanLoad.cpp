@@ -121,7 +121,7 @@ bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && cata
 void TFan::ReadHeader() {
   Status = fsNotLoaded;
   if (!KeepingCatalogue() || !CacheModels) {
-    catalogue_ = CacheModels ? TCatalogue::Open(FileName) : TCatalogue::Read(FileName);
+    catalogue_ = CacheModels && ShareCatalogue ? TCatalogue::Open(FileName) : TCatalogue::Read(FileName);
     catalogueFile_ = FileName;
   }
   const TFanHeader& header = catalogue_->Header();

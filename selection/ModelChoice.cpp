@@ -10,11 +10,15 @@ namespace {
 // The deviation that the model search starts from: a model counts only below it.
 constexpr double kSearchStartDeviation = 1.7E308;
 
+// Which answers carry their figures: every answer with a computed point, or
+// only those that qualify or end Ready (what orders and keeps answers).
+enum class TFiguresOf { Every, Ready };
+
 // Judges the loaded model as the search does (DutyDeviation, then the fan's
 // Status), then solves the duty on it for the report. A load that did not end
 // Ready (a rejected Model list) keeps its status: the solve would clear it.
 TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure,
-                                const TSelectionOptions& options) {
+                                const TSelectionOptions& options, TFiguresOf figuresOf = TFiguresOf::Every) {
   const int loadStatus = fan.Status;
   TModelAnswer answer;
   answer.Model = model;
@@ -35,7 +39,9 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
   answer.Status = loadStatus != fsReady ? loadStatus : ReportStatus(fan);
   fan.Status = answer.Status;
   answer.BeyondNumbers = DutyBeyondNumbers(fan, answer.Point);
-  if (fan.ModelValid && answer.Point.Computed) answer.Figures = SelectionFigures(fan, answer.Point, options);
+  if (fan.ModelValid && answer.Point.Computed &&
+      (figuresOf == TFiguresOf::Every || answer.Qualifies || answer.Status == fsReady))
+    answer.Figures = SelectionFigures(fan, answer.Point, options);
   return answer;
 }
 
@@ -45,14 +51,14 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
 // order.
 template <class Ask>
 std::vector<TModelAnswer> RankedAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options,
-                                        Ask ask) {
+                                        TFiguresOf figuresOf, Ask ask) {
   std::vector<TModelAnswer> answers;
   for (std::size_t i = 0; i < fan.Models.size(); ++i) {
     if (!ask(i)) continue;
     const std::string& model = fan.Models[i];
     try {
       fan.SelectModel(model);
-      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure, options));
+      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure, options, figuresOf));
     } catch (const EConvertError& error) {
       answers.push_back(
           {model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error), false, std::nullopt});
@@ -80,11 +86,11 @@ TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectio
 }
 
 std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
-  return RankedAnswers(fan, flow, pressure, options, [](std::size_t) { return true; });
+  return RankedAnswers(fan, flow, pressure, options, TFiguresOf::Every, [](std::size_t) { return true; });
 }
 
 std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
-  return RankedAnswers(fan, flow, pressure, options,
+  return RankedAnswers(fan, flow, pressure, options, TFiguresOf::Ready,
                        [&fan, flow](std::size_t i) { return fan.MayAnswerFlow(i, flow); });
 }
 

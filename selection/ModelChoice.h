@@ -48,7 +48,9 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure,
 // speed solve of the duty cannot end Ready, found without solving
 // (TFan::MayAnswerFlow): every answer that qualifies or has a fault is there.
 // What the answers of the models left out would say (their status, or that
-// the duty goes beyond the range of numbers on them) is not asked.
+// the duty goes beyond the range of numbers on them) is not asked. Only the
+// answers that qualify or end Ready carry their figures: the others are read
+// for their status and fault alone.
 std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure,
                                            const TSelectionOptions& options = {});
 

@@ -96,7 +96,11 @@ std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filt
   return "";
 }
 
-void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit) {
+namespace {
+
+// Puts the kept results first, best first by the order (stable), and returns
+// the end of them.
+std::vector<TSearchResult>::iterator SortKept(std::vector<TSearchResult>& results, TSearchOrder order) {
   const auto rest = std::stable_partition(results.begin(), results.end(),
                                           [](const TSearchResult& r) { return r.Reason.empty(); });
   // A model beyond its speed limits never goes ahead of one within them.
@@ -104,6 +108,19 @@ void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::
     return std::pair(BeyondSpeedLimits(a.Answer.Figures), OrderKey(a.Answer, order)) <
            std::pair(BeyondSpeedLimits(b.Answer.Figures), OrderKey(b.Answer, order));
   });
+  return rest;
+}
+
+}  // namespace
+
+void KeepBestResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit) {
+  const auto rest = SortKept(results, order);
+  results.erase(results.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(limit, rest - results.begin())),
+                results.end());
+}
+
+void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit) {
+  const auto rest = SortKept(results, order);
   for (auto it = results.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(limit, rest - results.begin()));
        it != rest; ++it)
     it->Reason = Format("beyond --limit %d", static_cast<int>(limit));

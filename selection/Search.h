@@ -67,4 +67,10 @@ std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filt
 // ones beyond the limit are left out, with that as their reason.
 void OrderResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit);
 
+// The results that OrderResults would list first, and only those: the kept
+// ones within the limit, best first. Called on the results gathered so far,
+// and again with more appended, it leaves what one call on all of them would:
+// a search that lists only the kept results holds no more than the limit.
+void KeepBestResults(std::vector<TSearchResult>& results, TSearchOrder order, std::size_t limit);
+
 }  // namespace tarvex

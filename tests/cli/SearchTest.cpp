@@ -10,6 +10,7 @@
 #include "selection/Csv.h"
 #include "common/NumberConvert.h"
 #include "tests/cli/CliRun.h"
+#include "tests/fan/GeneratedCatalogue.h"
 #include "tests/support/PermissionOverride.h"
 #include "common/Format.h"
 #include "platform/FileSystem.h"
@@ -276,4 +277,45 @@ TEST(SearchRules, FirstResultIsTheSchedulesChoice) {
   const CliRun missing = RunTool({"search", "--rules", "/nowhere/Plant.tarvex", "2.2", "480", catalogues});
   EXPECT_EQ(missing.exit, 1);
   EXPECT_EQ(missing.err, "tarvex-cli search: /nowhere/Plant.tarvex: cannot be read: there is no such file\n");
+}
+
+// Without --all, search solves only the models whose speeds can reach the
+// duty's flow and holds only the best results within the limit: what it lists
+// is, row for row and figure for figure, the head of what --all lists, over
+// the shipped catalogues and a generated catalogue of 1,000 models.
+TEST(SearchKept, ListsTheHeadOfWhatAllLists) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("tarvex-kept-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(folder);
+  for (const auto& entry : std::filesystem::directory_iterator(TARVEX_CATALOGUES))
+    std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+  {
+    std::ofstream generated(folder / "Generated.tfn");
+    tarvex::test::WriteGeneratedCatalogue(generated, 1000);
+  }
+  const auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const auto& [flow, pressure] : {std::pair{"1.2", "400"}, {"1.0", "480"}, {"4", "900"}})
+    for (const char* sort : {"power", "sound"})
+      for (const char* limit : {"1", "100000"}) {
+        SCOPED_TRACE(std::string(flow) + " " + pressure + " --sort " + sort + " --limit " + limit);
+        const CliRun listed = RunTool({"search", "--csv", "--sort", sort, "--limit", limit, flow, pressure, folder});
+        const CliRun all =
+            RunTool({"search", "--all", "--csv", "--sort", sort, "--limit", limit, flow, pressure, folder});
+        EXPECT_EQ(listed.exit, all.exit);
+        const std::vector<TCsvRecord> head = ReadCsv(listed.out), every = ReadCsv(all.out);
+        ASSERT_LE(head.size(), every.size());
+        for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(head[i].Fields, every[i].Fields) << "row " << i;
+        // and nothing that --all keeps is missing after it
+        const std::string listedJson =
+            RunTool({"search", "--json", "--sort", sort, "--limit", limit, flow, pressure, folder}).out;
+        const std::string allJson =
+            RunTool({"search", "--all", "--json", "--sort", sort, "--limit", limit, flow, pressure, folder}).out;
+        EXPECT_EQ(count(listedJson, "\"kept\":"), count(allJson, "\"kept\":true"));
+        EXPECT_EQ(count(listedJson, "\"kept\":"), head.size() - 1);
+      }
+  std::filesystem::remove_all(folder);
 }

@@ -1,8 +1,8 @@
 // The answers of a search that skips the models no speed of theirs can bring
 // to the duty against the answers of every model (RankAnswers, and find with
 // every model read from its file): the same models, in the same order, figure
-// for figure, and every model skipped one that neither qualifies nor ends
-// Ready. Over the sample catalogues, a catalogue of faults and of models at
+// for figure where they qualify or end Ready, and every model skipped one
+// that neither qualifies nor ends Ready. Over the sample catalogues, a catalogue of faults and of models at
 // the edges of their speed and flow ranges, and a generated folder of 20,000
 // models.
 #include <gtest/gtest.h>
@@ -106,6 +106,9 @@ void ExpectSameAnswer(const TModelAnswer& a, const TModelAnswer& b) {
   EXPECT_EQ(a.Status, b.Status);
   EXPECT_EQ(a.Fault, b.Fault);
   EXPECT_EQ(a.BeyondNumbers, b.BeyondNumbers);
+  // The reachable answers leave out the figures of an answer that neither
+  // qualifies nor ends Ready.
+  if (!b.Qualifies && b.Status != fsReady && !a.Figures) return;
   ASSERT_EQ(a.Figures.has_value(), b.Figures.has_value());
   if (!a.Figures) return;
   EXPECT_EQ(a.Figures->FeiTotal, b.Figures->FeiTotal);
