@@ -143,6 +143,7 @@ const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
       return;
     }
     auto load = std::make_unique<TModelLoad>();
+    load->PressureRange = fan.RefPressureRange();
     load->Model = std::move(fan.ModelData);
     load->Coeffs = std::move(fan.Coeffs);
     load->FitStatus = fan.FitStatus;

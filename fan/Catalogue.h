@@ -27,6 +27,7 @@ struct TModelLoad {
   std::optional<double> R2;  // none when the fit left the previous value
   std::int32_t Status = 0;
   bool Valid = false;
+  std::optional<TPressureRange> PressureRange;  // TFan::RefPressureRange of the model
 };
 
 class TCatalogue {

@@ -87,15 +87,26 @@ class TFan {
   // How far the nominal flow, carried to speed by the fan laws, lies from flow.
   static double NominalFlowDeviation(const TFanModel& model, double speed, double flow);
   void SearchModels();
-  // False when the speed solve of a duty of this flow cannot end Ready on
-  // Models[index] of the catalogue kept to (KeepCatalogue): its model is kept
-  // by the catalogue, and its load ended in a fault status, or no speed within
-  // the solve's limits brings the flow, referred to the reference speed,
-  // within the model's flows widened as the solve widens them. True whenever
-  // unsure. Reads the model kept, not the fan's own.
-  bool MayAnswerFlow(std::size_t index, double flow) const;
-  // The same test on a model's data alone.
+  // False when the speed solve of a duty (pressure as the solve takes it, in
+  // the catalogue's air) cannot end Ready on Models[index] of the catalogue
+  // kept to (KeepCatalogue): its model is kept by the catalogue, and its load
+  // ended in a fault status, or no speed within the solve's limits brings the
+  // duty onto the model's curve within its flows widened as the solve widens
+  // them. True whenever unsure. Reads the model kept, not the fan's own.
+  bool MayAnswerDuty(std::size_t index, double flow, double pressure) const;
+  // The flow half of that test on a model's data alone: a speed within the
+  // limits brings the flow, referred to the reference speed, within the
+  // widened flows.
   static bool FlowReachable(const TFanModel& model, double flow);
+  // The pressure half, on the lowest and highest reference static pressure
+  // along the widened flows (RefPressureRange): a speed within the limits
+  // brings the pressure, referred to the reference speed, between them.
+  static bool PressureReachable(const TFanModel& model, const TPressureRange& range, double pressure);
+  // The lowest and highest reference static pressure of the loaded model, as
+  // the speed solve reads it, over its flows widened as the solve widens
+  // them; none unless its flows increase and it is valid. Moves the placed
+  // flow.
+  std::optional<TPressureRange> RefPressureRange();
   int FindModel(double flow, double pressure);
   std::int32_t MaxPressureIndex() const;
   std::int32_t MinPressureIndex() const;

@@ -101,6 +101,72 @@ bool TFan::FlowReachable(const TFanModel& model, double flow) {
   return true;
 }
 
+bool TFan::PressureReachable(const TFanModel& model, const TPressureRange& range, double pressure) {
+  if (!(pressure > 0) || !(model.RefSpeed > 0)) return true;
+  // At the solve's root the pressure, referred to the reference speed,
+  // differs from the curve's by at most its tolerance (or, where it ends on
+  // the speed's step, by about as little); the leeway is far wider.
+  const double leeway = 1e-6 * (std::fabs(range.Min) + std::fabs(range.Max)) + 1e-3;
+  const auto referred = [&](double speed) {
+    const double ratio = model.RefSpeed / speed;
+    return ratio * ratio * pressure;
+  };
+  // The referred pressure falls as the speed rises.
+  const double fastest = kFastest * model.MaxSpeed, slowest = kSlowest * model.MinSpeed;
+  if (fastest > 0) {
+    const double least = referred(fastest);
+    if (least > range.Max + leeway + kRounding * least) return false;
+  }
+  if (slowest > 0) {
+    const double most = referred(slowest);
+    if (most < range.Min - leeway - kRounding * most) return false;
+  }
+  return true;
+}
+
+std::optional<TPressureRange> TFan::RefPressureRange() {
+  const TFanModel& model = ModelData;
+  const std::size_t n = std::min(static_cast<std::size_t>(std::max(model.PointCount, 0)), model.Qa.size());
+  if (!ModelValid || n < 2) return std::nullopt;
+  for (std::size_t j = 1; j < n; ++j)
+    if (!(model.Qa[j - 1] < model.Qa[j])) return std::nullopt;
+  const double widening = (model.Qa[n - 1] - model.Qa[0]) * kFlowMargin;
+  const double low = model.Qa[0] - widening, high = model.Qa[n - 1] + widening;
+  // The curve is a polynomial or runs straight between the data points (and
+  // on from the end ones): its extremes lie at the ends, at the points, and
+  // where the polynomial's slope is zero.
+  std::vector<double> flows = {low, high};
+  if (FitStatus == 0) {
+    const auto c = [&](std::size_t k) { return k < Coeffs.size() ? Coeffs[k] : 0.0; };
+    if (Coeffs.size() > 4) return std::nullopt;
+    // slope = c1 + 2·c2·q + 3·c3·q²
+    const double a = 3 * c(3), b = 2 * c(2), d = c(1);
+    if (a != 0) {
+      const double discriminant = b * b - 4 * a * d;
+      if (discriminant >= 0) {
+        const double root = std::sqrt(discriminant);
+        flows.push_back((-b - root) / (2 * a));
+        flows.push_back((-b + root) / (2 * a));
+      }
+    } else if (b != 0) {
+      flows.push_back(-d / b);
+    }
+  } else {
+    flows.insert(flows.end(), model.Qa.begin(), model.Qa.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  std::optional<TPressureRange> range;
+  for (const double flow : flows) {
+    if (!(flow >= low && flow <= high)) continue;
+    PlaceRefFlow(flow);
+    const double p = RefStaticPressure();
+    if (!std::isfinite(p)) return std::nullopt;
+    if (!range) range = TPressureRange{p, p};
+    range->Min = std::min(range->Min, p);
+    range->Max = std::max(range->Max, p);
+  }
+  return range;
+}
+
 double TFan::DutyDeviation() {
   double speed = 0, rootSpeed = 0;
   return DutyDeviation(speed, rootSpeed);
@@ -125,7 +191,7 @@ void TFan::SearchModels() {
   std::size_t chosen = 0;
   bool found = false;
   for (std::size_t i = 0; i < Models.size(); ++i) {
-    if (!MayAnswerFlow(i, Flow)) continue;
+    if (!MayAnswerDuty(i, Flow, PStatic)) continue;
     SelectModelAt(i);
     // Leftover data of another model must not win under this name, and a
     // model whose load ends in a fault (a rejected Model list) is no answer.

@@ -106,14 +106,15 @@ void TFan::LoadCatalogue(const std::string& path, std::shared_ptr<const TCatalog
   }
 }
 
-bool TFan::MayAnswerFlow(std::size_t index, double flow) const {
+bool TFan::MayAnswerDuty(std::size_t index, double flow, double pressure) const {
   // The loads that LoadModel serves from the kept model, and only those.
   if (!KeepingCatalogue() || !CacheModels || Header.Density != catalogue_->Header().Density ||
       index >= catalogue_->Models().size() || catalogue_->Models()[index] != Models[index])
     return true;
   const TModelLoad* load = catalogue_->KeptLoad(catalogue_->SectionOfModel(index));
   if (load == nullptr) return true;
-  return load->Valid && load->Status == fsReady && FlowReachable(load->Model, flow);
+  return load->Valid && load->Status == fsReady && FlowReachable(load->Model, flow) &&
+         (!load->PressureRange || PressureReachable(load->Model, *load->PressureRange, pressure));
 }
 
 bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && catalogueFile_ == FileName; }

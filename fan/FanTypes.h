@@ -64,6 +64,13 @@ struct TFanModel {
   std::optional<std::array<double, 8>> Spectrum;
 };
 
+// The lowest and highest of a model's reference static pressure over a span
+// of flows, Pa.
+struct TPressureRange {
+  double Min = 0;
+  double Max = 0;
+};
+
 // Outlet area in m²: A·B for a rectangular outlet, π/4·A² (or π/4·B²) for a
 // round one, 0 when both dimensions are 0.
 double OutletArea(const TFanModel& model);

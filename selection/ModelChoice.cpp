@@ -90,8 +90,9 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, c
 }
 
 std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+  const double solved = ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity));  // as the search solves it
   return RankedAnswers(fan, flow, pressure, options, TFiguresOf::Ready,
-                       [&fan, flow](std::size_t i) { return fan.MayAnswerFlow(i, flow); });
+                       [&fan, flow, solved](std::size_t i) { return fan.MayAnswerDuty(i, flow, solved); });
 }
 
 bool AnswerReady(const TModelAnswer& answer) {

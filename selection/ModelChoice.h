@@ -46,7 +46,7 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure,
 
 // RankAnswers' answers, in its order, less those of the models on which the
 // speed solve of the duty cannot end Ready, found without solving
-// (TFan::MayAnswerFlow): every answer that qualifies or has a fault is there.
+// (TFan::MayAnswerDuty): every answer that qualifies or has a fault is there.
 // What the answers of the models left out would say (their status, or that
 // the duty goes beyond the range of numbers on them) is not asked. Only the
 // answers that qualify or end Ready carry their figures: the others are read

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fan/Fan.h"
+#include "fan/SiteDuty.h"
 #include "selection/ModelChoice.h"
 #include "tests/fan/GeneratedCatalogue.h"
 #include "tests/support/SamePoint.h"
@@ -82,14 +83,29 @@ Pw=1
 
 // Duties on the curve of the model Good at referred flows and speeds next to
 // the edges of what the speed solve accepts: its flows widened to 0.35 to
-// 1.45 m³/s at 1450 rpm, speeds from 810 to 2310 rpm; and a few far off.
+// 1.45 m³/s at 1450 rpm, speeds from 810 to 2310 rpm, at the ends of the
+// flows and inside them where only the pressure decides; and a few far off.
 std::vector<std::pair<double, double>> EdgeDuties(const std::string& path) {
   TFan fan;
   fan.LoadCatalogue(path);
   fan.SelectModel("Good");
   std::vector<std::pair<double, double>> duties = {{1.0, 480}, {0.01, 5}, {50, 20000}, {1.2, 400}};
   for (const auto& [referred, speed] :
-       {std::pair{1.449, 2309.0}, {1.451, 2309.0}, {1.449, 2311.0}, {0.351, 811.0}, {0.349, 811.0}, {0.351, 809.0}}) {
+       {std::pair{1.449, 2309.0}, {1.451, 2309.0}, {1.449, 2311.0}, {0.351, 811.0}, {0.349, 811.0}, {0.351, 809.0},
+        {1.0, 2309.0}, {1.0, 2311.0}, {1.0, 811.0}, {1.0, 809.0}, {0.7, 2311.0}, {0.7, 809.0}}) {
+    const double flow = referred * speed / 1450;
+    duties.emplace_back(flow, fan.StaticPressureAt(flow, speed));
+  }
+  // where the curve is highest (a little inside the flows, which end there),
+  // just within and beyond the fastest speed; where it is lowest, the same at
+  // the slowest
+  double highest = 0.351, lowest = 0.351;
+  for (double referred = 0.351; referred <= 1.449; referred += 1e-4) {
+    if (fan.StaticPressureAt(referred, 1450) > fan.StaticPressureAt(highest, 1450)) highest = referred;
+    if (fan.StaticPressureAt(referred, 1450) < fan.StaticPressureAt(lowest, 1450)) lowest = referred;
+  }
+  for (const auto& [referred, speed] :
+       {std::pair{highest, 2309.0}, {highest, 2311.0}, {lowest, 811.0}, {lowest, 809.0}}) {
     const double flow = referred * speed / 1450;
     duties.emplace_back(flow, fan.StaticPressureAt(flow, speed));
   }
@@ -127,7 +143,8 @@ void OpenKept(TFan& fan, const std::string& path) {
 // Every duty on the catalogue: the reachable answers are every model's
 // answers less the skipped ones, and find chooses as it does reading every
 // model from the file.
-void ExpectSameSearch(const std::string& path, const std::vector<std::pair<double, double>>& duties) {
+void ExpectSameSearch(const std::string& path, const std::vector<std::pair<double, double>>& duties,
+                      const TSelectionOptions& options = {}) {
   SCOPED_TRACE(path);
   for (const auto& [flow, pressure] : duties) {
     SCOPED_TRACE(std::to_string(flow) + " m³/s at " + std::to_string(pressure) + " Pa");
@@ -136,11 +153,12 @@ void ExpectSameSearch(const std::string& path, const std::vector<std::pair<doubl
     OpenKept(reachable, path);
     OpenKept(fromFile, path);
     fromFile.CacheModels = false;
-    const std::vector<TModelAnswer> all = RankAnswers(every, flow, pressure);
-    const std::vector<TModelAnswer> kept = ReachableAnswers(reachable, flow, pressure);
+    const std::vector<TModelAnswer> all = RankAnswers(every, flow, pressure, options);
+    const std::vector<TModelAnswer> kept = ReachableAnswers(reachable, flow, pressure, options);
+    const double solved = ToCatalogueAir(pressure, DutyAir(reachable, options.SiteDensity));
     std::vector<TModelAnswer> expected;
     for (const TModelAnswer& answer : all) {
-      if (reachable.MayAnswerFlow(static_cast<std::size_t>(answer.Index), flow)) {
+      if (reachable.MayAnswerDuty(static_cast<std::size_t>(answer.Index), flow, solved)) {
         expected.push_back(answer);
         continue;
       }
@@ -156,10 +174,10 @@ void ExpectSameSearch(const std::string& path, const std::vector<std::pair<doubl
     TFan finder;
     OpenKept(finder, path);
     try {
-      const TModelAnswer found = FindAnswer(finder, flow, pressure);
-      ExpectSameAnswer(found, FindAnswer(fromFile, flow, pressure));
+      const TModelAnswer found = FindAnswer(finder, flow, pressure, options);
+      ExpectSameAnswer(found, FindAnswer(fromFile, flow, pressure, options));
     } catch (const EConvertError& error) {
-      EXPECT_THROW(FindAnswer(fromFile, flow, pressure), EConvertError) << error.what();
+      EXPECT_THROW(FindAnswer(fromFile, flow, pressure, options), EConvertError) << error.what();
     }
   }
 }
@@ -174,6 +192,13 @@ TEST(ReachableAnswers, ModelsAtTheEdgesOfTheirRangesAndFaultsAnswerAsEveryModelD
   TempFolder folder;
   std::ofstream(folder / "Edges.tfn") << kEdgeCatalogue;
   ExpectSameSearch(folder / "Edges.tfn", EdgeDuties(folder / "Edges.tfn"));
+  // at a site whose air is thinner than the catalogue's, the duty's pressure
+  // referred to the catalogue's air
+  TSelectionOptions site;
+  site.SiteDensity = 1.0;
+  std::vector<std::pair<double, double>> duties = EdgeDuties(folder / "Edges.tfn");
+  for (auto& [flow, pressure] : duties) pressure *= 1.0 / 1.2;
+  ExpectSameSearch(folder / "Edges.tfn", duties, site);
 }
 
 TEST(ReachableAnswers, GeneratedFolderOfTwentyThousandModelsAnswersAsEveryModelDoes) {
