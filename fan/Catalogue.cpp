@@ -129,7 +129,9 @@ const TModelLoad* TCatalogue::ModelLoad(std::size_t section) const {
 
 const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
   TSlot& slot = slots_[section];
-  slot.Loaded = true;
+  // Read first: the flag is set once, and a store on every call would have
+  // the threads that search one catalogue take its line from each other.
+  if (!slot.Loaded.load(std::memory_order_relaxed)) slot.Loaded = true;
   std::call_once(slot.Once, [&] {
     // The load of a fan that has loaded nothing before, read at the header's
     // density; a fit that leaves R2 alone leaves it not a number.

@@ -59,6 +59,9 @@ class TFan {
   const std::shared_ptr<const TCatalogue>& Catalogue() const { return catalogue_; }
   void ReadHeader();
   void SelectModel(const std::string& name);
+  // SelectModel(Models[index]), without looking the name up when the fan
+  // keeps to its catalogue.
+  void SelectListedModel(std::size_t index);
   void FitCurve();
 
   // The operating point at reference speed and by the fan laws.

@@ -144,6 +144,11 @@ void TFan::SelectModel(const std::string& name) {
   LoadModel(*catalogue, catalogue->SectionOf(name), name);
 }
 
+void TFan::SelectListedModel(std::size_t index) {
+  if (KeepingCatalogue()) SelectModelAt(index);
+  else SelectModel(Models[index]);
+}
+
 void TFan::SelectModelAt(std::size_t index) {
   if (!CacheModels) {
     SelectModel(Models[index]);

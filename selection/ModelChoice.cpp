@@ -57,7 +57,7 @@ std::vector<TModelAnswer> RankedAnswers(TFan& fan, double flow, double pressure,
     if (!ask(i)) continue;
     const std::string& model = fan.Models[i];
     try {
-      fan.SelectModel(model);
+      fan.SelectListedModel(i);
       answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure, options, figuresOf));
     } catch (const EConvertError& error) {
       answers.push_back(
