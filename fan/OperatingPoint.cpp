@@ -38,12 +38,13 @@ void DeriveResults(TFan& fan, TDutyPoint& point) {
 
 }  // namespace
 
-TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure) {
+TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure, TSpeedSolve* solve) {
   TDutyPoint point;
   point.DutyFlow = flow;
   point.DutyPStatic = pressure;
   if (!fan.ModelValid) return point;
   point.DutySpeed = fan.SolveSpeed(point.DutyFlow, point.DutyPStatic, point.RootSpeed);
+  if (solve) *solve = {fan.Status, TFan::NominalFlowDeviation(fan.ModelData, point.DutySpeed, point.DutyFlow)};
   DeriveResults(fan, point);
   return point;
 }

@@ -30,8 +30,17 @@ struct TDutyPoint {
   bool Computed = false;
 };
 
+// What the speed solve of a duty left before anything was derived from it:
+// the fan's status then, and how far the model's nominal flow, carried to the
+// solved speed, lies from the duty's flow (TFan::DutyDeviation).
+struct TSpeedSolve {
+  int Status = fsNotLoaded;
+  double Deviation = 0;
+};
+
 // Duty mode: solves the speed for the duty and derives the operating point.
-TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure);
+// The solve, when asked for, is filled in whenever the model is valid.
+TDutyPoint SolveDutyPoint(TFan& fan, double flow, double pressure, TSpeedSolve* solve = nullptr);
 
 // The model at a flow and a speed: the static pressure of its curve there and
 // the figures derived from it. The fan's Status is only set on a data error.

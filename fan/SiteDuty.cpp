@@ -34,9 +34,10 @@ TDutyPoint ToSiteAir(TDutyPoint point, const TAirDensities& air) {
   return point;
 }
 
-TDutyPoint SolveSiteDutyPoint(TFan& fan, double flow, double sitePressure, std::optional<double> siteDensity) {
+TDutyPoint SolveSiteDutyPoint(TFan& fan, double flow, double sitePressure, std::optional<double> siteDensity,
+                              TSpeedSolve* solve) {
   const double pressure = ToCatalogueAir(sitePressure, DutyAir(fan, siteDensity));
-  return AtSiteAir(fan, SolveDutyPoint(fan, flow, pressure), siteDensity);
+  return AtSiteAir(fan, SolveDutyPoint(fan, flow, pressure, solve), siteDensity);
 }
 
 TDutyPoint BrowseSiteDutyPoint(TFan& fan, std::optional<double> siteDensity) {

@@ -34,7 +34,8 @@ TDutyPoint ToSiteAir(TDutyPoint point, const TAirDensities& air);
 // SolveDutyPoint, BrowseDutyPoint, PressureAtSpeed and FindDutyPoint for a
 // duty in site air. A site density with a catalogue density that is not
 // positive cannot be referred: the fan's Status becomes "Data error".
-TDutyPoint SolveSiteDutyPoint(TFan& fan, double flow, double sitePressure, std::optional<double> siteDensity);
+TDutyPoint SolveSiteDutyPoint(TFan& fan, double flow, double sitePressure, std::optional<double> siteDensity,
+                              TSpeedSolve* solve = nullptr);
 TDutyPoint BrowseSiteDutyPoint(TFan& fan, std::optional<double> siteDensity);
 std::optional<double> SitePressureAtSpeed(TFan& fan, double flow, double speed, std::optional<double> siteDensity);
 TFindResult FindSiteDutyPoint(TFan& fan, double flow, double sitePressure, std::optional<double> siteDensity);

@@ -14,9 +14,10 @@ constexpr double kSearchStartDeviation = 1.7E308;
 // only those that qualify or end Ready (what orders and keeps answers).
 enum class TFiguresOf { Every, Ready };
 
-// Judges the loaded model as the search does (DutyDeviation, then the fan's
-// Status), then solves the duty on it for the report. A load that did not end
-// Ready (a rejected Model list) keeps its status: the solve would clear it.
+// Judges the loaded model as the search does (the deviation and status of
+// the speed solve, as DutyDeviation leaves them) and derives the duty's point
+// from that same solve for the report. A load that did not end Ready (a
+// rejected Model list) keeps its status: the solve would clear it.
 TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure,
                                 const TSelectionOptions& options, TFiguresOf figuresOf = TFiguresOf::Every) {
   const int loadStatus = fan.Status;
@@ -29,13 +30,14 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
     answer.Status = loadStatus;
     return answer;
   }
+  // One solve serves both: the search's judgement is taken from it before
+  // the point's figures are derived.
+  TSpeedSolve solve;
+  answer.Point = SolveSiteDutyPoint(fan, flow, pressure, options.SiteDensity, &solve);
   if (fan.ModelValid) {
-    fan.Flow = flow;
-    fan.PStatic = ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity));
-    answer.Deviation = fan.DutyDeviation();
-    answer.Qualifies = fan.Status == fsReady && answer.Deviation < kSearchStartDeviation;
+    answer.Deviation = solve.Deviation;
+    answer.Qualifies = solve.Status == fsReady && answer.Deviation < kSearchStartDeviation;
   }
-  answer.Point = SolveSiteDutyPoint(fan, flow, pressure, options.SiteDensity);
   answer.Status = loadStatus != fsReady ? loadStatus : ReportStatus(fan);
   fan.Status = answer.Status;
   answer.BeyondNumbers = DutyBeyondNumbers(fan, answer.Point);
