@@ -145,7 +145,7 @@ const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
       return;
     }
     auto load = std::make_unique<TModelLoad>();
-    load->PressureRange = fan.RefPressureRange();
+    load->Reach = fan.DutyReach();
     load->Model = std::move(fan.ModelData);
     load->Coeffs = std::move(fan.Coeffs);
     load->FitStatus = fan.FitStatus;
@@ -155,6 +155,15 @@ const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
     slot.Load = std::move(load);
   });
   return slot.Load.get();
+}
+
+const TDutyReach& TCatalogue::ModelReach(std::size_t index) const {
+  std::call_once(reachesOnce_, [this] {
+    reaches_.resize(models_.size());
+    for (std::size_t i = 0; i < models_.size(); ++i)
+      if (const TModelLoad* load = KeptLoad(modelSections_[i])) reaches_[i] = load->Reach;
+  });
+  return reaches_[index];
 }
 
 }  // namespace tarvex

@@ -27,7 +27,7 @@ struct TModelLoad {
   std::optional<double> R2;  // none when the fit left the previous value
   std::int32_t Status = 0;
   bool Valid = false;
-  std::optional<TPressureRange> PressureRange;  // TFan::RefPressureRange of the model
+  TDutyReach Reach;  // TFan::DutyReach of the model
 };
 
 class TCatalogue {
@@ -64,6 +64,10 @@ class TCatalogue {
   // The model of a section as ModelLoad keeps it, kept from this call on;
   // nullptr when its load stops at a fault.
   const TModelLoad* KeptLoad(std::size_t section) const;
+  // What the speeds of Models()[index] can reach (TModelLoad::Reach), every
+  // model loaded and kept at the first call; unknown where the load stops at
+  // a fault. Kept side by side, so that a search reads them in one sweep.
+  const TDutyReach& ModelReach(std::size_t index) const;
 
  private:
   struct TSlot {
@@ -78,6 +82,8 @@ class TCatalogue {
   std::vector<std::string> models_;
   std::vector<std::size_t> modelSections_;
   std::unique_ptr<TSlot[]> slots_;
+  mutable std::once_flag reachesOnce_;
+  mutable std::vector<TDutyReach> reaches_;
 };
 
 }  // namespace tarvex

@@ -97,14 +97,9 @@ class TFan {
   // duty onto the model's curve within its flows widened as the solve widens
   // them. True whenever unsure. Reads the model kept, not the fan's own.
   bool MayAnswerDuty(std::size_t index, double flow, double pressure) const;
-  // The flow half of that test on a model's data alone: a speed within the
-  // limits brings the flow, referred to the reference speed, within the
-  // widened flows.
-  static bool FlowReachable(const TFanModel& model, double flow);
-  // The pressure half, on the lowest and highest reference static pressure
-  // along the widened flows (RefPressureRange): a speed within the limits
-  // brings the pressure, referred to the reference speed, between them.
-  static bool PressureReachable(const TFanModel& model, const TPressureRange& range, double pressure);
+  // What the loaded model's speeds can reach, with its load's status.
+  // Moves the placed flow.
+  TDutyReach DutyReach();
   // The lowest and highest reference static pressure of the loaded model, as
   // the speed solve reads it, over its flows widened as the solve widens
   // them; none unless its flows increase and it is valid. Moves the placed

@@ -82,43 +82,63 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
   return chosen;
 }
 
-bool TFan::FlowReachable(const TFanModel& model, double flow) {
+TDutyReach TFan::DutyReach() {
+  const TFanModel& model = ModelData;
+  TDutyReach reach;
+  reach.Known = true;
+  reach.Answers = ModelValid && Status == fsReady;
+  reach.RefSpeed = model.RefSpeed;
+  reach.Slowest = kSlowest * model.MinSpeed;
+  reach.Fastest = kFastest * model.MaxSpeed;
   const std::size_t n = std::min(static_cast<std::size_t>(std::max(model.PointCount, 0)), model.Qa.size());
-  if (n == 0 || !(flow > 0) || !(model.RefSpeed > 0)) return true;
-  const double widening = (model.Qa[n - 1] - model.Qa[0]) * kFlowMargin;
-  const double low = model.Qa[0] - widening, high = model.Qa[n - 1] + widening;
-  const double fastest = kFastest * model.MaxSpeed, slowest = kSlowest * model.MinSpeed;
+  if (n > 0) {
+    const double widening = (model.Qa[n - 1] - model.Qa[0]) * kFlowMargin;
+    reach.Flows = std::pair(model.Qa[0] - widening, model.Qa[n - 1] + widening);
+  }
+  reach.Pressures = RefPressureRange();
+  return reach;
+}
+
+bool TDutyReach::MayAnswer(double flow, double pressure) const {
+  if (!Known) return true;
+  if (!Answers) return false;
+  return FlowReachable(flow) && PressureReachable(pressure);
+}
+
+bool TDutyReach::FlowReachable(double flow) const {
+  if (!Flows || !(flow > 0) || !(RefSpeed > 0)) return true;
+  const auto [low, high] = *Flows;
   const auto leeway = [&](double referred) { return kRounding * (std::fabs(referred) + std::fabs(low) + std::fabs(high)); };
   // The referred flow falls as the speed rises.
-  if (fastest > 0) {
-    const double least = model.RefSpeed * flow / fastest;
+  if (Fastest > 0) {
+    const double least = RefSpeed * flow / Fastest;
     if (least > high + leeway(least)) return false;
   }
-  if (slowest > 0) {
-    const double most = model.RefSpeed * flow / slowest;
+  if (Slowest > 0) {
+    const double most = RefSpeed * flow / Slowest;
     if (most < low - leeway(most)) return false;
   }
   return true;
 }
 
-bool TFan::PressureReachable(const TFanModel& model, const TPressureRange& range, double pressure) {
-  if (!(pressure > 0) || !(model.RefSpeed > 0)) return true;
+bool TDutyReach::PressureReachable(double pressure) const {
+  if (!Pressures || !(pressure > 0) || !(RefSpeed > 0)) return true;
+  const TPressureRange& range = *Pressures;
   // At the solve's root the pressure, referred to the reference speed,
   // differs from the curve's by at most its tolerance (or, where it ends on
   // the speed's step, by about as little); the leeway is far wider.
   const double leeway = 1e-6 * (std::fabs(range.Min) + std::fabs(range.Max)) + 1e-3;
   const auto referred = [&](double speed) {
-    const double ratio = model.RefSpeed / speed;
+    const double ratio = RefSpeed / speed;
     return ratio * ratio * pressure;
   };
   // The referred pressure falls as the speed rises.
-  const double fastest = kFastest * model.MaxSpeed, slowest = kSlowest * model.MinSpeed;
-  if (fastest > 0) {
-    const double least = referred(fastest);
+  if (Fastest > 0) {
+    const double least = referred(Fastest);
     if (least > range.Max + leeway + kRounding * least) return false;
   }
-  if (slowest > 0) {
-    const double most = referred(slowest);
+  if (Slowest > 0) {
+    const double most = referred(Slowest);
     if (most < range.Min - leeway - kRounding * most) return false;
   }
   return true;

@@ -111,10 +111,7 @@ bool TFan::MayAnswerDuty(std::size_t index, double flow, double pressure) const 
   if (!KeepingCatalogue() || !CacheModels || Header.Density != catalogue_->Header().Density ||
       index >= catalogue_->Models().size() || catalogue_->Models()[index] != Models[index])
     return true;
-  const TModelLoad* load = catalogue_->KeptLoad(catalogue_->SectionOfModel(index));
-  if (load == nullptr) return true;
-  return load->Valid && load->Status == fsReady && FlowReachable(load->Model, flow) &&
-         (!load->PressureRange || PressureReachable(load->Model, *load->PressureRange, pressure));
+  return catalogue_->ModelReach(index).MayAnswer(flow, pressure);
 }
 
 bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && catalogueFile_ == FileName; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvex {
@@ -69,6 +70,27 @@ struct TFanModel {
 struct TPressureRange {
   double Min = 0;
   double Max = 0;
+};
+
+// What a model's speeds can reach, read from its load once: the speed solve
+// of a duty can end Ready on the model only where MayAnswer says so. The
+// pressure is the duty's as the solve takes it, in the catalogue's air.
+struct TDutyReach {
+  bool Known = false;    // false: nothing is known of the model, any duty may be answered
+  bool Answers = false;  // false: its load ended in a fault status, no duty is answered
+  double RefSpeed = 0;   // rpm
+  double Slowest = 0;    // rpm, the lowest speed the solve accepts
+  double Fastest = 0;    // rpm, the highest
+  std::optional<std::pair<double, double>> Flows;  // m³/s, the data's flows widened as the solve widens them
+  std::optional<TPressureRange> Pressures;         // the reference curve's over those flows
+  bool MayAnswer(double flow, double pressure) const;
+
+ private:
+  // Some speed within the limits brings the flow, referred to the reference
+  // speed, within the widened flows; the pressure, so referred, between the
+  // curve's lowest and highest over them.
+  bool FlowReachable(double flow) const;
+  bool PressureReachable(double pressure) const;
 };
 
 // Outlet area in m²: A·B for a rectangular outlet, π/4·A² (or π/4·B²) for a

@@ -76,14 +76,24 @@ double OrderKey(const TModelAnswer& answer, TSearchOrder order, int running) {
 
 std::string PassedLimit(const TModelAnswer& answer, const TSearchFilters& filters) {
   const TDutyPoint& p = answer.Point;
-  const TSelectionFigures f = answer.Figures.value_or(TSelectionFigures{});
-  for (const std::string& reason :
-       {Beyond("sound", p.DutySoundPower, filters.MaxSound, true, "%0.1f dB"),
-        Beyond("efficiency", p.DutyEfficiency, filters.MinEfficiency, false, "%0.1f %%"),
-        Beyond("FEI", f.FeiTotal, filters.MinFei, false, "%0.2f"),
-        Beyond("speed fraction", f.SpeedFraction, filters.MaxSpeedFraction, true, "%0.3f"),
-        Beyond("power", p.DutyPower, filters.MaxPower, true, "%0.2f kW")})
-    if (!reason.empty()) return reason;
+  const std::optional<TSelectionFigures>& f = answer.Figures;
+  const struct {
+    const char* what;
+    std::optional<double> value, limit;
+    bool maximum;
+    const char* format;
+  } filtered[] = {
+      {"sound", p.DutySoundPower, filters.MaxSound, true, "%0.1f dB"},
+      {"efficiency", p.DutyEfficiency, filters.MinEfficiency, false, "%0.1f %%"},
+      {"FEI", f ? f->FeiTotal : std::nullopt, filters.MinFei, false, "%0.2f"},
+      {"speed fraction", f ? f->SpeedFraction : std::nullopt, filters.MaxSpeedFraction, true, "%0.3f"},
+      {"power", p.DutyPower, filters.MaxPower, true, "%0.2f kW"},
+  };
+  // The first that fails, the later ones left unjudged.
+  for (const auto& filter : filtered)
+    if (std::string reason = Beyond(filter.what, filter.value, filter.limit, filter.maximum, filter.format);
+        !reason.empty())
+      return reason;
   return "";
 }
 
