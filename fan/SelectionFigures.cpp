@@ -45,7 +45,7 @@ void CheckSelectionOptions(const TSelectionOptions& options) {
   CheckSoundOptions(options.Sound);
 }
 
-TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options) {
+TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options) {
   const TFanModel& model = fan.ModelData;
   const TAirDensities air = DutyAir(fan, options.SiteDensity);
   TSelectionFigures figures;
@@ -61,15 +61,20 @@ TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, con
   // The fan laws move the flow with the speed, so a speed raised from the
   // solved one moves the flow by the same ratio.
   figures.DutyFlowRatio = Quotient(point.DutySpeed, point.RootSpeed);
-  figures.Motor = MotorData(fan.Header, model, point.DutyPower, figures.MotorKw);
-  figures.Sound = OctaveSound(point.DutySoundPower, point.DutySpeed, fan.Header.Kind, model.Spectrum, options.Sound);
   figures.Ecodesign = Ecodesign(fan, options.Category);
   if (figures.FeiTotal) figures.FeiMeets = *figures.FeiTotal >= options.MinFei;
-  const auto referredFlow = ReferredFlow(model, point);
-  figures.BepFlowRatio = Quotient(referredFlow, BestEfficiencyFlow(fan));
+  figures.BepFlowRatio = Quotient(ReferredFlow(model, point), BestEfficiencyFlow(fan));
+  return figures;
+}
+
+TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options) {
+  const TFanModel& model = fan.ModelData;
+  TSelectionFigures figures = JudgingFigures(fan, point, options);
+  figures.Motor = MotorData(fan.Header, model, point.DutyPower, figures.MotorKw);
+  figures.Sound = OctaveSound(point.DutySoundPower, point.DutySpeed, fan.Header.Kind, model.Spectrum, options.Sound);
 
   TWarningFacts facts;
-  facts.ReferredFlow = referredFlow;
+  facts.ReferredFlow = ReferredFlow(model, point);
   facts.PeakPressureFlow = PeakPressureFlow(fan);
   facts.MinDataFlow = fan.MinFlow();
   facts.MaxDataFlow = fan.MaxFlow();

@@ -48,6 +48,10 @@ struct TSelectionFigures {
 // below return it (pressures and shaft power at site density). The fan is
 // only read.
 TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
+// The part of them that judges and orders selections: FEI, motor rating,
+// speed fraction and limit, flow ratios, the ecodesign verdict; the motor's
+// data, the sound bands and the warnings are left at their defaults.
+TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
 
 // The status our own outputs give a selection whose engine status is status:
 // its text, or, where the engine says Ready, the speed limit that the duty

@@ -11,15 +11,20 @@ namespace {
 constexpr double kSearchStartDeviation = 1.7E308;
 
 // Which answers carry their figures: every answer with a computed point, or
-// only those that qualify or end Ready (what orders and keeps answers).
+// only those that qualify or end Ready (what orders and keeps answers); and
+// how much of them.
 enum class TFiguresOf { Every, Ready };
+struct TFiguresAsked {
+  TFiguresOf Of = TFiguresOf::Every;
+  TAnswerFigures Part = TAnswerFigures::All;
+};
 
 // Judges the loaded model as the search does (the deviation and status of
 // the speed solve, as DutyDeviation leaves them) and derives the duty's point
 // from that same solve for the report. A load that did not end Ready (a
 // rejected Model list) keeps its status: the solve would clear it.
 TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index, double flow, double pressure,
-                                const TSelectionOptions& options, TFiguresOf figuresOf = TFiguresOf::Every) {
+                                const TSelectionOptions& options, TFiguresAsked asked = {}) {
   const int loadStatus = fan.Status;
   TModelAnswer answer;
   answer.Model = model;
@@ -42,8 +47,9 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
   fan.Status = answer.Status;
   answer.BeyondNumbers = DutyBeyondNumbers(fan, answer.Point);
   if (fan.ModelValid && answer.Point.Computed &&
-      (figuresOf == TFiguresOf::Every || answer.Qualifies || answer.Status == fsReady))
-    answer.Figures = SelectionFigures(fan, answer.Point, options);
+      (asked.Of == TFiguresOf::Every || answer.Qualifies || answer.Status == fsReady))
+    answer.Figures = asked.Part == TAnswerFigures::All ? SelectionFigures(fan, answer.Point, options)
+                                                       : JudgingFigures(fan, answer.Point, options);
   return answer;
 }
 
@@ -53,14 +59,14 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
 // order.
 template <class Ask>
 std::vector<TModelAnswer> RankedAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options,
-                                        TFiguresOf figuresOf, Ask ask) {
+                                        TFiguresAsked asked, Ask ask) {
   std::vector<TModelAnswer> answers;
   for (std::size_t i = 0; i < fan.Models.size(); ++i) {
     if (!ask(i)) continue;
     const std::string& model = fan.Models[i];
     try {
       fan.SelectListedModel(i);
-      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure, options, figuresOf));
+      answers.push_back(AnswerOfLoadedModel(fan, model, static_cast<int>(i), flow, pressure, options, asked));
     } catch (const EConvertError& error) {
       answers.push_back(
           {model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error), false, std::nullopt});
@@ -88,12 +94,13 @@ TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectio
 }
 
 std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
-  return RankedAnswers(fan, flow, pressure, options, TFiguresOf::Every, [](std::size_t) { return true; });
+  return RankedAnswers(fan, flow, pressure, options, {}, [](std::size_t) { return true; });
 }
 
-std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
+std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options,
+                                           TAnswerFigures figures) {
   const double solved = ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity));  // as the search solves it
-  return RankedAnswers(fan, flow, pressure, options, TFiguresOf::Ready,
+  return RankedAnswers(fan, flow, pressure, options, {TFiguresOf::Ready, figures},
                        [&fan, flow, solved](std::size_t i) { return fan.MayAnswerDuty(i, flow, solved); });
 }
 

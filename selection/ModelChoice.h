@@ -51,8 +51,13 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure,
 // the duty goes beyond the range of numbers on them) is not asked. Only the
 // answers that qualify or end Ready carry their figures: the others are read
 // for their status and fault alone.
+// How much of each answer's figures is read: all of them, or those that judge
+// and order answers (JudgingFigures), as a choice that then solves its
+// chosen model afresh needs.
+enum class TAnswerFigures { All, Judging };
 std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure,
-                                           const TSelectionOptions& options = {});
+                                           const TSelectionOptions& options = {},
+                                           TAnswerFigures figures = TAnswerFigures::All);
 
 // The status of one model's answer: its fault, or its status text, as the
 // engine gives it (JSON's status_text).

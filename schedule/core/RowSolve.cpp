@@ -179,7 +179,9 @@ bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
 // choice gives figures beyond the range of numbers.
 std::optional<std::string> CatalogueAnswers(TFan& fan, const TFanShare& duty, const TSelectionOptions& options,
                                             std::vector<TModelAnswer>& answers, bool& beyondNumbers) {
-  if (const auto fault = CatalogueFault([&] { answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options); }))
+  if (const auto fault = CatalogueFault([&] {
+        answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options, TAnswerFigures::Judging);
+      }))
     return fault;
   const bool clean = !answers.empty() && answers.front().Qualifies &&
                      std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.Fault.empty(); });
@@ -337,7 +339,9 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
       std::vector<TModelAnswer> answers;
       const TFanShare duty = OneFanDuty(row, count);
       if (!OpenCatalogue(fan, folder, names[i]))
-        CatalogueFault([&] { answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options); });
+        CatalogueFault([&] {
+          answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options, TAnswerFigures::Judging);
+        });
       TScheduleRow counted = row;
       counted.Set.Count = count;
       for (TModelAnswer& answer : answers) {
