@@ -81,13 +81,13 @@ std::shared_ptr<const TCatalogue> TCatalogue::Open(const std::string& path) {
   const auto identity = IdentifyFile(path);
   if (!identity) return Read(path);
   if (auto kept = Cache().Find(path, *identity)) return kept;
-  auto catalogue = Read(path);
+  auto catalogue = std::make_shared<const TCatalogue>(TProfileFile::Open(path));
   Cache().Keep(path, *identity, catalogue);
   return catalogue;
 }
 
 std::shared_ptr<const TCatalogue> TCatalogue::Read(const std::string& path) {
-  return std::make_shared<const TCatalogue>(TProfileFile::Open(path));
+  return std::make_shared<const TCatalogue>(TProfileFile::Read(path));
 }
 
 TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file) : file_(std::move(file)) {

@@ -40,6 +40,20 @@ struct CacheEntry {
 // Files parsed recently, by path. Small, since a session reads few catalogues.
 constexpr std::size_t kCacheLimit = 16;
 
+// A file read and parsed, with the identity it was read at; no identity for
+// a file gone missing (it reads as empty).
+struct TParsedFile {
+  std::shared_ptr<const TProfileFile> File;
+  std::optional<FileIdentity> Identity;
+};
+
+TParsedFile ReadParsed(const std::string& path) {
+  const FileContent content = ReadSmallFile(path, std::numeric_limits<std::size_t>::max());
+  if (content.status == FileReadStatus::frMissing) return {std::make_shared<TProfileFile>(), std::nullopt};
+  if (content.status != FileReadStatus::frOk) throw EProfileReadError("Cannot read file " + path);
+  return {std::make_shared<const TProfileFile>(TProfileFile::Parse(content.bytes)), content.identity};
+}
+
 }  // namespace
 
 std::size_t TProfileFile::TCaseHash::operator()(std::string_view text) const {
@@ -84,14 +98,18 @@ std::shared_ptr<const TProfileFile> TProfileFile::Open(const std::string& path) 
     auto found = cache.find(path);
     if (found != cache.end() && found->second.Identity == IdentityOf(info)) return found->second.File;
   }
-  const FileContent content = ReadSmallFile(path, std::numeric_limits<std::size_t>::max());
-  if (content.status == FileReadStatus::frMissing) return std::make_shared<TProfileFile>();
-  if (content.status != FileReadStatus::frOk) throw EProfileReadError("Cannot read file " + path);
-  auto file = std::make_shared<const TProfileFile>(Parse(content.bytes));
+  const TParsedFile parsed = ReadParsed(path);
+  if (!parsed.Identity) return parsed.File;  // gone by the time it was read
   std::lock_guard lock(mutex);
   if (cache.size() >= kCacheLimit) cache.clear();
-  cache[path] = CacheEntry{content.identity, file};
-  return file;
+  cache[path] = CacheEntry{*parsed.Identity, parsed.File};
+  return parsed.File;
+}
+
+std::shared_ptr<const TProfileFile> TProfileFile::Read(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::make_shared<TProfileFile>();
+  return ReadParsed(path).File;
 }
 
 std::vector<std::string> TProfileFile::SectionNames() const {

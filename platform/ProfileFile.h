@@ -49,6 +49,9 @@ class TProfileFile {
   // The parsed content of the file at path; a missing file reads as empty.
   // Raises EProfileReadError when the file exists but cannot be read.
   static std::shared_ptr<const TProfileFile> Open(const std::string& path);
+  // The same, parsed afresh and kept nowhere: for a run that reads the file
+  // once and lets it go.
+  static std::shared_ptr<const TProfileFile> Read(const std::string& path);
 
   // Every section name in file order, duplicates included.
   std::vector<std::string> SectionNames() const;
