@@ -107,7 +107,7 @@ bool TDutyReach::MayAnswer(double flow, double pressure) const {
 
 bool TDutyReach::FlowReachable(double flow) const {
   if (!Flows || !(flow > 0) || !(RefSpeed > 0)) return true;
-  const auto [low, high] = *Flows;
+  const double low = Flows->first, high = Flows->second;
   const auto leeway = [&](double referred) { return kRounding * (std::fabs(referred) + std::fabs(low) + std::fabs(high)); };
   // The referred flow falls as the speed rises.
   if (Fastest > 0) {
