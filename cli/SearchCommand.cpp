@@ -117,7 +117,7 @@ std::vector<TSearchResult> SearchCatalogues(const TCliArgs& args, TCliStreams& i
   // The catalogues are searched on every core; each one's messages and
   // results are handed on in file order. Each catalogue is read for its
   // search alone. Unless every result is listed, only the models whose speeds
-  // can reach the duty's flow are solved (no other can end Ready), and only
+  // can reach the duty are solved (no other can end Ready), and only
   // the best results within the limit are held.
   struct TCatalogueSearch {
     std::ostringstream Err;

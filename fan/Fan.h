@@ -101,10 +101,10 @@ class TFan {
   // Moves the placed flow.
   TDutyReach DutyReach();
   // The lowest and highest reference static pressure of the loaded model, as
-  // the speed solve reads it, over its flows widened as the solve widens
-  // them; none unless its flows increase and it is valid. Moves the placed
-  // flow.
-  std::optional<TPressureRange> RefPressureRange();
+  // the speed solve reads it, over its first n flows widened to low..high;
+  // none unless those flows increase and the model is valid. Moves the
+  // placed flow.
+  std::optional<TPressureRange> RefPressureRange(std::size_t n, double low, double high);
   int FindModel(double flow, double pressure);
   std::int32_t MaxPressureIndex() const;
   std::int32_t MinPressureIndex() const;

@@ -94,8 +94,8 @@ TDutyReach TFan::DutyReach() {
   if (n > 0) {
     const double widening = (model.Qa[n - 1] - model.Qa[0]) * kFlowMargin;
     reach.Flows = std::pair(model.Qa[0] - widening, model.Qa[n - 1] + widening);
+    reach.Pressures = RefPressureRange(n, reach.Flows->first, reach.Flows->second);
   }
-  reach.Pressures = RefPressureRange();
   return reach;
 }
 
@@ -144,14 +144,11 @@ bool TDutyReach::PressureReachable(double pressure) const {
   return true;
 }
 
-std::optional<TPressureRange> TFan::RefPressureRange() {
+std::optional<TPressureRange> TFan::RefPressureRange(std::size_t n, double low, double high) {
   const TFanModel& model = ModelData;
-  const std::size_t n = std::min(static_cast<std::size_t>(std::max(model.PointCount, 0)), model.Qa.size());
   if (!ModelValid || n < 2) return std::nullopt;
   for (std::size_t j = 1; j < n; ++j)
     if (!(model.Qa[j - 1] < model.Qa[j])) return std::nullopt;
-  const double widening = (model.Qa[n - 1] - model.Qa[0]) * kFlowMargin;
-  const double low = model.Qa[0] - widening, high = model.Qa[n - 1] + widening;
   // The curve is a polynomial or runs straight between the data points (and
   // on from the end ones): its extremes lie at the ends, at the points, and
   // where the polynomial's slope is zero.
