@@ -98,13 +98,11 @@ class TFan {
   // them. True whenever unsure. Reads the model kept, not the fan's own.
   bool MayAnswerDuty(std::size_t index, double flow, double pressure) const;
   // What the loaded model's speeds can reach, with its load's status.
-  // Moves the placed flow.
-  TDutyReach DutyReach();
-  // The lowest and highest reference static pressure of the loaded model, as
-  // the speed solve reads it, over its first n flows widened to low..high;
-  // none unless those flows increase and the model is valid. Moves the
-  // placed flow.
-  std::optional<TPressureRange> RefPressureRange(std::size_t n, double low, double high);
+  TDutyReach DutyReach() const;
+  // The loaded model's reference static pressure over its first n points, as
+  // the speed solve reads it; none unless those flows increase, the model is
+  // valid, and a fitted polynomial is at most a cubic.
+  std::optional<TReferenceCurve> ReferenceCurve(std::size_t n) const;
   int FindModel(double flow, double pressure);
   std::int32_t MaxPressureIndex() const;
   std::int32_t MinPressureIndex() const;

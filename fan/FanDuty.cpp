@@ -82,7 +82,7 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
   return chosen;
 }
 
-TDutyReach TFan::DutyReach() {
+TDutyReach TFan::DutyReach() const {
   const TFanModel& model = ModelData;
   TDutyReach reach;
   reach.Known = true;
@@ -94,7 +94,10 @@ TDutyReach TFan::DutyReach() {
   if (n > 0) {
     const double widening = (model.Qa[n - 1] - model.Qa[0]) * kFlowMargin;
     reach.Flows = std::pair(model.Qa[0] - widening, model.Qa[n - 1] + widening);
-    reach.Pressures = RefPressureRange(n, reach.Flows->first, reach.Flows->second);
+    if (auto curve = ReferenceCurve(n)) {
+      reach.Pressures = curve->PressureRange(reach.Flows->first, reach.Flows->second);
+      reach.Curve = std::make_shared<const TReferenceCurve>(std::move(*curve));
+    }
   }
   return reach;
 }
@@ -102,7 +105,7 @@ TDutyReach TFan::DutyReach() {
 bool TDutyReach::MayAnswer(double flow, double pressure) const {
   if (!Known) return true;
   if (!Answers) return false;
-  return FlowReachable(flow) && PressureReachable(pressure);
+  return FlowReachable(flow) && PressureReachable(pressure) && CurveReachable(flow, pressure);
 }
 
 bool TDutyReach::FlowReachable(double flow) const {
@@ -144,44 +147,46 @@ bool TDutyReach::PressureReachable(double pressure) const {
   return true;
 }
 
-std::optional<TPressureRange> TFan::RefPressureRange(std::size_t n, double low, double high) {
+bool TDutyReach::CurveReachable(double flow, double pressure) const {
+  if (!Curve || !Flows || !(flow > 0) || !(pressure > 0) || !(RefSpeed > 0) || !(Slowest > 0) || !(Fastest > 0))
+    return true;
+  const double low = Flows->first, high = Flows->second;
+  const auto widened = [&](double referred) { return kRounding * (std::fabs(referred) + std::fabs(low) + std::fabs(high)); };
+  // The flows, referred to the reference speed, that the speeds within the
+  // limits bring the duty to and the solve accepts.
+  const double fastest = std::max(low, RefSpeed * flow / Fastest), slowest = std::min(high, RefSpeed * flow / Slowest);
+  const double from = fastest - widened(fastest), to = slowest + widened(slowest);
+  const auto range = Curve->PressureRange(from, to);
+  if (!range) return true;
+  // The duty's pressure referred from each end of those flows; it rises with
+  // the flow. The leeway is PressureReachable's.
+  const auto referred = [&](double refFlow) {
+    const double ratio = refFlow / flow;
+    return ratio * ratio * pressure;
+  };
+  const double leeway = 1e-6 * (std::fabs(range->Min) + std::fabs(range->Max)) + 1e-3;
+  const double least = referred(from), most = referred(to);
+  if (least > range->Max + leeway + kRounding * least) return false;
+  if (most < range->Min - leeway - kRounding * most) return false;
+  return true;
+}
+
+std::optional<TReferenceCurve> TFan::ReferenceCurve(std::size_t n) const {
   const TFanModel& model = ModelData;
-  if (!ModelValid || n < 2) return std::nullopt;
+  if (!ModelValid || n < 2 || n > model.Ps.size()) return std::nullopt;
   for (std::size_t j = 1; j < n; ++j)
     if (!(model.Qa[j - 1] < model.Qa[j])) return std::nullopt;
-  // The curve is a polynomial or runs straight between the data points (and
-  // on from the end ones): its extremes lie at the ends, at the points, and
-  // where the polynomial's slope is zero.
-  std::vector<double> flows = {low, high};
-  if (FitStatus == 0) {
-    const auto c = [&](std::size_t k) { return k < Coeffs.size() ? Coeffs[k] : 0.0; };
+  TReferenceCurve curve;
+  curve.Polynomial = FitStatus == 0;
+  if (curve.Polynomial) {
     if (Coeffs.size() > 4) return std::nullopt;
-    // slope = c1 + 2·c2·q + 3·c3·q²
-    const double a = 3 * c(3), b = 2 * c(2), d = c(1);
-    if (a != 0) {
-      const double discriminant = b * b - 4 * a * d;
-      if (discriminant >= 0) {
-        const double root = std::sqrt(discriminant);
-        flows.push_back((-b - root) / (2 * a));
-        flows.push_back((-b + root) / (2 * a));
-      }
-    } else if (b != 0) {
-      flows.push_back(-d / b);
-    }
+    curve.Coeffs = Coeffs;
   } else {
-    flows.insert(flows.end(), model.Qa.begin(), model.Qa.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto points = static_cast<std::ptrdiff_t>(n);
+    curve.Flows.assign(model.Qa.begin(), model.Qa.begin() + points);
+    curve.Pressures.assign(model.Ps.begin(), model.Ps.begin() + points);
   }
-  std::optional<TPressureRange> range;
-  for (const double flow : flows) {
-    if (!(flow >= low && flow <= high)) continue;
-    PlaceRefFlow(flow);
-    const double p = RefStaticPressure();
-    if (!std::isfinite(p)) return std::nullopt;
-    if (!range) range = TPressureRange{p, p};
-    range->Min = std::min(range->Min, p);
-    range->Max = std::max(range->Max, p);
-  }
-  return range;
+  return curve;
 }
 
 double TFan::DutyDeviation() {

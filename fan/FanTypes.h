@@ -2,10 +2,13 @@
 // The data of a fan catalogue: its header, one loaded model, status codes.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "fan/ReferenceCurve.h"
 
 namespace tarvex {
 
@@ -65,13 +68,6 @@ struct TFanModel {
   std::optional<std::array<double, 8>> Spectrum;
 };
 
-// The lowest and highest of a model's reference static pressure over a span
-// of flows, Pa.
-struct TPressureRange {
-  double Min = 0;
-  double Max = 0;
-};
-
 // What a model's speeds can reach, read from its load once: the speed solve
 // of a duty can end Ready on the model only where MayAnswer says so. The
 // pressure is the duty's as the solve takes it, in the catalogue's air.
@@ -83,6 +79,7 @@ struct TDutyReach {
   double Fastest = 0;    // rpm, the highest
   std::optional<std::pair<double, double>> Flows;  // m³/s, the data's flows widened as the solve widens them
   std::optional<TPressureRange> Pressures;         // the reference curve's over those flows
+  std::shared_ptr<const TReferenceCurve> Curve;    // none: its flows do not increase, or its fit is not a cubic
   bool MayAnswer(double flow, double pressure) const;
 
  private:
@@ -91,6 +88,11 @@ struct TDutyReach {
   // curve's lowest and highest over them.
   bool FlowReachable(double flow) const;
   bool PressureReachable(double pressure) const;
+  // The same, with the curve read only over the flows that the speeds
+  // within the limits bring the duty to: there the duty, referred, runs up
+  // the parabola pressure·(q/flow)², and the solve's root is where the curve
+  // meets it.
+  bool CurveReachable(double flow, double pressure) const;
 };
 
 // Outlet area in m²: A·B for a rectangular outlet, π/4·A² (or π/4·B²) for a
