@@ -1,6 +1,7 @@
 #include "selection/ModelChoice.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace tarvex {
@@ -72,12 +73,17 @@ std::vector<TModelAnswer> RankedAnswers(TFan& fan, double flow, double pressure,
           {model, static_cast<int>(i), false, 0, {}, fsDataError, ConvertFaultText(error), false, std::nullopt});
     }
   }
+  // Ordered by their places, so that each answer is moved once.
+  std::vector<std::size_t> places(answers.size());
+  std::iota(places.begin(), places.end(), std::size_t{0});
   const auto rest =
-      std::stable_partition(answers.begin(), answers.end(), [](const TModelAnswer& a) { return a.Qualifies; });
-  std::stable_sort(answers.begin(), rest, [](const TModelAnswer& a, const TModelAnswer& b) {
-    return std::pair(BeyondSpeedLimits(a.Figures), a.Deviation) < std::pair(BeyondSpeedLimits(b.Figures), b.Deviation);
-  });
-  return answers;
+      std::stable_partition(places.begin(), places.end(), [&](std::size_t i) { return answers[i].Qualifies; });
+  const auto key = [&](std::size_t i) { return std::pair(BeyondSpeedLimits(answers[i].Figures), answers[i].Deviation); };
+  std::stable_sort(places.begin(), rest, [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::vector<TModelAnswer> ranked;
+  ranked.reserve(answers.size());
+  for (const std::size_t i : places) ranked.push_back(std::move(answers[i]));
+  return ranked;
 }
 
 }  // namespace

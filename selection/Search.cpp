@@ -20,13 +20,36 @@ constexpr std::pair<const char*, TSearchOrder> kOrders[] = {
     {"bep", TSearchOrder::Bep},
 };
 
-// The reason a figure fails its filter: above a maximum or below a minimum.
-std::string Beyond(const char* what, std::optional<double> value, std::optional<double> limit, bool maximum,
-                   const char* format) {
-  if (!limit) return "";
-  if (!value) return std::string(what) + " not known";
-  if (maximum ? *value <= *limit : *value >= *limit) return "";
-  return Format("%s %s %s the limit of %g", what, Format(format, *value), maximum ? "above" : "below", *limit);
+// A filter on one figure: a maximum or a minimum.
+struct TFilter {
+  const char* What;
+  std::optional<double> Value, Limit;
+  bool Maximum;
+  const char* ValueFormat;
+
+  // A limit is set and the figure is not known or beyond it.
+  bool Fails() const { return Limit && (!Value || !(Maximum ? *Value <= *Limit : *Value >= *Limit)); }
+  std::string Reason() const {
+    if (!Value) return std::string(What) + " not known";
+    return Format("%s %s %s the limit of %g", What, Format(ValueFormat, *Value), Maximum ? "above" : "below", *Limit);
+  }
+};
+
+// The first filter that the answer's figures fail, the later ones left
+// unjudged; none when it passes them all.
+std::optional<TFilter> FirstFailedFilter(const TModelAnswer& answer, const TSearchFilters& filters) {
+  const TDutyPoint& p = answer.Point;
+  const std::optional<TSelectionFigures>& f = answer.Figures;
+  const TFilter filtered[] = {
+      {"sound", p.DutySoundPower, filters.MaxSound, true, "%0.1f dB"},
+      {"efficiency", p.DutyEfficiency, filters.MinEfficiency, false, "%0.1f %%"},
+      {"FEI", f ? f->FeiTotal : std::nullopt, filters.MinFei, false, "%0.2f"},
+      {"speed fraction", f ? f->SpeedFraction : std::nullopt, filters.MaxSpeedFraction, true, "%0.3f"},
+      {"power", p.DutyPower, filters.MaxPower, true, "%0.2f kW"},
+  };
+  for (const TFilter& filter : filtered)
+    if (filter.Fails()) return filter;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -75,26 +98,12 @@ double OrderKey(const TModelAnswer& answer, TSearchOrder order, int running) {
 }
 
 std::string PassedLimit(const TModelAnswer& answer, const TSearchFilters& filters) {
-  const TDutyPoint& p = answer.Point;
-  const std::optional<TSelectionFigures>& f = answer.Figures;
-  const struct {
-    const char* what;
-    std::optional<double> value, limit;
-    bool maximum;
-    const char* format;
-  } filtered[] = {
-      {"sound", p.DutySoundPower, filters.MaxSound, true, "%0.1f dB"},
-      {"efficiency", p.DutyEfficiency, filters.MinEfficiency, false, "%0.1f %%"},
-      {"FEI", f ? f->FeiTotal : std::nullopt, filters.MinFei, false, "%0.2f"},
-      {"speed fraction", f ? f->SpeedFraction : std::nullopt, filters.MaxSpeedFraction, true, "%0.3f"},
-      {"power", p.DutyPower, filters.MaxPower, true, "%0.2f kW"},
-  };
-  // The first that fails, the later ones left unjudged.
-  for (const auto& filter : filtered)
-    if (std::string reason = Beyond(filter.what, filter.value, filter.limit, filter.maximum, filter.format);
-        !reason.empty())
-      return reason;
-  return "";
+  const auto failed = FirstFailedFilter(answer, filters);
+  return failed ? failed->Reason() : "";
+}
+
+bool PassesLimits(const TModelAnswer& answer, const TSearchFilters& filters) {
+  return !FirstFailedFilter(answer, filters);
 }
 
 std::string LeftOutReason(const TModelAnswer& answer, const TSearchFilters& filters) {

@@ -56,6 +56,8 @@ double OrderKey(const TModelAnswer& answer, TSearchOrder order, int running = 1)
 // ("sound 81.4 dB above the limit of 75"); the ecodesign verdict is not
 // judged here. Empty when none.
 std::string PassedLimit(const TModelAnswer& answer, const TSearchFilters& filters);
+// Whether it passes them all: PassedLimit is empty, found without its text.
+bool PassesLimits(const TModelAnswer& answer, const TSearchFilters& filters);
 
 // Why an answer is left out: its status when it is not Ready, or the first
 // filter it fails; empty when it is kept.

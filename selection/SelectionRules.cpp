@@ -65,12 +65,34 @@ TSearchFilters RuleFilters(const TSelectionRules& rules, double minFei) {
   return filters;
 }
 
-std::string BrokenRule(const TModelAnswer& answer, const TSearchFilters& filters) {
-  if (std::string limit = PassedLimit(answer, filters); !limit.empty()) return limit;
-  if (BeyondSpeedLimits(answer.Figures)) return SelectionStatusText(answer.Status, answer.Figures);
+namespace {
+
+enum class TBrokenRule { None, Limit, SpeedLimits, Ecodesign };
+
+TBrokenRule FirstBrokenRule(const TModelAnswer& answer, const TSearchFilters& filters) {
+  if (!PassesLimits(answer, filters)) return TBrokenRule::Limit;
+  if (BeyondSpeedLimits(answer.Figures)) return TBrokenRule::SpeedLimits;
   if (filters.EcodesignPass && answer.Figures && answer.Figures->Ecodesign.Verdict != TEcodesignVerdict::Meets)
-    return std::string("ecodesign ") + EcodesignVerdictText(answer.Figures->Ecodesign.Verdict) + ", a pass required";
+    return TBrokenRule::Ecodesign;
+  return TBrokenRule::None;
+}
+
+}  // namespace
+
+std::string BrokenRule(const TModelAnswer& answer, const TSearchFilters& filters) {
+  switch (FirstBrokenRule(answer, filters)) {
+    case TBrokenRule::None: return "";
+    case TBrokenRule::Limit: return PassedLimit(answer, filters);
+    case TBrokenRule::SpeedLimits: return SelectionStatusText(answer.Status, answer.Figures);
+    case TBrokenRule::Ecodesign:
+      return std::string("ecodesign ") + EcodesignVerdictText(answer.Figures->Ecodesign.Verdict) +
+             ", a pass required";
+  }
   return "";
+}
+
+bool BreaksRule(const TModelAnswer& answer, const TSearchFilters& filters) {
+  return FirstBrokenRule(answer, filters) != TBrokenRule::None;
 }
 
 }  // namespace tarvex

@@ -61,5 +61,7 @@ TSearchFilters RuleFilters(const TSelectionRules& rules, double minFei);
 // limit of 65"); a speed beyond the model's limits breaks one too. Empty when
 // it keeps to every rule. The answer is one whose duty solved to Ready.
 std::string BrokenRule(const TModelAnswer& answer, const TSearchFilters& filters);
+// Whether it breaks one: BrokenRule is not empty, found without its words.
+bool BreaksRule(const TModelAnswer& answer, const TSearchFilters& filters);
 
 }  // namespace tarvex

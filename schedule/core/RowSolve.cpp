@@ -155,7 +155,7 @@ struct TJudged {
   std::size_t Catalogue = 0;  // place in the scope's catalogues
   int Running = 1;            // fans of the set sharing the duty
   TModelAnswer Answer;
-  std::string Breaks;         // the rule it breaks; empty when none
+  bool Breaks = false;        // it breaks a rule
 };
 
 // Whether the model's duty solved to Ready, within its speed limits or not:
@@ -169,8 +169,8 @@ bool Offered(const TModelAnswer& answer) {
 // then by the rule's figure (of the set), the first catalogue, the first
 // model and the fewest fans among equals.
 bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
-  return std::tuple(!a.Breaks.empty(), OrderKey(a.Answer, order, a.Running), a.Catalogue, a.Answer.Index, a.Running) <
-         std::tuple(!b.Breaks.empty(), OrderKey(b.Answer, order, b.Running), b.Catalogue, b.Answer.Index, b.Running);
+  return std::tuple(a.Breaks, OrderKey(a.Answer, order, a.Running), a.Catalogue, a.Answer.Index, a.Running) <
+         std::tuple(b.Breaks, OrderKey(b.Answer, order, b.Running), b.Catalogue, b.Answer.Index, b.Running);
 }
 
 // The answers of the models of the open catalogue that can reach the duty (the model search's
@@ -221,17 +221,17 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
     for (TModelAnswer& answer : answers) {
       if (!Offered(answer)) continue;
       offered = true;
-      TJudged judged{i, row.Set.Count, std::move(answer), {}};
-      judged.Breaks = BrokenRule(judged.Answer, filters);
+      TJudged judged{i, row.Set.Count, std::move(answer), false};
+      judged.Breaks = BreaksRule(judged.Answer, filters);
       if (!best || JudgedBetter(judged, *best, order)) best = std::move(judged);
     }
     if (!fault && !offered) reason = AnswerStatusText(answers.front());
   }
   if (!best) return Failed({}, names.size() == 1 ? reason : kNoModelQualifies);
   const std::string& catalogue = names[best->Catalogue];
-  if (!best->Breaks.empty())
+  if (best->Breaks)
     return Failed({}, "No model keeps to the selection rules: the best, " + best->Answer.Model + " of " + catalogue +
-                          ", breaks one: " + best->Breaks);
+                          ", breaks one: " + BrokenRule(best->Answer, filters));
   return SolveChosen(fan, folder, row, settings, options, catalogue, best->Answer.Model);
 }
 
@@ -350,9 +350,10 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
         TRowResult result = SolveChosen(fan, folder, counted, settings, options, names[i], answer.Model);
         if (!ShowsOperatingPoint(result)) continue;
         std::string breaks = BrokenRule(answer, filters);
+        const bool broken = !breaks.empty();
         TCandidate candidate{names[i], answer.Model,  counted.Set, std::move(result), answer.Deviation, 0,
-                             BestByFigure(answer, rules.BestBy, count), breaks};
-        found.emplace_back(TJudged{i, count, std::move(answer), std::move(breaks)}, std::move(candidate));
+                             BestByFigure(answer, rules.BestBy, count), std::move(breaks)};
+        found.emplace_back(TJudged{i, count, std::move(answer), broken}, std::move(candidate));
       }
     }
     report(i + 1, names.size());
