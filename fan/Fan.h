@@ -80,7 +80,8 @@ class TFan {
   bool FlowInRange(double flow, double speed, double margin) const;
   static void ApplyFanLaws(double& flow, double& pressure, double fromSpeed, double toSpeed);
 
-  // The duty solve and the model search.
+  // The duty solve and the model search. DutyResidual places the flow on a
+  // fitted curve's points only for SolveSpeed to do it once, at its end.
   double DutyResidual(double speed);
   double SolveSpeed(double& flow, double& pressure, double& rootSpeed);
   double DutyDeviation();

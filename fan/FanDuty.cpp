@@ -25,7 +25,10 @@ constexpr double kRounding = 1e-9;
 
 double TFan::DutyResidual(double speed) {
   const double refSpeed = ModelData.RefSpeed;
-  PlaceRefFlow(refSpeed * Flow / speed);
+  // A fitted curve reads the flow alone; the solve places it on the points
+  // once, where its last step left it.
+  if (FitStatus == 0) RefFlow = refSpeed * Flow / speed;
+  else PlaceRefFlow(refSpeed * Flow / speed);
   const double ratio = refSpeed / speed;
   return RefStaticPressure() - ratio * ratio * PStatic;
 }
@@ -49,6 +52,7 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
                                          0.1 * (static_cast<double>(model.MaxSpeed) - model.MinSpeed));
   if (speed < 0 || root.State != rsConverged) speed = root.SolveSecant(model.RefSpeed);
   if (speed < 0 || root.State != rsConverged) speed = root.SolveBracket(kSlowest * model.MinSpeed, kFastest * model.MaxSpeed);
+  if (FitStatus == 0) PlaceRefFlow(RefFlow);
   rootSpeed = speed;
 
   if (root.State != rsConverged) {

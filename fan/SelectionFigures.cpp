@@ -52,15 +52,10 @@ TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const
   figures.AirDensity = air.Site;
   figures.CatalogueDensity = air.Catalogue;
   figures.FeiTotal = FanEnergyIndex(point.DutyFlow, point.DutyPTotal, air.Site, point.DutyPower, TFeiBasis::Total);
-  figures.FeiStatic = FanEnergyIndex(point.DutyFlow, point.DutyPStatic, air.Site, point.DutyPower, TFeiBasis::Static);
-  figures.MotorKw = MotorRating(point.DutyPower, options.MotorMarginPercent);
   figures.SpeedFraction = Quotient(point.DutySpeed, model.MaxSpeed);
   // A duty the engine moved to a speed limit is its status's fault already.
   figures.SpeedLimit = fan.Status == fsReady ? DutySpeedLimit(model, point.DutySpeed, point.RootSpeed)
                                              : SpeedLimitOf(model, point.DutySpeed);
-  // The fan laws move the flow with the speed, so a speed raised from the
-  // solved one moves the flow by the same ratio.
-  figures.DutyFlowRatio = Quotient(point.DutySpeed, point.RootSpeed);
   figures.Ecodesign = Ecodesign(fan, options.Category);
   if (figures.FeiTotal) figures.FeiMeets = *figures.FeiTotal >= options.MinFei;
   figures.BepFlowRatio = Quotient(ReferredFlow(model, point), BestEfficiencyFlow(fan));
@@ -70,6 +65,12 @@ TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const
 TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options) {
   const TFanModel& model = fan.ModelData;
   TSelectionFigures figures = JudgingFigures(fan, point, options);
+  figures.FeiStatic = FanEnergyIndex(point.DutyFlow, point.DutyPStatic, figures.AirDensity, point.DutyPower,
+                                     TFeiBasis::Static);
+  figures.MotorKw = MotorRating(point.DutyPower, options.MotorMarginPercent);
+  // The fan laws move the flow with the speed, so a speed raised from the
+  // solved one moves the flow by the same ratio.
+  figures.DutyFlowRatio = Quotient(point.DutySpeed, point.RootSpeed);
   figures.Motor = MotorData(fan.Header, model, point.DutyPower, figures.MotorKw);
   figures.Sound = OctaveSound(point.DutySoundPower, point.DutySpeed, fan.Header.Kind, model.Spectrum, options.Sound);
 

@@ -48,9 +48,11 @@ struct TSelectionFigures {
 // below return it (pressures and shaft power at site density). The fan is
 // only read.
 TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
-// The part of them that judges and orders selections: FEI, motor rating,
-// speed fraction and limit, flow ratios, the ecodesign verdict; the motor's
-// data, the sound bands and the warnings are left at their defaults.
+// The part of them that judges and orders selections: the total FEI and
+// whether it meets the least, the speed fraction and limit, the flow over the
+// best-efficiency flow, the ecodesign verdict. The static FEI, the motor, the
+// duty flow ratio, the sound bands and the warnings are left at their
+// defaults.
 TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
 
 // The status our own outputs give a selection whose engine status is status:

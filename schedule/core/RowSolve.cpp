@@ -43,6 +43,15 @@ class TCatalogueFolder {
   const std::string& Path() const { return path_; }
   const std::vector<std::string>& Names() const { return names_; }
 
+  // The file of the named catalogue (the exact file name, else one that
+  // differs only in case), found at its first use in this solve.
+  std::optional<std::string> File(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    const auto found = files_.find(name);
+    if (found != files_.end()) return found->second;
+    return files_[name] = ResolveFileInFolder(path_, name + std::string(kCatalogueExtension));
+  }
+
   // The catalogue file read at its first use in this solve; none when it
   // cannot be read (the fan then says why).
   std::shared_ptr<const TCatalogue> Snapshot(const std::string& file) const {
@@ -62,6 +71,7 @@ class TCatalogueFolder {
   std::string path_;
   std::vector<std::string> names_;
   mutable std::mutex mutex_;
+  mutable std::map<std::string, std::optional<std::string>> files_;
   mutable std::map<std::string, std::shared_ptr<const TCatalogue>> snapshots_;
 };
 
@@ -106,7 +116,7 @@ std::optional<std::string> CatalogueFault(Step step) {
 // Opens the named catalogue of the folder as the Fan Selector does (the exact
 // file name, else one that differs only in case); why it cannot be, or nothing.
 std::optional<std::string> OpenCatalogue(TFan& fan, const TCatalogueFolder& folder, const std::string& name) {
-  const auto path = ResolveFileInFolder(folder.Path(), name + std::string(kCatalogueExtension));
+  const auto path = folder.File(name);
   if (!path) return "Catalogue not found: " + name;
   fan.KeepCatalogue = true;
   fan.LoadCatalogue(*path, folder.Snapshot(*path));
@@ -244,6 +254,27 @@ TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TSchedule
   return SolveScope(fan, folder, row, settings, options);
 }
 
+// Reads what every catalogue that a row searches knows of its models, the
+// catalogues side by side on all cores: every row of the solve then answers
+// from them, where one row after another would wait for each in turn.
+void ReadSearchedCatalogues(const std::vector<TScheduleRow>& rows, const TCatalogueFolder& folder,
+                            const TProjectSettings& settings) {
+  std::vector<std::string> names;
+  for (const TScheduleRow& row : rows) {
+    if (RowDutyFault(row, settings) || (!row.Catalogue.empty() && !row.Model.empty())) continue;
+    for (std::string& name : ScopeNames(row, folder))
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  }
+  RunInOrder(
+      names.size(), [] { return 0; },
+      [&](int, std::size_t i) {
+        const auto file = folder.File(names[i]);
+        const auto catalogue = file ? folder.Snapshot(*file) : nullptr;
+        if (catalogue && !catalogue->Models().empty()) catalogue->ModelReach(0);
+      },
+      [](std::size_t) {});
+}
+
 }  // namespace
 
 TSelectionOptions RowSelectionOptions(const TScheduleRow& row, const TProjectSettings& settings) {
@@ -306,6 +337,7 @@ TRowResult SolveRow(const TScheduleRow& row, const std::string& commonFilesFolde
 std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const std::string& commonFilesFolder,
                                   const TProjectSettings& settings) {
   const TCatalogueFolder folder(commonFilesFolder);
+  ReadSearchedCatalogues(rows, folder, settings);
   std::vector<TRowResult> results(rows.size());
   RunInOrder(
       rows.size(), [] { return TFan(); },
