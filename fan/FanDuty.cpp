@@ -100,7 +100,7 @@ TDutyReach TFan::DutyReach() const {
     reach.Flows = std::pair(model.Qa[0] - widening, model.Qa[n - 1] + widening);
     if (auto curve = ReferenceCurve(n)) {
       reach.Pressures = curve->PressureRange(reach.Flows->first, reach.Flows->second);
-      reach.Curve = std::make_shared<const TReferenceCurve>(std::move(*curve));
+      reach.Curve = std::move(curve);
     }
   }
   return reach;
@@ -180,17 +180,8 @@ std::optional<TReferenceCurve> TFan::ReferenceCurve(std::size_t n) const {
   if (!ModelValid || n < 2 || n > model.Ps.size()) return std::nullopt;
   for (std::size_t j = 1; j < n; ++j)
     if (!(model.Qa[j - 1] < model.Qa[j])) return std::nullopt;
-  TReferenceCurve curve;
-  curve.Polynomial = FitStatus == 0;
-  if (curve.Polynomial) {
-    if (Coeffs.size() > 4) return std::nullopt;
-    curve.Coeffs = Coeffs;
-  } else {
-    const auto points = static_cast<std::ptrdiff_t>(n);
-    curve.Flows.assign(model.Qa.begin(), model.Qa.begin() + points);
-    curve.Pressures.assign(model.Ps.begin(), model.Ps.begin() + points);
-  }
-  return curve;
+  if (FitStatus == 0) return TReferenceCurve::Fitted(Coeffs);
+  return TReferenceCurve::Through(model.Qa, model.Ps, n);
 }
 
 double TFan::DutyDeviation() {

@@ -2,7 +2,6 @@
 // The data of a fan catalogue: its header, one loaded model, status codes.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,7 +78,7 @@ struct TDutyReach {
   double Fastest = 0;    // rpm, the highest
   std::optional<std::pair<double, double>> Flows;  // m³/s, the data's flows widened as the solve widens them
   std::optional<TPressureRange> Pressures;         // the reference curve's over those flows
-  std::shared_ptr<const TReferenceCurve> Curve;    // none: its flows do not increase, or its fit is not a cubic
+  std::optional<TReferenceCurve> Curve;            // none: its flows do not increase, or its fit is beyond a cubic
   bool MayAnswer(double flow, double pressure) const;
 
  private:

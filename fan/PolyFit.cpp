@@ -56,7 +56,7 @@ bool SolveGaussJordan(std::vector<std::vector<double>>& a, std::vector<double>& 
 
 }  // namespace
 
-double EvalPolynomial(const std::vector<double>& coeffs, double x) {
+double EvalPolynomial(std::span<const double> coeffs, double x) {
   double value = 0;
   for (std::size_t k = coeffs.size(); k-- > 0;) value = value * x + coeffs[k];
   return value;

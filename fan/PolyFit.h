@@ -1,5 +1,6 @@
 #pragma once
 // Least-squares polynomial fit of low degree.
+#include <span>
 #include <vector>
 
 namespace tarvex {
@@ -17,6 +18,6 @@ int FitPolynomial(const std::vector<double>& x, const std::vector<double>& y, in
                   std::vector<double>& coeffs, TFitStats& stats);
 
 // c[0] + c[1]·x + … by Horner's rule.
-double EvalPolynomial(const std::vector<double>& coeffs, double x);
+double EvalPolynomial(std::span<const double> coeffs, double x);
 
 }  // namespace tarvex

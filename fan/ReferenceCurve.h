@@ -2,7 +2,10 @@
 // A model's static pressure at its reference speed against the flow, as the
 // speed solve reads it: its fitted polynomial, or straight lines between its
 // points (and on from the end ones). A copy of the load's own numbers, so it
-// serves without the model being loaded.
+// serves without the model being loaded; a polynomial is held in place, so
+// that a table of curves is read without a jump to the heap.
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -15,11 +18,13 @@ struct TPressureRange {
   double Max = 0;
 };
 
-struct TReferenceCurve {
-  bool Polynomial = false;
-  std::vector<double> Coeffs;     // the polynomial's, lowest power first, at most four
-  std::vector<double> Flows;      // m³/s, the points' flows, increasing
-  std::vector<double> Pressures;  // Pa, the points' static pressures
+class TReferenceCurve {
+ public:
+  // The fitted polynomial, lowest power first; none beyond a cubic.
+  static std::optional<TReferenceCurve> Fitted(const std::vector<double>& coeffs);
+  // Straight between the first n points, whose flows increase.
+  static TReferenceCurve Through(const std::vector<double>& flows, const std::vector<double>& pressures,
+                                 std::size_t n);
 
   // The pressure at a flow, computed as the loaded fan computes it.
   double PressureAt(double flow) const;
@@ -27,6 +32,15 @@ struct TReferenceCurve {
   // at the points and where the polynomial's slope is zero. None when no
   // flow of them lies in low..high or a pressure is not finite.
   std::optional<TPressureRange> PressureRange(double low, double high) const;
+
+ private:
+  bool polynomial_ = false;
+  std::array<double, 4> coeffs_{};
+  std::size_t coeffCount_ = 0;
+  std::array<double, 2> turns_{};  // m³/s, where the polynomial's slope is zero
+  std::size_t turnCount_ = 0;
+  std::vector<double> flows_;      // m³/s, the points', increasing
+  std::vector<double> pressures_;  // Pa
 };
 
 }  // namespace tarvex

@@ -47,6 +47,6 @@ TEST(PolyFit, EqualValuesKeepThePreviousR2) {
 }
 
 TEST(PolyFit, Horner) {
-  EXPECT_DOUBLE_EQ(EvalPolynomial({1, 2, 3}, 2), 17);
+  EXPECT_DOUBLE_EQ(EvalPolynomial(std::vector<double>{1, 2, 3}, 2), 17);
   EXPECT_DOUBLE_EQ(EvalPolynomial({}, 2), 0);
 }
