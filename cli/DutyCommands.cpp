@@ -205,6 +205,7 @@ int RunFind(const TCliArgs& args, TCliStreams& io) {
   const TSelectionOptions options = SelectionOptionsOf(args);
   const auto system = DutySystemOf(args, pressure);
   TFan fan;
+  fan.ShareCatalogue = false;  // the process reads it once
   if (!OpenCatalogue(fan, args.Positional[0], io.Err)) return ceFault;
   // The model is found for one fan's share of the duty.
   const TFanShare share = FanShare(system ? system->Set.Arrangement : TArrangement::Parallel,

@@ -87,10 +87,11 @@ std::shared_ptr<const TCatalogue> TCatalogue::Open(const std::string& path) {
 }
 
 std::shared_ptr<const TCatalogue> TCatalogue::Read(const std::string& path) {
-  return std::make_shared<const TCatalogue>(TProfileFile::Read(path));
+  return std::make_shared<const TCatalogue>(TProfileFile::Read(path), false);
 }
 
-TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file) : file_(std::move(file)) {
+TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file, bool keepModels)
+    : file_(std::move(file)), keepModels_(keepModels) {
   const TProfileFile& f = *file_;
   header_.Maker = f.ReadString(kHeaderSection, "Maker", "");
   header_.Range = f.ReadString(kHeaderSection, "Range", "");
@@ -124,9 +125,33 @@ std::optional<std::size_t> TCatalogue::SectionOf(std::string_view name) const { 
 
 const TModelLoad* TCatalogue::ModelLoad(std::size_t section) const {
   // Read first, as KeptLoad does: once set, the flag is only read.
+  if (!keepModels_) return nullptr;
   std::atomic<bool>& loaded = slots_[section].Loaded;
   if (!loaded.load(std::memory_order_relaxed) && !loaded.exchange(true)) return nullptr;
   return KeptLoad(section);
+}
+
+std::unique_ptr<const TModelLoad> TCatalogue::LoadOf(std::size_t section) const {
+  // The load of a fan that has loaded nothing before, read at the header's
+  // density; a fit that leaves R2 alone leaves it not a number.
+  TFan fan;
+  fan.Header.Density = header_.Density;
+  fan.FitStats.R2 = std::numeric_limits<double>::quiet_NaN();
+  fan.Status = fsReady;
+  try {
+    if (!fan.ReadModel(*file_, std::string(file_->Sections()[section].Name))) return nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  auto load = std::make_unique<TModelLoad>();
+  load->Reach = fan.DutyReach();
+  load->Model = std::move(fan.ModelData);
+  load->Coeffs = std::move(fan.Coeffs);
+  load->FitStatus = fan.FitStatus;
+  if (!std::isnan(fan.FitStats.R2)) load->R2 = fan.FitStats.R2;
+  load->Status = fan.Status;
+  load->Valid = fan.ModelValid;
+  return load;
 }
 
 const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
@@ -134,36 +159,20 @@ const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
   // Read first: the flag is set once, and a store on every call would have
   // the threads that search one catalogue take its line from each other.
   if (!slot.Loaded.load(std::memory_order_relaxed)) slot.Loaded = true;
-  std::call_once(slot.Once, [&] {
-    // The load of a fan that has loaded nothing before, read at the header's
-    // density; a fit that leaves R2 alone leaves it not a number.
-    TFan fan;
-    fan.Header.Density = header_.Density;
-    fan.FitStats.R2 = std::numeric_limits<double>::quiet_NaN();
-    fan.Status = fsReady;
-    try {
-      if (!fan.ReadModel(*file_, std::string(file_->Sections()[section].Name))) return;
-    } catch (const std::exception&) {
-      return;
-    }
-    auto load = std::make_unique<TModelLoad>();
-    load->Reach = fan.DutyReach();
-    load->Model = std::move(fan.ModelData);
-    load->Coeffs = std::move(fan.Coeffs);
-    load->FitStatus = fan.FitStatus;
-    if (!std::isnan(fan.FitStats.R2)) load->R2 = fan.FitStats.R2;
-    load->Status = fan.Status;
-    load->Valid = fan.ModelValid;
-    slot.Load = std::move(load);
-  });
+  std::call_once(slot.Once, [&] { slot.Load = LoadOf(section); });
   return slot.Load.get();
 }
 
 const TDutyReach& TCatalogue::ModelReach(std::size_t index) const {
   std::call_once(reachesOnce_, [this] {
     reaches_.resize(models_.size());
-    for (std::size_t i = 0; i < models_.size(); ++i)
-      if (const TModelLoad* load = KeptLoad(modelSections_[i])) reaches_[i] = load->Reach;
+    for (std::size_t i = 0; i < models_.size(); ++i) {
+      if (keepModels_) {
+        if (const TModelLoad* load = KeptLoad(modelSections_[i])) reaches_[i] = load->Reach;
+      } else if (const auto load = LoadOf(modelSections_[i])) {
+        reaches_[i] = load->Reach;
+      }
+    }
   });
   return reaches_[index];
 }

@@ -36,10 +36,13 @@ class TCatalogue {
   // size, modification and change time. A missing file reads as a catalogue
   // without sections. Raises EProfileReadError when the file cannot be read.
   static std::shared_ptr<const TCatalogue> Open(const std::string& path);
-  // The catalogue at path read afresh, kept nowhere.
+  // The catalogue at path read afresh, kept nowhere, and keeping no models:
+  // for a run that reads each model about once.
   static std::shared_ptr<const TCatalogue> Read(const std::string& path);
 
-  explicit TCatalogue(std::shared_ptr<const TProfileFile> file);
+  // keepModels off: ModelLoad keeps nothing, and ModelReach reads each model
+  // for its reach alone.
+  explicit TCatalogue(std::shared_ptr<const TProfileFile> file, bool keepModels = true);
 
   const TProfileFile& File() const { return *file_; }
   // The header as read; Kind is that of the header only when KindNamed.
@@ -59,17 +62,22 @@ class TCatalogue {
   // process that ends after it) costs no copy. nullptr at the first call, and
   // always when its load stops at a fault (missing section, bad area, too few
   // points, no pressure, a number that cannot be read), so that such a load
-  // reads the model from the file, with its message or error.
+  // reads the model from the file, with its message or error. Always nullptr
+  // in a catalogue that keeps no models.
   const TModelLoad* ModelLoad(std::size_t section) const;
-  // The model of a section as ModelLoad keeps it, kept from this call on;
-  // nullptr when its load stops at a fault.
-  const TModelLoad* KeptLoad(std::size_t section) const;
   // What the speeds of Models()[index] can reach (TModelLoad::Reach), every
-  // model loaded and kept at the first call; unknown where the load stops at
+  // model loaded (and kept, when the catalogue keeps models) at the first call; unknown where the load stops at
   // a fault. Kept side by side, so that a search reads them in one sweep.
   const TDutyReach& ModelReach(std::size_t index) const;
 
  private:
+  // The model of a section as ModelLoad keeps it, kept from this call on;
+  // nullptr when its load stops at a fault.
+  const TModelLoad* KeptLoad(std::size_t section) const;
+  // The load of a section's model, read afresh; nullptr when it stops at a
+  // fault.
+  std::unique_ptr<const TModelLoad> LoadOf(std::size_t section) const;
+
   struct TSlot {
     std::atomic<bool> Loaded{false};
     std::once_flag Once;
@@ -77,6 +85,7 @@ class TCatalogue {
   };
 
   std::shared_ptr<const TProfileFile> file_;
+  bool keepModels_ = true;
   TFanHeader header_;
   bool kindNamed_ = false;
   std::vector<std::string> models_;

@@ -89,16 +89,21 @@ FileContent ReadSmallFile(const std::string& path, std::size_t maxSize) {
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return Failed(FileReadStatus::frUnreadable);
   if (static_cast<std::size_t>(info.st_size) > maxSize) return Failed(FileReadStatus::frTooLarge);
   FileContent content{FileReadStatus::frOk, {}, IdentityOf(info)};
-  content.bytes.reserve(static_cast<std::size_t>(info.st_size));
-  std::vector<char> buffer(64 * 1024);
+  // Read straight into the text, one more byte than the size asked each
+  // time, so that the end is seen even when the file has grown meanwhile.
+  std::string& bytes = content.bytes;
+  std::size_t size = 0;
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   for (;;) {
-    const ssize_t n = ::read(fd.Get(), buffer.data(), buffer.size());
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd.Get(), bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Failed(FileReadStatus::frUnreadable);
     if (n == 0) break;
-    content.bytes.append(buffer.data(), static_cast<std::size_t>(n));
-    if (content.bytes.size() > maxSize) return Failed(FileReadStatus::frTooLarge);
+    size += static_cast<std::size_t>(n);
+    if (size > maxSize) return Failed(FileReadStatus::frTooLarge);
   }
+  bytes.resize(size);
   return content;
 }
 

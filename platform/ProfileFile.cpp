@@ -48,10 +48,10 @@ struct TParsedFile {
 };
 
 TParsedFile ReadParsed(const std::string& path) {
-  const FileContent content = ReadSmallFile(path, std::numeric_limits<std::size_t>::max());
+  FileContent content = ReadSmallFile(path, std::numeric_limits<std::size_t>::max());
   if (content.status == FileReadStatus::frMissing) return {std::make_shared<TProfileFile>(), std::nullopt};
   if (content.status != FileReadStatus::frOk) throw EProfileReadError("Cannot read file " + path);
-  return {std::make_shared<const TProfileFile>(TProfileFile::Parse(content.bytes)), content.identity};
+  return {std::make_shared<const TProfileFile>(TProfileFile::ParseOwned(std::move(content.bytes))), content.identity};
 }
 
 }  // namespace
@@ -65,9 +65,11 @@ std::size_t TProfileFile::TCaseHash::operator()(std::string_view text) const {
 
 bool TProfileFile::TCaseEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
 
-TProfileFile TProfileFile::Parse(std::string_view bytes) {
+TProfileFile TProfileFile::Parse(std::string_view bytes) { return ParseOwned(std::string(bytes)); }
+
+TProfileFile TProfileFile::ParseOwned(std::string bytes) {
   TProfileFile file;
-  TDecodedText decoded = DecodeText(bytes);
+  TDecodedText decoded = DecodeTextInPlace(std::move(bytes));
   file.Encoding_ = decoded.Encoding;
   file.Text_ = std::make_shared<const std::string>(std::move(decoded.Text));
   TProfileSection* current = nullptr;

@@ -46,6 +46,8 @@ class TProfileFile {
  public:
   // Parses the text of a file (any encoding that DecodeTextFile knows).
   static TProfileFile Parse(std::string_view bytes);
+  // The same, taking the bytes: text that stays as it is keeps their storage.
+  static TProfileFile ParseOwned(std::string bytes);
   // The parsed content of the file at path; a missing file reads as empty.
   // Raises EProfileReadError when the file exists but cannot be read.
   static std::shared_ptr<const TProfileFile> Open(const std::string& path);

@@ -66,25 +66,53 @@ bool HoldsNonTextBytes(std::string_view bytes) {
 
 }  // namespace
 
-TDecodedText DecodeText(std::string_view bytes) {
-  TTextEncoding utf16 = TTextEncoding::teUtf8;
-  if (bytes.starts_with("\xFF\xFE")) {
-    utf16 = TTextEncoding::teUtf16Le;
-    bytes.remove_prefix(2);
-  } else if (bytes.starts_with("\xFE\xFF")) {
-    utf16 = TTextEncoding::teUtf16Be;
-    bytes.remove_prefix(2);
-  } else if (!bytes.starts_with("\xEF\xBB\xBF")) {
-    utf16 = GuessUtf16Order(bytes);
+namespace {
+
+// How the bytes are read: their encoding, the length of a byte-order mark to
+// drop, and whether the rest stays as it is (valid UTF-8).
+struct TReading {
+  TTextEncoding Encoding = TTextEncoding::teUtf8;
+  std::size_t Mark = 0;
+  bool AsItIs = false;
+};
+
+TReading ReadingOf(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return {TTextEncoding::teUtf16Le, 2, false};
+  if (bytes.starts_with("\xFE\xFF")) return {TTextEncoding::teUtf16Be, 2, false};
+  TReading reading;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    reading.Mark = 3;
+  } else if (const TTextEncoding utf16 = GuessUtf16Order(bytes); utf16 != TTextEncoding::teUtf8) {
+    return {utf16, 0, false};
   }
-  if (utf16 == TTextEncoding::teUtf16Le) return {Utf16LeToUtf8(bytes), utf16};
-  if (utf16 == TTextEncoding::teUtf16Be) return {Utf16LeToUtf8(SwapBytePairs(bytes)), utf16};
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  const bool utf8 = IsValidUtf8(bytes);
-  const TTextEncoding encoding = HoldsNonTextBytes(bytes) ? TTextEncoding::teNotText
-                                 : utf8                   ? TTextEncoding::teUtf8
-                                                          : TTextEncoding::teWindows1252;
-  return {utf8 ? std::string(bytes) : Windows1252ToUtf8(bytes), encoding};
+  const std::string_view text = bytes.substr(reading.Mark);
+  reading.AsItIs = IsValidUtf8(text);
+  reading.Encoding = HoldsNonTextBytes(text) ? TTextEncoding::teNotText
+                     : reading.AsItIs        ? TTextEncoding::teUtf8
+                                             : TTextEncoding::teWindows1252;
+  return reading;
+}
+
+// The text of bytes that do not stay as they are.
+std::string Converted(std::string_view bytes, const TReading& reading) {
+  bytes.remove_prefix(reading.Mark);
+  if (reading.Encoding == TTextEncoding::teUtf16Le) return Utf16LeToUtf8(bytes);
+  if (reading.Encoding == TTextEncoding::teUtf16Be) return Utf16LeToUtf8(SwapBytePairs(bytes));
+  return Windows1252ToUtf8(bytes);
+}
+
+}  // namespace
+
+TDecodedText DecodeText(std::string_view bytes) {
+  const TReading reading = ReadingOf(bytes);
+  return {reading.AsItIs ? std::string(bytes.substr(reading.Mark)) : Converted(bytes, reading), reading.Encoding};
+}
+
+TDecodedText DecodeTextInPlace(std::string bytes) {
+  const TReading reading = ReadingOf(bytes);
+  if (!reading.AsItIs) return {Converted(bytes, reading), reading.Encoding};
+  bytes.erase(0, reading.Mark);
+  return {std::move(bytes), reading.Encoding};
 }
 
 std::string DecodeTextFile(std::string_view bytes) { return DecodeText(bytes).Text; }

@@ -22,6 +22,8 @@ struct TDecodedText {
 };
 
 TDecodedText DecodeText(std::string_view bytes);
+// The same, keeping the bytes' own storage where they stay as they are.
+TDecodedText DecodeTextInPlace(std::string bytes);
 // The text of DecodeText.
 std::string DecodeTextFile(std::string_view bytes);
 
