@@ -163,7 +163,7 @@ const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
   return slot.Load.get();
 }
 
-const TDutyReach& TCatalogue::ModelReach(std::size_t index) const {
+const std::vector<TDutyReach>& TCatalogue::ModelReaches() const {
   std::call_once(reachesOnce_, [this] {
     reaches_.resize(models_.size());
     for (std::size_t i = 0; i < models_.size(); ++i) {
@@ -174,7 +174,7 @@ const TDutyReach& TCatalogue::ModelReach(std::size_t index) const {
       }
     }
   });
-  return reaches_[index];
+  return reaches_;
 }
 
 }  // namespace tarvex

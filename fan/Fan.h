@@ -98,6 +98,8 @@ class TFan {
   // duty onto the model's curve within its flows widened as the solve widens
   // them. True whenever unsure. Reads the model kept, not the fan's own.
   bool MayAnswerDuty(std::size_t index, double flow, double pressure) const;
+  // The indices of the Models on which MayAnswerDuty is true, in order.
+  std::vector<std::size_t> ModelsMayAnswerDuty(double flow, double pressure) const;
   // What the loaded model's speeds can reach, with its load's status.
   TDutyReach DutyReach() const;
   // The loaded model's reference static pressure over its first n points, as
@@ -158,6 +160,11 @@ class TFan {
   void LoadModel(const TCatalogue& catalogue, std::optional<std::size_t> section, const std::string& name);
   // Loads Models[index] of the catalogue that ReadHeader read last.
   void SelectModelAt(std::size_t index);
+  // Loads are served from the models that the catalogue kept to keeps, at
+  // its density; MayAnswerDuty then reads what they can reach.
+  bool ServesKeptModels() const;
+  bool MayAnswerKept(const std::vector<TDutyReach>& reaches, std::size_t index, double flow,
+                     double pressure) const;
   // PointCount, limited to what the array holds (a failed load may leave them apart).
   std::size_t PointsHeld(const std::vector<double>& values) const;
   // Sets RefFlow and where it lies on the flows Qa.

@@ -107,11 +107,28 @@ void TFan::LoadCatalogue(const std::string& path, std::shared_ptr<const TCatalog
 }
 
 bool TFan::MayAnswerDuty(std::size_t index, double flow, double pressure) const {
+  return !ServesKeptModels() || MayAnswerKept(catalogue_->ModelReaches(), index, flow, pressure);
+}
+
+std::vector<std::size_t> TFan::ModelsMayAnswerDuty(double flow, double pressure) const {
+  std::vector<std::size_t> indices;
+  indices.reserve(Models.size());
+  const bool kept = ServesKeptModels();
+  const std::vector<TDutyReach>* reaches = kept ? &catalogue_->ModelReaches() : nullptr;
+  for (std::size_t i = 0; i < Models.size(); ++i)
+    if (!kept || MayAnswerKept(*reaches, i, flow, pressure)) indices.push_back(i);
+  return indices;
+}
+
+bool TFan::ServesKeptModels() const {
+  return KeepingCatalogue() && CacheModels && Header.Density == catalogue_->Header().Density;
+}
+
+bool TFan::MayAnswerKept(const std::vector<TDutyReach>& reaches, std::size_t index, double flow,
+                         double pressure) const {
   // The loads that LoadModel serves from the kept model, and only those.
-  if (!KeepingCatalogue() || !CacheModels || Header.Density != catalogue_->Header().Density ||
-      index >= catalogue_->Models().size() || catalogue_->Models()[index] != Models[index])
-    return true;
-  return catalogue_->ModelReach(index).MayAnswer(flow, pressure);
+  if (index >= catalogue_->Models().size() || catalogue_->Models()[index] != Models[index]) return true;
+  return reaches[index].MayAnswer(flow, pressure);
 }
 
 bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && catalogueFile_ == FileName; }

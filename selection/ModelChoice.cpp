@@ -54,16 +54,15 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
   return answer;
 }
 
-// The answers of the models that ask(index) says to answer, in the search's
-// order: those it accepts, within their speed limits first, each part by
-// deviation, the first in file order among equals; then the others in file
-// order.
-template <class Ask>
+// The answers of the models at the indices given (in file order), in the
+// search's order: those it accepts, within their speed limits first, each
+// part by deviation, the first in file order among equals; then the others in
+// file order.
 std::vector<TModelAnswer> RankedAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options,
-                                        TFiguresAsked asked, Ask ask) {
+                                        TFiguresAsked asked, const std::vector<std::size_t>& indices) {
   std::vector<TModelAnswer> answers;
-  for (std::size_t i = 0; i < fan.Models.size(); ++i) {
-    if (!ask(i)) continue;
+  answers.reserve(indices.size());
+  for (const std::size_t i : indices) {
     const std::string& model = fan.Models[i];
     try {
       fan.SelectListedModel(i);
@@ -100,14 +99,16 @@ TModelAnswer FindAnswer(TFan& fan, double flow, double pressure, const TSelectio
 }
 
 std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options) {
-  return RankedAnswers(fan, flow, pressure, options, {}, [](std::size_t) { return true; });
+  std::vector<std::size_t> every(fan.Models.size());
+  std::iota(every.begin(), every.end(), std::size_t{0});
+  return RankedAnswers(fan, flow, pressure, options, {}, every);
 }
 
 std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure, const TSelectionOptions& options,
                                            TAnswerFigures figures) {
   const double solved = ToCatalogueAir(pressure, DutyAir(fan, options.SiteDensity));  // as the search solves it
   return RankedAnswers(fan, flow, pressure, options, {TFiguresOf::Ready, figures},
-                       [&fan, flow, solved](std::size_t i) { return fan.MayAnswerDuty(i, flow, solved); });
+                       fan.ModelsMayAnswerDuty(flow, solved));
 }
 
 bool AnswerReady(const TModelAnswer& answer) {
