@@ -46,7 +46,7 @@ double TFan::SolveSpeed(double& flow, double& pressure, double& rootSpeed) {
     return model.RefSpeed;
   }
 
-  TRoot root([this](double speed) { return DutyResidual(speed); });
+  TRootOf root([this](double speed) { return DutyResidual(speed); });
   root.SetLimits(100, 1e-6);
   double speed = root.SolveFalsePosition(model.RefSpeed * flow / model.NominalFlow,
                                          0.1 * (static_cast<double>(model.MaxSpeed) - model.MinSpeed));
