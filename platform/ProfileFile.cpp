@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -72,18 +73,29 @@ TProfileFile TProfileFile::ParseOwned(std::string bytes) {
   TDecodedText decoded = DecodeTextInPlace(std::move(bytes));
   file.Encoding_ = decoded.Encoding;
   file.Text_ = std::make_shared<const std::string>(std::move(decoded.Text));
-  TProfileSection* current = nullptr;
-  ForEachLine(*file.Text_, [&](std::string_view line) {
+  // Every entry goes to one list, sized for a line each, and each section
+  // learns its part of it at the end.
+  const std::string& text = *file.Text_;
+  const auto lineEnds = std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
+  file.Entries_.reserve(static_cast<std::size_t>(lineEnds) + 1);
+  std::vector<std::size_t> firstEntries;  // of each section
+  ForEachLine(text, [&](std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
     if (trimmed.starts_with('[')) {
       const std::string_view name = trimmed.substr(1, trimmed.find(']') - 1);
-      current = &file.Sections_.emplace_back(TProfileSection{TrimBlanks(name), {}});
+      file.Sections_.push_back(TProfileSection{TrimBlanks(name), {}});
+      firstEntries.push_back(file.Entries_.size());
       return;
     }
     const auto equals = trimmed.find('=');
-    if (current == nullptr || equals == std::string_view::npos) return;
-    current->Entries.push_back({TrimBlanks(trimmed.substr(0, equals)), Unquote(TrimBlanks(trimmed.substr(equals + 1)))});
+    if (file.Sections_.empty() || equals == std::string_view::npos) return;
+    file.Entries_.push_back({TrimBlanks(trimmed.substr(0, equals)), Unquote(TrimBlanks(trimmed.substr(equals + 1)))});
   });
+  const std::span<const TProfileEntry> entries(file.Entries_);
+  for (std::size_t i = 0; i < file.Sections_.size(); ++i) {
+    const std::size_t end = i + 1 < firstEntries.size() ? firstEntries[i + 1] : entries.size();
+    file.Sections_[i].Entries = entries.subspan(firstEntries[i], end - firstEntries[i]);
+  }
   file.FirstSection_.reserve(file.Sections_.size());
   for (std::size_t i = 0; i < file.Sections_.size(); ++i) file.FirstSection_.try_emplace(file.Sections_[i].Name, i);
   return file;

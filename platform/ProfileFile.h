@@ -16,6 +16,7 @@
 // values are views into the file's one text, which the parsed file keeps.
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,11 +40,18 @@ struct TProfileEntry {
 
 struct TProfileSection {
   std::string_view Name;
-  std::vector<TProfileEntry> Entries;
+  std::span<const TProfileEntry> Entries;  // in the file's one list of entries
 };
 
 class TProfileFile {
  public:
+  TProfileFile() = default;
+  // Moved only: its sections view its own list of entries.
+  TProfileFile(TProfileFile&&) = default;
+  TProfileFile& operator=(TProfileFile&&) = default;
+  TProfileFile(const TProfileFile&) = delete;
+  TProfileFile& operator=(const TProfileFile&) = delete;
+
   // Parses the text of a file (any encoding that DecodeTextFile knows).
   static TProfileFile Parse(std::string_view bytes);
   // The same, taking the bytes: text that stays as it is keeps their storage.
@@ -81,6 +89,7 @@ class TProfileFile {
 
   const TProfileSection* FindSection(std::string_view section) const;
   std::shared_ptr<const std::string> Text_;  // the decoded text the views point into
+  std::vector<TProfileEntry> Entries_;      // every section's, in file order
   std::vector<TProfileSection> Sections_;
   // Section name to the index of its first section.
   std::unordered_map<std::string_view, std::size_t, TCaseHash, TCaseEqual> FirstSection_;
