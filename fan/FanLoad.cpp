@@ -14,19 +14,19 @@ namespace tarvex {
 
 namespace {
 
-double ReadFloat(const TProfileFile& file, std::string_view section, std::string_view key, double fallback) {
-  const auto text = file.Read(section, key);
+double ReadFloat(const TProfileSection& section, std::string_view key, double fallback) {
+  const auto text = section.Value(key);
   return text ? TryStrToFloat(*text).value_or(fallback) : fallback;
 }
 
-int ReadInteger(const TProfileFile& file, std::string_view section, std::string_view key, int fallback) {
-  const auto text = file.Read(section, key);
+int ReadInteger(const TProfileSection& section, std::string_view key, int fallback) {
+  const auto text = section.Value(key);
   return text ? TryStrToInt(*text).value_or(fallback) : fallback;
 }
 
 // The seven items of a Model list, or false when it is short or an item does
 // not convert.
-bool ApplyModelList(const std::string& text, TFanModel& model) {
+bool ApplyModelList(std::string_view text, TFanModel& model) {
   std::vector<std::string> items;
   SplitStrings(text, ',', items);
   if (items.size() < 7) return false;
@@ -59,10 +59,10 @@ void ApplyBuiltInModelValues(TFanModel& model) {
 // short list repeats its last value, a long list is cut. Only the items used
 // are converted. An absent or empty key gives zeros, never the values of the
 // model loaded before.
-void FillPointValues(const TProfileFile& file, const std::string& section, const char* key, std::size_t n,
+void FillPointValues(const TProfileSection& section, const char* key, std::size_t n,
                      std::vector<double>& values) {
   std::vector<std::string> items;
-  SplitStrings(file.ReadString(section, key, ""), ',', items);
+  SplitStrings(section.Value(key).value_or(""), ',', items);
   values.assign(n, 0.0);
   for (std::size_t j = 0; j < n && !items.empty(); ++j) values[j] = StrToFloat(items[std::min(j, items.size() - 1)]);
 }
@@ -191,22 +191,25 @@ void TFan::LoadModel(const TCatalogue& catalogue, std::optional<std::size_t> sec
 }
 
 bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
-  if (!file.SectionExists(name)) {
+  // Every key is read from the one section that a read of the name finds.
+  const TProfileSection* found = file.FindSection(name);
+  if (found == nullptr || found->Entries.empty()) {
     Status = fsModelNotFound;
     return false;
   }
+  const TProfileSection& section = *found;
   TFanModel& model = ModelData;
   model.ModelName = name;
-  model.Diameter = ReadFloat(file, name, "Diameter", 500) * 0.001;
+  model.Diameter = ReadFloat(section, "Diameter", 500) * 0.001;
   model.OutletA = model.OutletB = model.Diameter;
-  model.RefSpeed = model.MinSpeed = model.MaxSpeed = ReadInteger(file, name, "RefSpeed", 1360);
-  model.NominalFlow = ReadFloat(file, name, "QaNom", -99);
-  const auto drive = file.Read(name, "Drive");
+  model.RefSpeed = model.MinSpeed = model.MaxSpeed = ReadInteger(section, "RefSpeed", 1360);
+  model.NominalFlow = ReadFloat(section, "QaNom", -99);
+  const auto drive = section.Value("Drive");
   model.Drive = drive ? ParseDrive(*drive) : std::nullopt;
-  const auto spectrum = file.Read(name, "Spectrum");
+  const auto spectrum = section.Value("Spectrum");
   model.Spectrum = spectrum ? ParseSpectrum(*spectrum) : std::nullopt;
 
-  const std::string modelList = file.ReadString(name, "Model", "");
+  const std::string_view modelList = section.Value("Model").value_or("");
   if (!modelList.empty() && !ApplyModelList(modelList, model)) {
     Status = fsDataError;
     ApplyBuiltInModelValues(model);
@@ -221,7 +224,7 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
 
   // A Speed key without items lists no speeds: there is nothing to raise a
   // solved speed to.
-  const auto speeds = file.Read(name, "Speed");
+  const auto speeds = section.Value("Speed");
   model.HasSpeeds = false;
   model.Speeds.clear();
   if (speeds) {
@@ -230,7 +233,7 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   }
 
   std::vector<std::string> flows;
-  SplitStrings(file.ReadString(name, "Qa", ""), ',', flows);
+  SplitStrings(section.Value("Qa").value_or(""), ',', flows);
   const std::size_t n = flows.size();
   if (n < 2) {
     Status = fsVolumeRangeError;
@@ -251,11 +254,12 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   // Static pressure: from total pressure less the outlet dynamic pressure, or
   // as given. A list shorter than the flows leaves points without a pressure
   // and is refused like a missing one.
-  const bool hasTotal = file.KeyExists(name, "Pt");
+  const auto totals = section.Value("Pt");
+  const bool hasTotal = totals.has_value();
   std::vector<double> pressures;
   const char* pressureKey = hasTotal ? "Pt" : "Ps";
-  if (hasTotal || file.KeyExists(name, "Ps"))
-    ReadListKey(name, pressureKey, [&] { SplitDoubles(*file.Read(name, pressureKey), ',', pressures); });
+  if (const auto given = hasTotal ? totals : section.Value("Ps"))
+    ReadListKey(name, pressureKey, [&] { SplitDoubles(*given, ',', pressures); });
   if (pressures.size() < n) {
     Status = fsDataError;
     ShowMessage("Pressure not specified...");
@@ -272,8 +276,8 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
     pointsFinite = pointsFinite && std::isfinite(total) && std::isfinite(model.Qa[j] * total);
   }
 
-  ReadListKey(name, "Pw", [&] { FillPointValues(file, name, "Pw", n, model.Pw); });
-  ReadListKey(name, "Lw", [&] { FillPointValues(file, name, "Lw", n, model.Lw); });
+  ReadListKey(name, "Pw", [&] { FillPointValues(section, "Pw", n, model.Pw); });
+  ReadListKey(name, "Lw", [&] { FillPointValues(section, "Lw", n, model.Lw); });
   FitCurve();
   // Data at the edge of the range of numbers (a dynamic pressure or air power
   // that overflows, a fit of such data) would carry NaN or infinity into every

@@ -153,12 +153,17 @@ bool TProfileFile::KeyExists(std::string_view section, std::string_view key) con
   return Read(section, key).has_value();
 }
 
+std::optional<std::string_view> TProfileSection::Value(std::string_view key) const {
+  for (const auto& entry : Entries)
+    if (SameText(entry.Key, key)) return entry.Value;
+  return std::nullopt;
+}
+
 std::optional<std::string> TProfileFile::Read(std::string_view section, std::string_view key) const {
   const TProfileSection* found = FindSection(section);
   if (found == nullptr) return std::nullopt;
-  for (const auto& entry : found->Entries)
-    if (SameText(entry.Key, key)) return std::string(entry.Value);
-  return std::nullopt;
+  const auto value = found->Value(key);
+  return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 std::string TProfileFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {

@@ -41,6 +41,9 @@ struct TProfileEntry {
 struct TProfileSection {
   std::string_view Name;
   std::span<const TProfileEntry> Entries;  // in the file's one list of entries
+
+  // The value of the first entry of that key, as a view into the file's text.
+  std::optional<std::string_view> Value(std::string_view key) const;
 };
 
 class TProfileFile {
@@ -72,6 +75,9 @@ class TProfileFile {
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
   // The index in Sections() of the first section of that name, or none.
   std::optional<std::size_t> SectionIndex(std::string_view section) const;
+  // The first section of that name, the one that reads find; nullptr when
+  // there is none. For many reads of one section.
+  const TProfileSection* FindSection(std::string_view section) const;
   // Every section with every entry as written, in file order: what a catalogue
   // check needs to find sections and keys that a read never reaches.
   const std::vector<TProfileSection>& Sections() const { return Sections_; }
@@ -87,7 +93,6 @@ class TProfileFile {
     bool operator()(std::string_view a, std::string_view b) const;
   };
 
-  const TProfileSection* FindSection(std::string_view section) const;
   std::shared_ptr<const std::string> Text_;  // the decoded text the views point into
   std::vector<TProfileEntry> Entries_;      // every section's, in file order
   std::vector<TProfileSection> Sections_;
