@@ -21,10 +21,23 @@ void ForEachItem(std::string_view text, char separator, Inner inner, Last last) 
 
 }  // namespace
 
-void SplitStrings(std::string_view text, char separator, std::vector<std::string>& items) {
+namespace {
+
+template <class Item>
+void SplitItems(std::string_view text, char separator, std::vector<Item>& items) {
   items.clear();
   auto add = [&](std::string_view item) { items.emplace_back(item); };
   ForEachItem(text, separator, add, add);
+}
+
+}  // namespace
+
+void SplitStrings(std::string_view text, char separator, std::vector<std::string>& items) {
+  SplitItems(text, separator, items);
+}
+
+void SplitViews(std::string_view text, char separator, std::vector<std::string_view>& items) {
+  SplitItems(text, separator, items);
 }
 
 void SplitDoubles(std::string_view text, char separator, std::vector<double>& items) {

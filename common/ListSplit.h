@@ -14,6 +14,8 @@
 namespace tarvex {
 
 void SplitStrings(std::string_view text, char separator, std::vector<std::string>& items);
+// The same items as views into text.
+void SplitViews(std::string_view text, char separator, std::vector<std::string_view>& items);
 void SplitDoubles(std::string_view text, char separator, std::vector<double>& items);
 void SplitIntegers(std::string_view text, char separator, std::vector<int>& items);
 

@@ -27,8 +27,8 @@ int ReadInteger(const TProfileSection& section, std::string_view key, int fallba
 // The seven items of a Model list, or false when it is short or an item does
 // not convert.
 bool ApplyModelList(std::string_view text, TFanModel& model) {
-  std::vector<std::string> items;
-  SplitStrings(text, ',', items);
+  std::vector<std::string_view> items;
+  SplitViews(text, ',', items);
   if (items.size() < 7) return false;
   const auto diameter = TryStrToInt(items[0]), ref = TryStrToInt(items[1]), low = TryStrToInt(items[2]),
              high = TryStrToInt(items[3]);
@@ -61,8 +61,8 @@ void ApplyBuiltInModelValues(TFanModel& model) {
 // model loaded before.
 void FillPointValues(const TProfileSection& section, const char* key, std::size_t n,
                      std::vector<double>& values) {
-  std::vector<std::string> items;
-  SplitStrings(section.Value(key).value_or(""), ',', items);
+  std::vector<std::string_view> items;
+  SplitViews(section.Value(key).value_or(""), ',', items);
   values.assign(n, 0.0);
   for (std::size_t j = 0; j < n && !items.empty(); ++j) values[j] = StrToFloat(items[std::min(j, items.size() - 1)]);
 }
@@ -232,8 +232,8 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
     model.HasSpeeds = !model.Speeds.empty();
   }
 
-  std::vector<std::string> flows;
-  SplitStrings(section.Value("Qa").value_or(""), ',', flows);
+  std::vector<std::string_view> flows;
+  SplitViews(section.Value("Qa").value_or(""), ',', flows);
   const std::size_t n = flows.size();
   if (n < 2) {
     Status = fsVolumeRangeError;
