@@ -207,8 +207,7 @@ void TFan::SearchModels() {
   bool bestBeyondLimits = true;
   std::size_t chosen = 0;
   bool found = false;
-  for (std::size_t i = 0; i < Models.size(); ++i) {
-    if (!MayAnswerDuty(i, Flow, PStatic)) continue;
+  for (const std::size_t i : ModelsMayAnswerDuty(Flow, PStatic)) {
     SelectModelAt(i);
     // Leftover data of another model must not win under this name, and a
     // model whose load ends in a fault (a rejected Model list) is no answer.
