@@ -124,8 +124,8 @@ TCatalogue::TCatalogue(std::shared_ptr<const TProfileFile> file, bool keepModels
 std::optional<std::size_t> TCatalogue::SectionOf(std::string_view name) const { return file_->SectionIndex(name); }
 
 const TModelLoad* TCatalogue::ModelLoad(std::size_t section) const {
-  // Read first, as KeptLoad does: once set, the flag is only read.
   if (!keepModels_) return nullptr;
+  // Read first, as KeptLoad does: once set, the flag is only read.
   std::atomic<bool>& loaded = slots_[section].Loaded;
   if (!loaded.load(std::memory_order_relaxed) && !loaded.exchange(true)) return nullptr;
   return KeptLoad(section);

@@ -66,8 +66,9 @@ class TCatalogue {
   // in a catalogue that keeps no models.
   const TModelLoad* ModelLoad(std::size_t section) const;
   // What the speeds of Models()[index] can reach (TModelLoad::Reach), every
-  // model loaded (and kept, when the catalogue keeps models) at the first call; unknown where the load stops at
-  // a fault. Kept side by side, so that a search reads them in one sweep.
+  // model loaded (and kept, when the catalogue keeps models) at the first
+  // call; unknown where the load stops at a fault. Kept side by side, so that
+  // a search reads them in one sweep.
   const TDutyReach& ModelReach(std::size_t index) const { return ModelReaches()[index]; }
   // The same for every model, in the order of Models().
   const std::vector<TDutyReach>& ModelReaches() const;

@@ -112,67 +112,72 @@ bool TDutyReach::MayAnswer(double flow, double pressure) const {
   return FlowReachable(flow) && PressureReachable(pressure) && CurveReachable(flow, pressure);
 }
 
+double TDutyReach::FlowLeeway(double referred) const {
+  return kRounding * (std::fabs(referred) + std::fabs(Flows->first) + std::fabs(Flows->second));
+}
+
 bool TDutyReach::FlowReachable(double flow) const {
   if (!Flows || !(flow > 0) || !(RefSpeed > 0)) return true;
   const double low = Flows->first, high = Flows->second;
-  const auto leeway = [&](double referred) { return kRounding * (std::fabs(referred) + std::fabs(low) + std::fabs(high)); };
   // The referred flow falls as the speed rises.
   if (Fastest > 0) {
     const double least = RefSpeed * flow / Fastest;
-    if (least > high + leeway(least)) return false;
+    if (least > high + FlowLeeway(least)) return false;
   }
   if (Slowest > 0) {
     const double most = RefSpeed * flow / Slowest;
-    if (most < low - leeway(most)) return false;
+    if (most < low - FlowLeeway(most)) return false;
   }
   return true;
 }
 
+namespace {
+
+// At the solve's root the pressure, referred to the reference speed, differs
+// from the curve's by at most its tolerance (or, where it ends on the speed's
+// step, by about as little); the leeway is far wider.
+double PressureLeeway(const TPressureRange& range) { return 1e-6 * (std::fabs(range.Min) + std::fabs(range.Max)) + 1e-3; }
+
+// The least referred pressure of the duty lies above the range, or the most
+// below it, beyond the leeway.
+bool AboveRange(double least, const TPressureRange& range) {
+  return least > range.Max + PressureLeeway(range) + kRounding * least;
+}
+bool BelowRange(double most, const TPressureRange& range) {
+  return most < range.Min - PressureLeeway(range) - kRounding * most;
+}
+
+}  // namespace
+
 bool TDutyReach::PressureReachable(double pressure) const {
   if (!Pressures || !(pressure > 0) || !(RefSpeed > 0)) return true;
-  const TPressureRange& range = *Pressures;
-  // At the solve's root the pressure, referred to the reference speed,
-  // differs from the curve's by at most its tolerance (or, where it ends on
-  // the speed's step, by about as little); the leeway is far wider.
-  const double leeway = 1e-6 * (std::fabs(range.Min) + std::fabs(range.Max)) + 1e-3;
   const auto referred = [&](double speed) {
     const double ratio = RefSpeed / speed;
     return ratio * ratio * pressure;
   };
   // The referred pressure falls as the speed rises.
-  if (Fastest > 0) {
-    const double least = referred(Fastest);
-    if (least > range.Max + leeway + kRounding * least) return false;
-  }
-  if (Slowest > 0) {
-    const double most = referred(Slowest);
-    if (most < range.Min - leeway - kRounding * most) return false;
-  }
+  if (Fastest > 0 && AboveRange(referred(Fastest), *Pressures)) return false;
+  if (Slowest > 0 && BelowRange(referred(Slowest), *Pressures)) return false;
   return true;
 }
 
 bool TDutyReach::CurveReachable(double flow, double pressure) const {
   if (!Curve || !Flows || !(flow > 0) || !(pressure > 0) || !(RefSpeed > 0) || !(Slowest > 0) || !(Fastest > 0))
     return true;
-  const double low = Flows->first, high = Flows->second;
-  const auto widened = [&](double referred) { return kRounding * (std::fabs(referred) + std::fabs(low) + std::fabs(high)); };
   // The flows, referred to the reference speed, that the speeds within the
   // limits bring the duty to and the solve accepts.
-  const double fastest = std::max(low, RefSpeed * flow / Fastest), slowest = std::min(high, RefSpeed * flow / Slowest);
-  const double from = fastest - widened(fastest), to = slowest + widened(slowest);
+  const double fastest = std::max(Flows->first, RefSpeed * flow / Fastest);
+  const double slowest = std::min(Flows->second, RefSpeed * flow / Slowest);
+  const double from = fastest - FlowLeeway(fastest), to = slowest + FlowLeeway(slowest);
   const auto range = Curve->PressureRange(from, to);
   if (!range) return true;
   // The duty's pressure referred from each end of those flows; it rises with
-  // the flow. The leeway is PressureReachable's.
+  // the flow.
   const auto referred = [&](double refFlow) {
     const double ratio = refFlow / flow;
     return ratio * ratio * pressure;
   };
-  const double leeway = 1e-6 * (std::fabs(range->Min) + std::fabs(range->Max)) + 1e-3;
-  const double least = referred(from), most = referred(to);
-  if (least > range->Max + leeway + kRounding * least) return false;
-  if (most < range->Min - leeway - kRounding * most) return false;
-  return true;
+  return !AboveRange(referred(from), *range) && !BelowRange(referred(to), *range);
 }
 
 std::optional<TReferenceCurve> TFan::ReferenceCurve(std::size_t n) const {

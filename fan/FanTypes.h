@@ -86,6 +86,8 @@ struct TDutyReach {
   // speed, within the widened flows; the pressure, so referred, between the
   // curve's lowest and highest over them.
   bool FlowReachable(double flow) const;
+  // The leeway for the rounding of a flow referred to the reference speed.
+  double FlowLeeway(double referred) const;
   bool PressureReachable(double pressure) const;
   // The same, with the curve read only over the flows that the speeds
   // within the limits bring the duty to: there the duty, referred, runs up

@@ -89,8 +89,8 @@ FileContent ReadSmallFile(const std::string& path, std::size_t maxSize) {
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return Failed(FileReadStatus::frUnreadable);
   if (static_cast<std::size_t>(info.st_size) > maxSize) return Failed(FileReadStatus::frTooLarge);
   FileContent content{FileReadStatus::frOk, {}, IdentityOf(info)};
-  // Read straight into the text, one more byte than the size asked each
-  // time, so that the end is seen even when the file has grown meanwhile.
+  // Read straight into the text, with room for a byte beyond the size: a read
+  // that fills the room finds the file grown meanwhile, and the room doubles.
   std::string& bytes = content.bytes;
   std::size_t size = 0;
   bytes.resize(static_cast<std::size_t>(info.st_size) + 1);

@@ -64,10 +64,6 @@ bool HoldsNonTextBytes(std::string_view bytes) {
   return false;
 }
 
-}  // namespace
-
-namespace {
-
 // How the bytes are read: their encoding, the length of a byte-order mark to
 // drop, and whether the rest stays as it is (valid UTF-8).
 struct TReading {
@@ -103,10 +99,7 @@ std::string Converted(std::string_view bytes, const TReading& reading) {
 
 }  // namespace
 
-TDecodedText DecodeText(std::string_view bytes) {
-  const TReading reading = ReadingOf(bytes);
-  return {reading.AsItIs ? std::string(bytes.substr(reading.Mark)) : Converted(bytes, reading), reading.Encoding};
-}
+TDecodedText DecodeText(std::string_view bytes) { return DecodeTextInPlace(std::string(bytes)); }
 
 TDecodedText DecodeTextInPlace(std::string bytes) {
   const TReading reading = ReadingOf(bytes);

@@ -150,6 +150,9 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   return result;
 }
 
+// The row names its catalogue and model, rather than searching its scope.
+bool ChoosesItsModel(const TScheduleRow& row) { return !row.Catalogue.empty() && !row.Model.empty(); }
+
 // One fan's share of the row's duty when count fans of its set meet it.
 TFanShare OneFanDuty(const TScheduleRow& row, int count) {
   return FanShare(row.Set.Arrangement, count, row.Flow, row.Pressure);
@@ -231,8 +234,8 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
     for (TModelAnswer& answer : answers) {
       if (!Offered(answer)) continue;
       offered = true;
-      TJudged judged{i, row.Set.Count, std::move(answer), false};
-      judged.Breaks = BreaksRule(judged.Answer, filters);
+      const bool breaks = BreaksRule(answer, filters);
+      TJudged judged{i, row.Set.Count, std::move(answer), breaks};
       if (!best || JudgedBetter(judged, *best, order)) best = std::move(judged);
     }
     if (!fault && !offered) reason = AnswerStatusText(answers.front());
@@ -249,7 +252,7 @@ TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TSchedule
                       const TProjectSettings& settings) {
   TSelectionOptions options;
   if (const auto fault = RowFault(row, settings, options)) return Failed({}, *fault);
-  if (!row.Catalogue.empty() && !row.Model.empty())
+  if (ChoosesItsModel(row))
     return SolveChosen(fan, folder, row, settings, options, row.Catalogue, row.Model);
   return SolveScope(fan, folder, row, settings, options);
 }
@@ -261,7 +264,7 @@ void ReadSearchedCatalogues(const std::vector<TScheduleRow>& rows, const TCatalo
                             const TProjectSettings& settings) {
   std::vector<std::string> names;
   for (const TScheduleRow& row : rows) {
-    if (RowDutyFault(row, settings) || (!row.Catalogue.empty() && !row.Model.empty())) continue;
+    if (RowDutyFault(row, settings) || ChoosesItsModel(row)) continue;
     for (std::string& name : ScopeNames(row, folder))
       if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
   }
@@ -269,8 +272,7 @@ void ReadSearchedCatalogues(const std::vector<TScheduleRow>& rows, const TCatalo
       names.size(), [] { return 0; },
       [&](int, std::size_t i) {
         const auto file = folder.File(names[i]);
-        const auto catalogue = file ? folder.Snapshot(*file) : nullptr;
-        if (catalogue && !catalogue->Models().empty()) catalogue->ModelReach(0);
+        if (const auto catalogue = file ? folder.Snapshot(*file) : nullptr) catalogue->ModelReaches();
       },
       [](std::size_t) {});
 }
