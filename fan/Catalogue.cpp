@@ -173,8 +173,15 @@ const std::vector<TDutyReach>& TCatalogue::ModelReaches() const {
         reaches_[i] = load->Reach;
       }
     }
+    flowWindows_.reserve(reaches_.size());
+    for (const TDutyReach& reach : reaches_) flowWindows_.push_back(reach.FlowWindow());
   });
   return reaches_;
+}
+
+const std::vector<TFlowWindow>& TCatalogue::ModelFlowWindows() const {
+  ModelReaches();
+  return flowWindows_;
 }
 
 }  // namespace tarvex

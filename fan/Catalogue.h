@@ -72,6 +72,9 @@ class TCatalogue {
   const TDutyReach& ModelReach(std::size_t index) const { return ModelReaches()[index]; }
   // The same for every model, in the order of Models().
   const std::vector<TDutyReach>& ModelReaches() const;
+  // The flow window of each reach (TDutyReach::FlowWindow), in the same
+  // order: a small table that a sweep reads before the reaches.
+  const std::vector<TFlowWindow>& ModelFlowWindows() const;
 
  private:
   // The model of a section as ModelLoad keeps it, kept from this call on;
@@ -96,6 +99,7 @@ class TCatalogue {
   std::unique_ptr<TSlot[]> slots_;
   mutable std::once_flag reachesOnce_;
   mutable std::vector<TDutyReach> reaches_;
+  mutable std::vector<TFlowWindow> flowWindows_;
 };
 
 }  // namespace tarvex

@@ -163,8 +163,8 @@ class TFan {
   // Loads are served from the models that the catalogue kept to keeps, at
   // its density; MayAnswerDuty then reads what they can reach.
   bool ServesKeptModels() const;
-  bool MayAnswerKept(const std::vector<TDutyReach>& reaches, std::size_t index, double flow,
-                     double pressure) const;
+  bool MayAnswerKept(const std::vector<TFlowWindow>& windows, const std::vector<TDutyReach>& reaches,
+                     std::size_t index, double flow, double pressure) const;
   // PointCount, limited to what the array holds (a failed load may leave them apart).
   std::size_t PointsHeld(const std::vector<double>& values) const;
   // Sets RefFlow and where it lies on the flows Qa.

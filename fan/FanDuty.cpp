@@ -131,6 +131,28 @@ bool TDutyReach::FlowReachable(double flow) const {
   return true;
 }
 
+TFlowWindow TDutyReach::FlowWindow() const {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  if (!Known) return {};
+  if (!Answers) return {kInfinity, -kInfinity};
+  // Only data whose widened flows are positive and in order: there the
+  // bounds below take no difference of nearly equal numbers.
+  if (!Flows || !(Flows->first > 0) || !(Flows->second >= Flows->first) || !(RefSpeed > 0)) return {};
+  const double low = Flows->first, high = Flows->second, spread = low + high;
+  // FlowReachable rules a referred flow r out where r − kRounding·(r +
+  // spread) lies beyond high (at the fastest speed) or r + kRounding·(r +
+  // spread) below low (at the slowest); solved for the duty's flow, each
+  // edge moved outwards by far more than the rounding of either form.
+  constexpr double kMargin = 1e-6;
+  TFlowWindow window;
+  const double most = (high + kRounding * spread) / (1 - kRounding) * (Fastest / RefSpeed) * (1 + kMargin);
+  if (Fastest > 0 && std::isnormal(most)) window.High = most;
+  const double lowEdge = low - kRounding * spread;
+  const double least = lowEdge / (1 + kRounding) * (Slowest / RefSpeed) * (1 - kMargin);
+  if (Slowest > 0 && lowEdge > 0.5 * low && std::isnormal(least)) window.Low = least;
+  return window;
+}
+
 namespace {
 
 // At the solve's root the pressure, referred to the reference speed, differs

@@ -107,16 +107,21 @@ void TFan::LoadCatalogue(const std::string& path, std::shared_ptr<const TCatalog
 }
 
 bool TFan::MayAnswerDuty(std::size_t index, double flow, double pressure) const {
-  return !ServesKeptModels() || MayAnswerKept(catalogue_->ModelReaches(), index, flow, pressure);
+  return !ServesKeptModels() ||
+         MayAnswerKept(catalogue_->ModelFlowWindows(), catalogue_->ModelReaches(), index, flow, pressure);
 }
 
 std::vector<std::size_t> TFan::ModelsMayAnswerDuty(double flow, double pressure) const {
   std::vector<std::size_t> indices;
   indices.reserve(Models.size());
-  const bool kept = ServesKeptModels();
-  const std::vector<TDutyReach>* reaches = kept ? &catalogue_->ModelReaches() : nullptr;
+  if (!ServesKeptModels()) {
+    for (std::size_t i = 0; i < Models.size(); ++i) indices.push_back(i);
+    return indices;
+  }
+  const std::vector<TFlowWindow>& windows = catalogue_->ModelFlowWindows();
+  const std::vector<TDutyReach>& reaches = catalogue_->ModelReaches();
   for (std::size_t i = 0; i < Models.size(); ++i)
-    if (!kept || MayAnswerKept(*reaches, i, flow, pressure)) indices.push_back(i);
+    if (MayAnswerKept(windows, reaches, i, flow, pressure)) indices.push_back(i);
   return indices;
 }
 
@@ -124,11 +129,13 @@ bool TFan::ServesKeptModels() const {
   return KeepingCatalogue() && CacheModels && Header.Density == catalogue_->Header().Density;
 }
 
-bool TFan::MayAnswerKept(const std::vector<TDutyReach>& reaches, std::size_t index, double flow,
-                         double pressure) const {
+bool TFan::MayAnswerKept(const std::vector<TFlowWindow>& windows, const std::vector<TDutyReach>& reaches,
+                         std::size_t index, double flow, double pressure) const {
   // The loads that LoadModel serves from the kept model, and only those.
   if (index >= catalogue_->Models().size() || catalogue_->Models()[index] != Models[index]) return true;
-  return reaches[index].MayAnswer(flow, pressure);
+  // The small table of flow windows rules most models out before their
+  // whole reach is read.
+  return !windows[index].Excludes(flow) && reaches[index].MayAnswer(flow, pressure);
 }
 
 bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && catalogueFile_ == FileName; }

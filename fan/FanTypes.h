@@ -2,6 +2,7 @@
 // The data of a fan catalogue: its header, one loaded model, status codes.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,6 +68,15 @@ struct TFanModel {
   std::optional<std::array<double, 8>> Spectrum;
 };
 
+// The duty flows, m³/s, outside of which a model answers no duty at any
+// pressure: from Low to High, wider than TDutyReach's own test, so that a
+// sweep over many models rules most of them out from a small table.
+struct TFlowWindow {
+  double Low = -std::numeric_limits<double>::infinity();
+  double High = std::numeric_limits<double>::infinity();
+  bool Excludes(double flow) const { return flow > 0 && (flow < Low || flow > High); }
+};
+
 // What a model's speeds can reach, read from its load once: the speed solve
 // of a duty can end Ready on the model only where MayAnswer says so. The
 // pressure is the duty's as the solve takes it, in the catalogue's air.
@@ -80,6 +90,8 @@ struct TDutyReach {
   std::optional<TPressureRange> Pressures;         // the reference curve's over those flows
   std::optional<TReferenceCurve> Curve;            // none: its flows do not increase, or its fit is beyond a cubic
   bool MayAnswer(double flow, double pressure) const;
+  // The flows beyond which MayAnswer is false, whatever the pressure.
+  TFlowWindow FlowWindow() const;
 
  private:
   // Some speed within the limits brings the flow, referred to the reference

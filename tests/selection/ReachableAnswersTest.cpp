@@ -201,6 +201,43 @@ TEST(ReachableAnswers, ModelsAtTheEdgesOfTheirRangesAndFaultsAnswerAsEveryModelD
   ExpectSameSearch(folder / "Edges.tfn", duties, site);
 }
 
+// A model's flow window rules out no flow that its reach would let through,
+// at any pressure, right up to its edges; yet it rules out the flows a
+// little beyond them, or a search would gain nothing from it.
+TEST(ReachableAnswers, FlowWindowRulesOutOnlyFlowsTheReachRulesOut) {
+  TempFolder folder;
+  std::ofstream(folder / "Edges.tfn") << kEdgeCatalogue;
+  TFan fan;
+  fan.LoadCatalogue(folder / "Edges.tfn");
+  const std::vector<std::string> models = fan.Models;
+  for (const std::string& model : models) {
+    SCOPED_TRACE(model);
+    try {
+      fan.SelectModel(model);
+    } catch (const EConvertError&) {
+      continue;  // its reach stays unknown: nothing is ruled out
+    }
+    const TDutyReach reach = fan.DutyReach();
+    const TFlowWindow window = reach.FlowWindow();
+    std::vector<double> flows = {1e-300, 1e-6, 0.3, 1.0, 3.0, 1e6, 1e300};
+    for (const double edge : {window.Low, window.High})
+      for (const double step : {0.0, 1e-15, 1e-12, 1e-9, 1e-7, 1e-6, 2e-6, 1e-3})
+        for (const double sign : {-1.0, 1.0}) flows.push_back(edge * (1 + sign * step));
+    for (const double flow : flows) {
+      if (!window.Excludes(flow)) continue;
+      for (const double pressure : {1.0, 100.0, 450.0, 820.0, 5000.0})
+        EXPECT_FALSE(reach.MayAnswer(flow, pressure)) << flow << " m³/s, " << pressure << " Pa";
+    }
+  }
+  fan.SelectModel("Good");  // speeds 810 to 2310 rpm, flows 0.35 to 1.45 m³/s at 1450 rpm
+  const TFlowWindow good = fan.DutyReach().FlowWindow();
+  EXPECT_TRUE(good.Excludes(1.001 * 1.45 * 2310 / 1450));
+  EXPECT_TRUE(good.Excludes(0.999 * 0.35 * 810 / 1450));
+  EXPECT_FALSE(good.Excludes(1.0));
+  fan.SelectModel("RejectedList");  // answers no duty
+  EXPECT_TRUE(fan.DutyReach().FlowWindow().Excludes(1.0));
+}
+
 TEST(ReachableAnswers, GeneratedFolderOfTwentyThousandModelsAnswersAsEveryModelDoes) {
   TempFolder folder;
   for (int i = 0; i < 20; ++i) {
