@@ -45,7 +45,8 @@ void CheckSelectionOptions(const TSelectionOptions& options) {
   CheckSoundOptions(options.Sound);
 }
 
-TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options) {
+TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options,
+                                 TJudgedFigures judged) {
   const TFanModel& model = fan.ModelData;
   const TAirDensities air = DutyAir(fan, options.SiteDensity);
   TSelectionFigures figures;
@@ -56,9 +57,9 @@ TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const
   // A duty the engine moved to a speed limit is its status's fault already.
   figures.SpeedLimit = fan.Status == fsReady ? DutySpeedLimit(model, point.DutySpeed, point.RootSpeed)
                                              : SpeedLimitOf(model, point.DutySpeed);
-  figures.Ecodesign = Ecodesign(fan, options.Category);
+  if (judged.Ecodesign) figures.Ecodesign = Ecodesign(fan, options.Category);
   if (figures.FeiTotal) figures.FeiMeets = *figures.FeiTotal >= options.MinFei;
-  figures.BepFlowRatio = Quotient(ReferredFlow(model, point), BestEfficiencyFlow(fan));
+  if (judged.BepFlowRatio) figures.BepFlowRatio = Quotient(ReferredFlow(model, point), BestEfficiencyFlow(fan));
   return figures;
 }
 

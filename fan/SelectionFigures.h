@@ -48,12 +48,21 @@ struct TSelectionFigures {
 // below return it (pressures and shaft power at site density). The fan is
 // only read.
 TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
+// Which of the figures that judge selections are worked out beyond those
+// that every choice reads: the ecodesign verdict and the flow over the
+// best-efficiency flow, which only some rules read and which cost as much as
+// the rest together.
+struct TJudgedFigures {
+  bool Ecodesign = true;
+  bool BepFlowRatio = true;
+};
 // The part of them that judges and orders selections: the total FEI and
-// whether it meets the least, the speed fraction and limit, the flow over the
-// best-efficiency flow, the ecodesign verdict. The static FEI, the motor, the
-// duty flow ratio, the sound bands and the warnings are left at their
-// defaults.
-TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options);
+// whether it meets the least, the speed fraction and limit, and those of the
+// flow over the best-efficiency flow and the ecodesign verdict that judged
+// asks for. The static FEI, the motor, the duty flow ratio, the sound bands,
+// the warnings and the figures not asked for are left at their defaults.
+TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const TSelectionOptions& options,
+                                 TJudgedFigures judged = {});
 
 // The status our own outputs give a selection whose engine status is status:
 // its text, or, where the engine says Ready, the speed limit that the duty

@@ -17,7 +17,7 @@ constexpr double kSearchStartDeviation = 1.7E308;
 enum class TFiguresOf { Every, Ready };
 struct TFiguresAsked {
   TFiguresOf Of = TFiguresOf::Every;
-  TAnswerFigures Part = TAnswerFigures::All;
+  TAnswerFigures Part;
 };
 
 // Judges the loaded model as the search does (the deviation and status of
@@ -49,8 +49,8 @@ TModelAnswer AnswerOfLoadedModel(TFan& fan, const std::string& model, int index,
   answer.BeyondNumbers = DutyBeyondNumbers(fan, answer.Point);
   if (fan.ModelValid && answer.Point.Computed &&
       (asked.Of == TFiguresOf::Every || answer.Qualifies || answer.Status == fsReady))
-    answer.Figures = asked.Part == TAnswerFigures::All ? SelectionFigures(fan, answer.Point, options)
-                                                       : JudgingFigures(fan, answer.Point, options);
+    answer.Figures = asked.Part.All ? SelectionFigures(fan, answer.Point, options)
+                                    : JudgingFigures(fan, answer.Point, options, asked.Part.Judged);
   return answer;
 }
 

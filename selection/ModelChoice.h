@@ -52,12 +52,15 @@ std::vector<TModelAnswer> RankAnswers(TFan& fan, double flow, double pressure,
 // answers that qualify or end Ready carry their figures: the others are read
 // for their status and fault alone.
 // How much of each answer's figures is read: all of them, or those that judge
-// and order answers (JudgingFigures), as a choice that then solves its
-// chosen model afresh needs.
-enum class TAnswerFigures { All, Judging };
+// and order answers (JudgingFigures, as far as Judged asks), as a choice that
+// then solves its chosen model afresh needs.
+struct TAnswerFigures {
+  bool All = true;
+  TJudgedFigures Judged;  // without All
+};
 std::vector<TModelAnswer> ReachableAnswers(TFan& fan, double flow, double pressure,
                                            const TSelectionOptions& options = {},
-                                           TAnswerFigures figures = TAnswerFigures::All);
+                                           TAnswerFigures figures = {});
 
 // The status of one model's answer: its fault, or its status text, as the
 // engine gives it (JSON's status_text).

@@ -91,6 +91,10 @@ std::string BrokenRule(const TModelAnswer& answer, const TSearchFilters& filters
   return "";
 }
 
+TJudgedFigures JudgedFiguresOf(const TSelectionRules& rules) {
+  return {rules.EcodesignRequired, rules.BestBy == TBestBy::NearestBep};
+}
+
 bool BreaksRule(const TModelAnswer& answer, const TSearchFilters& filters) {
   return FirstBrokenRule(answer, filters) != TBrokenRule::None;
 }

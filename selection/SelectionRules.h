@@ -56,6 +56,8 @@ inline constexpr TRuleRange kMinFeiRange{0, 10};
 
 // The rules as search filters, with the least total FEI.
 TSearchFilters RuleFilters(const TSelectionRules& rules, double minFei);
+// The judging figures that the rules read, of those that only some read.
+TJudgedFigures JudgedFiguresOf(const TSelectionRules& rules);
 
 // The first rule the answer breaks, in words ("efficiency 61.0 % below the
 // limit of 65"); a speed beyond the model's limits breaks one too. Empty when

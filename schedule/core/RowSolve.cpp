@@ -186,14 +186,18 @@ bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
          std::tuple(b.Breaks, OrderKey(b.Answer, order, b.Running), b.Catalogue, b.Answer.Index, b.Running);
 }
 
+// As much of each answer's figures as judging it by the rules reads.
+TAnswerFigures JudgingAnswerFigures(const TSelectionRules& rules) { return {false, JudgedFiguresOf(rules)}; }
+
 // The answers of the models of the open catalogue that can reach the duty (the model search's
 // choice first), or why it has none to give: its fault, or the search's own
 // status when no model qualifies. beyondNumbers is set when the search's
 // choice gives figures beyond the range of numbers.
 std::optional<std::string> CatalogueAnswers(TFan& fan, const TFanShare& duty, const TSelectionOptions& options,
-                                            std::vector<TModelAnswer>& answers, bool& beyondNumbers) {
+                                            const TSelectionRules& rules, std::vector<TModelAnswer>& answers,
+                                            bool& beyondNumbers) {
   if (const auto fault = CatalogueFault([&] {
-        answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options, TAnswerFigures::Judging);
+        answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options, JudgingAnswerFigures(rules));
       }))
     return fault;
   const bool clean = !answers.empty() && answers.front().Qualifies &&
@@ -227,7 +231,7 @@ TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TSchedule
     std::vector<TModelAnswer> answers;
     bool beyondNumbers = false;
     auto fault = OpenCatalogue(fan, folder, names[i]);
-    if (!fault) fault = CatalogueAnswers(fan, OneFanDuty(row, row.Set.Count), options, answers, beyondNumbers);
+    if (!fault) fault = CatalogueAnswers(fan, OneFanDuty(row, row.Set.Count), options, rules, answers, beyondNumbers);
     if (beyondNumbers) return Failed({}, kBeyondNumbers);
     if (fault) reason = *fault;
     bool offered = false;
@@ -374,7 +378,7 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
       const TFanShare duty = OneFanDuty(row, count);
       if (!OpenCatalogue(fan, folder, names[i]))
         CatalogueFault([&] {
-          answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options, TAnswerFigures::Judging);
+          answers = ReachableAnswers(fan, duty.Flow, duty.Pressure, options, JudgingAnswerFigures(rules));
         });
       TScheduleRow counted = row;
       counted.Set.Count = count;
