@@ -173,6 +173,7 @@ const std::vector<TDutyReach>& TCatalogue::ModelReaches() const {
         reaches_[i] = load->Reach;
       }
     }
+    if (!keepModels_) return;
     flowWindows_.reserve(reaches_.size());
     for (const TDutyReach& reach : reaches_) flowWindows_.push_back(reach.FlowWindow());
   });

@@ -73,7 +73,8 @@ class TCatalogue {
   // The same for every model, in the order of Models().
   const std::vector<TDutyReach>& ModelReaches() const;
   // The flow window of each reach (TDutyReach::FlowWindow), in the same
-  // order: a small table that a sweep reads before the reaches.
+  // order: a small table that a sweep reads before the reaches. Empty in a
+  // catalogue that keeps no models, which is swept about once.
   const std::vector<TFlowWindow>& ModelFlowWindows() const;
 
  private:

@@ -135,7 +135,7 @@ bool TFan::MayAnswerKept(const std::vector<TFlowWindow>& windows, const std::vec
   if (index >= catalogue_->Models().size() || catalogue_->Models()[index] != Models[index]) return true;
   // The small table of flow windows rules most models out before their
   // whole reach is read.
-  return !windows[index].Excludes(flow) && reaches[index].MayAnswer(flow, pressure);
+  return (windows.empty() || !windows[index].Excludes(flow)) && reaches[index].MayAnswer(flow, pressure);
 }
 
 bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && catalogueFile_ == FileName; }
