@@ -119,6 +119,10 @@ std::optional<std::string> OpenCatalogue(TFan& fan, const TCatalogueFolder& fold
   const auto path = folder.File(name);
   if (!path) return "Catalogue not found: " + name;
   fan.KeepCatalogue = true;
+  // A kind that the catalogue does not name stays the fan's: that of a fan
+  // that never read one, not of the catalogue this fan read before, which
+  // depends on what the fan's thread solved before.
+  fan.Header.Kind = TFanHeader{}.Kind;
   fan.LoadCatalogue(*path, folder.Snapshot(*path));
   if (fan.Status == fsReady) return std::nullopt;
   const std::string reason = FileUnreadableReason(*path);

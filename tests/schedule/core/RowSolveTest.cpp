@@ -366,6 +366,31 @@ TEST(RowSolve, SolveRowsGivesEachRowsOwnResultInOrder) {
   EXPECT_TRUE(SolveRows({}, kCatalogues).empty());
 }
 
+// A catalogue whose kind names none of the kinds is read as of no kind in
+// every row, whatever catalogue the fan that solves it read before: the row
+// solves as it does on its own.
+TEST(RowSolve, AnUnnamedKindIsNoKindWhateverWasReadBefore) {
+  TempFolder folder;
+  std::string unnamed = OneModelCatalogue("Fan");
+  unnamed.replace(unnamed.find("Kind=BCC"), 8, "Kind=Turbo");
+  WriteFile(folder / "Named.tfn", OneModelCatalogue("Fan"));
+  WriteFile(folder / "Unnamed.tfn", unnamed);
+  std::vector<TScheduleRow> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back(Row(1.0, 600, i % 2 ? "Unnamed" : "Named"));
+  rows.push_back(Row(1.0, 600, "", "Named", "Fan"));
+  rows.push_back(Row(1.0, 600, "", "Unnamed", "Fan"));
+  const std::vector<TRowResult> results = SolveRows(rows, folder.Path());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TRowResult alone = SolveRow(rows[i], folder.Path());
+    ASSERT_TRUE(results[i].Figures && alone.Figures);
+    EXPECT_EQ(results[i].Figures->Ecodesign.Verdict, alone.Figures->Ecodesign.Verdict);
+    EXPECT_EQ(results[i].Figures->Ecodesign.Target, alone.Figures->Ecodesign.Target);
+  }
+  EXPECT_EQ(results[1].Figures->Ecodesign.Verdict, TEcodesignVerdict::OutsideScope);
+  EXPECT_NE(results[0].Figures->Ecodesign.Verdict, TEcodesignVerdict::OutsideScope);
+}
+
 // The candidates: every model of the scope that solves to Ready or Ready but
 // for a speed beyond its limits (which breaks a rule), those that keep to the
 // rules first, each part by the rule's figure (here the least shaft power);
