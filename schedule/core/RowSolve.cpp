@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -220,49 +221,132 @@ std::optional<std::string> CatalogueAnswers(TFan& fan, const TFanShare& duty, co
   return AnswerStatusText(found);
 }
 
-// The duty of a checked row solved on the best model of its scope under its
-// rules.
-TRowResult SolveScope(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
-                      const TProjectSettings& settings, const TSelectionOptions& options) {
-  const TSelectionRules rules = RowRules(row, settings);
-  const std::vector<std::string> names = ScopeNames(row, folder);
-  if (names.empty()) return Failed({}, "No catalogue (*.tfn) found in " + folder.Path());
-  const TSearchFilters filters = RuleFilters(rules, options.MinFei);
-  const TSearchOrder order = BestByOrder(rules.BestBy);
-  std::optional<TJudged> best;
-  std::string reason;  // why the last catalogue looked in has no answer
-  for (std::size_t i = 0; i < names.size(); ++i) {
+// The search of a checked row's scope for the best model under its rules,
+// one catalogue at a time: rows solved together look in each catalogue in
+// turn, while its models are at hand.
+class TScopeSearch {
+ public:
+  TScopeSearch(const TCatalogueFolder& folder, const TScheduleRow& row, const TProjectSettings& settings,
+               const TSelectionOptions& options)
+      : folder_(folder),
+        row_(row),
+        settings_(settings),
+        options_(options),
+        rules_(RowRules(row, settings)),
+        filters_(RuleFilters(rules_, options.MinFei)),
+        order_(BestByOrder(rules_.BestBy)),
+        names_(ScopeNames(row, folder)) {}
+
+  // Every catalogue of the scope looked in, or the search ended early.
+  bool Done() const { return beyondNumbers_ || next_ >= names_.size(); }
+
+  // Looks in the next catalogue of the scope.
+  void LookInNext(TFan& fan) {
+    const std::size_t i = next_++;
     std::vector<TModelAnswer> answers;
-    bool beyondNumbers = false;
-    auto fault = OpenCatalogue(fan, folder, names[i]);
-    if (!fault) fault = CatalogueAnswers(fan, OneFanDuty(row, row.Set.Count), options, rules, answers, beyondNumbers);
-    if (beyondNumbers) return Failed({}, kBeyondNumbers);
-    if (fault) reason = *fault;
+    auto fault = OpenCatalogue(fan, folder_, names_[i]);
+    if (!fault)
+      fault = CatalogueAnswers(fan, OneFanDuty(row_, row_.Set.Count), options_, rules_, answers, beyondNumbers_);
+    if (beyondNumbers_) return;
+    if (fault) reason_ = *fault;
     bool offered = false;
     for (TModelAnswer& answer : answers) {
       if (!Offered(answer)) continue;
       offered = true;
-      const bool breaks = BreaksRule(answer, filters);
-      TJudged judged{i, row.Set.Count, std::move(answer), breaks};
-      if (!best || JudgedBetter(judged, *best, order)) best = std::move(judged);
+      const bool breaks = BreaksRule(answer, filters_);
+      TJudged judged{i, row_.Set.Count, std::move(answer), breaks};
+      if (!best_ || JudgedBetter(judged, *best_, order_)) best_ = std::move(judged);
     }
-    if (!fault && !offered) reason = AnswerStatusText(answers.front());
+    if (!fault && !offered) reason_ = AnswerStatusText(answers.front());
   }
-  if (!best) return Failed({}, names.size() == 1 ? reason : kNoModelQualifies);
-  const std::string& catalogue = names[best->Catalogue];
-  if (best->Breaks)
-    return Failed({}, "No model keeps to the selection rules: the best, " + best->Answer.Model + " of " + catalogue +
-                          ", breaks one: " + BrokenRule(best->Answer, filters));
-  return SolveChosen(fan, folder, row, settings, options, catalogue, best->Answer.Model);
+
+  // The row solved on the best model found, or why there is none.
+  TRowResult Result(TFan& fan) const {
+    if (names_.empty()) return Failed({}, "No catalogue (*.tfn) found in " + folder_.Path());
+    if (beyondNumbers_) return Failed({}, kBeyondNumbers);
+    if (!best_) return Failed({}, names_.size() == 1 ? reason_ : kNoModelQualifies);
+    const std::string& catalogue = names_[best_->Catalogue];
+    if (best_->Breaks)
+      return Failed({}, "No model keeps to the selection rules: the best, " + best_->Answer.Model + " of " +
+                            catalogue + ", breaks one: " + BrokenRule(best_->Answer, filters_));
+    return SolveChosen(fan, folder_, row_, settings_, options_, catalogue, best_->Answer.Model);
+  }
+
+ private:
+  const TCatalogueFolder& folder_;
+  const TScheduleRow& row_;
+  const TProjectSettings& settings_;
+  TSelectionOptions options_;
+  TSelectionRules rules_;
+  TSearchFilters filters_;
+  TSearchOrder order_;
+  std::vector<std::string> names_;
+  std::size_t next_ = 0;        // the next catalogue to look in
+  bool beyondNumbers_ = false;  // a catalogue's choice gives figures beyond the range of numbers
+  std::optional<TJudged> best_;
+  std::string reason_;  // why the last catalogue looked in has no answer
+};
+
+// The row solved without a search of its scope: a duty or air it cannot be
+// solved for, or the model it names; else nothing, with options set to the
+// row's.
+std::optional<TRowResult> SolvedWithoutSearch(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
+                                              const TProjectSettings& settings, TSelectionOptions& options) {
+  if (const auto fault = RowFault(row, settings, options)) return Failed({}, *fault);
+  if (ChoosesItsModel(row)) return SolveChosen(fan, folder, row, settings, options, row.Catalogue, row.Model);
+  return std::nullopt;
 }
 
 TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TScheduleRow& row,
                       const TProjectSettings& settings) {
   TSelectionOptions options;
-  if (const auto fault = RowFault(row, settings, options)) return Failed({}, *fault);
-  if (ChoosesItsModel(row))
-    return SolveChosen(fan, folder, row, settings, options, row.Catalogue, row.Model);
-  return SolveScope(fan, folder, row, settings, options);
+  if (auto solved = SolvedWithoutSearch(fan, folder, row, settings, options)) return std::move(*solved);
+  TScopeSearch search(folder, row, settings, options);
+  while (!search.Done()) search.LookInNext(fan);
+  return search.Result(fan);
+}
+
+// How many rows are solved together, each catalogue looked in for all of them
+// in turn: few enough that one catalogue's models stay in the cache meanwhile.
+constexpr std::size_t kRowsTogether = 16;
+
+// Rows first..first+count−1 solved together into results. The first row's
+// error in their order is raised, once the others have ended.
+void SolveRowsTogether(TFan& fan, const TCatalogueFolder& folder, const std::vector<TScheduleRow>& rows,
+                       const TProjectSettings& settings, std::size_t first, std::size_t count,
+                       std::vector<TRowResult>& results) {
+  std::vector<std::optional<TScopeSearch>> searches(count);
+  std::vector<std::exception_ptr> errors(count);
+  const auto step = [&](std::size_t k, auto work) {
+    if (errors[k]) return;
+    try {
+      work();
+    } catch (...) {
+      errors[k] = std::current_exception();
+      searches[k].reset();
+    }
+  };
+  for (std::size_t k = 0; k < count; ++k)
+    step(k, [&] {
+      const TScheduleRow& row = rows[first + k];
+      TSelectionOptions options;
+      if (auto solved = SolvedWithoutSearch(fan, folder, row, settings, options))
+        results[first + k] = std::move(*solved);
+      else
+        searches[k].emplace(folder, row, settings, options);
+    });
+  for (bool looked = true; looked;) {
+    looked = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!searches[k] || searches[k]->Done()) continue;
+      looked = true;
+      step(k, [&] { searches[k]->LookInNext(fan); });
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k)
+    if (searches[k]) step(k, [&] { results[first + k] = searches[k]->Result(fan); });
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
 }
 
 // Reads what every catalogue that a row searches knows of its models, the
@@ -350,8 +434,12 @@ std::vector<TRowResult> SolveRows(const std::vector<TScheduleRow>& rows, const s
   ReadSearchedCatalogues(rows, folder, settings);
   std::vector<TRowResult> results(rows.size());
   RunInOrder(
-      rows.size(), [] { return TFan(); },
-      [&](TFan& fan, std::size_t i) { results[i] = SolveRowIn(fan, folder, rows[i], settings); }, [](std::size_t) {});
+      (rows.size() + kRowsTogether - 1) / kRowsTogether, [] { return TFan(); },
+      [&](TFan& fan, std::size_t group) {
+        const std::size_t first = group * kRowsTogether;
+        SolveRowsTogether(fan, folder, rows, settings, first, std::min(kRowsTogether, rows.size() - first), results);
+      },
+      [](std::size_t) {});
   return results;
 }
 
