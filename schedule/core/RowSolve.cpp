@@ -307,7 +307,8 @@ TRowResult SolveRowIn(TFan& fan, const TCatalogueFolder& folder, const TSchedule
 }
 
 // How many rows are solved together, each catalogue looked in for all of them
-// in turn: few enough that one catalogue's models stay in the cache meanwhile.
+// in turn while its models are in the cache: few, so that the threads' shares
+// of the rows stay even.
 constexpr std::size_t kRowsTogether = 16;
 
 // Rows first..first+count−1 solved together into results. The first row's
