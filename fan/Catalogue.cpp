@@ -167,11 +167,9 @@ const std::vector<TDutyReach>& TCatalogue::ModelReaches() const {
   std::call_once(reachesOnce_, [this] {
     reaches_.resize(models_.size());
     for (std::size_t i = 0; i < models_.size(); ++i) {
-      if (keepModels_) {
-        if (const TModelLoad* load = KeptLoad(modelSections_[i])) reaches_[i] = load->Reach;
-      } else if (const auto load = LoadOf(modelSections_[i])) {
-        reaches_[i] = load->Reach;
-      }
+      std::unique_ptr<const TModelLoad> fresh;  // a load kept nowhere
+      const TModelLoad* load = keepModels_ ? KeptLoad(modelSections_[i]) : (fresh = LoadOf(modelSections_[i])).get();
+      if (load) reaches_[i] = load->Reach;
     }
     if (!keepModels_) return;
     flowWindows_.reserve(reaches_.size());

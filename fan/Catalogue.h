@@ -40,8 +40,8 @@ class TCatalogue {
   // for a run that reads each model about once.
   static std::shared_ptr<const TCatalogue> Read(const std::string& path);
 
-  // keepModels off: ModelLoad keeps nothing, and ModelReach reads each model
-  // for its reach alone.
+  // keepModels off: ModelLoad keeps nothing, and ModelReaches reads each
+  // model for its reach alone.
   explicit TCatalogue(std::shared_ptr<const TProfileFile> file, bool keepModels = true);
 
   const TProfileFile& File() const { return *file_; }
@@ -65,12 +65,10 @@ class TCatalogue {
   // reads the model from the file, with its message or error. Always nullptr
   // in a catalogue that keeps no models.
   const TModelLoad* ModelLoad(std::size_t section) const;
-  // What the speeds of Models()[index] can reach (TModelLoad::Reach), every
-  // model loaded (and kept, when the catalogue keeps models) at the first
-  // call; unknown where the load stops at a fault. Kept side by side, so that
-  // a search reads them in one sweep.
-  const TDutyReach& ModelReach(std::size_t index) const { return ModelReaches()[index]; }
-  // The same for every model, in the order of Models().
+  // What the speeds of each model can reach (TModelLoad::Reach), in the
+  // order of Models(), every model loaded (and kept, when the catalogue keeps
+  // models) at the first call; unknown where the load stops at a fault. Kept
+  // side by side, so that a search reads them in one sweep.
   const std::vector<TDutyReach>& ModelReaches() const;
   // The flow window of each reach (TDutyReach::FlowWindow), in the same
   // order: a small table that a sweep reads before the reaches. Empty in a
