@@ -166,12 +166,8 @@ const TModelLoad* TCatalogue::KeptLoad(std::size_t section) const {
 const std::vector<TDutyReach>& TCatalogue::ModelReaches() const {
   std::call_once(reachesOnce_, [this] {
     reaches_.resize(models_.size());
-    for (std::size_t i = 0; i < models_.size(); ++i) {
-      std::unique_ptr<const TModelLoad> fresh;  // a load kept nowhere
-      const TModelLoad* load = keepModels_ ? KeptLoad(modelSections_[i]) : (fresh = LoadOf(modelSections_[i])).get();
-      if (load) reaches_[i] = load->Reach;
-    }
-    if (!keepModels_) return;
+    for (std::size_t i = 0; i < models_.size(); ++i)
+      if (const TModelLoad* load = KeptLoad(modelSections_[i])) reaches_[i] = load->Reach;
     flowWindows_.reserve(reaches_.size());
     for (const TDutyReach& reach : reaches_) flowWindows_.push_back(reach.FlowWindow());
   });
@@ -181,6 +177,11 @@ const std::vector<TDutyReach>& TCatalogue::ModelReaches() const {
 const std::vector<TFlowWindow>& TCatalogue::ModelFlowWindows() const {
   ModelReaches();
   return flowWindows_;
+}
+
+TDutyReach TCatalogue::FreshModelReach(std::size_t index) const {
+  const auto load = LoadOf(modelSections_[index]);
+  return load ? load->Reach : TDutyReach{};
 }
 
 }  // namespace tarvex

@@ -40,8 +40,8 @@ class TCatalogue {
   // for a run that reads each model about once.
   static std::shared_ptr<const TCatalogue> Read(const std::string& path);
 
-  // keepModels off: ModelLoad keeps nothing, and ModelReaches reads each
-  // model for its reach alone.
+  // keepModels off: ModelLoad keeps nothing, and a model's reach is read
+  // afresh (FreshModelReach).
   explicit TCatalogue(std::shared_ptr<const TProfileFile> file, bool keepModels = true);
 
   const TProfileFile& File() const { return *file_; }
@@ -65,15 +65,19 @@ class TCatalogue {
   // reads the model from the file, with its message or error. Always nullptr
   // in a catalogue that keeps no models.
   const TModelLoad* ModelLoad(std::size_t section) const;
+  bool KeepsModels() const { return keepModels_; }
   // What the speeds of each model can reach (TModelLoad::Reach), in the
-  // order of Models(), every model loaded (and kept, when the catalogue keeps
-  // models) at the first call; unknown where the load stops at a fault. Kept
-  // side by side, so that a search reads them in one sweep.
+  // order of Models(), every model loaded and kept at the first call; unknown
+  // where the load stops at a fault. Kept side by side, so that a search
+  // reads them in one sweep. For a catalogue that keeps models.
   const std::vector<TDutyReach>& ModelReaches() const;
   // The flow window of each reach (TDutyReach::FlowWindow), in the same
-  // order: a small table that a sweep reads before the reaches. Empty in a
-  // catalogue that keeps no models, which is swept about once.
+  // order: a small table that a sweep reads before the reaches.
   const std::vector<TFlowWindow>& ModelFlowWindows() const;
+  // What the speeds of Models()[index] can reach, read afresh and kept
+  // nowhere: a catalogue that keeps no models is swept about once, and a
+  // table of its reaches would be written only to be read once.
+  TDutyReach FreshModelReach(std::size_t index) const;
 
  private:
   // The model of a section as ModelLoad keeps it, kept from this call on;

@@ -165,6 +165,9 @@ class TFan {
   bool ServesKeptModels() const;
   bool MayAnswerKept(const std::vector<TFlowWindow>& windows, const std::vector<TDutyReach>& reaches,
                      std::size_t index, double flow, double pressure) const;
+  // Models[index] is the catalogue's model of that index, whose reach the
+  // catalogue reads.
+  bool ListsCatalogueModel(std::size_t index) const;
   // PointCount, limited to what the array holds (a failed load may leave them apart).
   std::size_t PointsHeld(const std::vector<double>& values) const;
   // Sets RefFlow and where it lies on the flows Qa.

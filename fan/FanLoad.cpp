@@ -107,8 +107,10 @@ void TFan::LoadCatalogue(const std::string& path, std::shared_ptr<const TCatalog
 }
 
 bool TFan::MayAnswerDuty(std::size_t index, double flow, double pressure) const {
-  return !ServesKeptModels() ||
-         MayAnswerKept(catalogue_->ModelFlowWindows(), catalogue_->ModelReaches(), index, flow, pressure);
+  if (!ServesKeptModels()) return true;
+  if (!catalogue_->KeepsModels())
+    return !ListsCatalogueModel(index) || catalogue_->FreshModelReach(index).MayAnswer(flow, pressure);
+  return MayAnswerKept(catalogue_->ModelFlowWindows(), catalogue_->ModelReaches(), index, flow, pressure);
 }
 
 std::vector<std::size_t> TFan::ModelsMayAnswerDuty(double flow, double pressure) const {
@@ -116,6 +118,11 @@ std::vector<std::size_t> TFan::ModelsMayAnswerDuty(double flow, double pressure)
   indices.reserve(Models.size());
   if (!ServesKeptModels()) {
     for (std::size_t i = 0; i < Models.size(); ++i) indices.push_back(i);
+    return indices;
+  }
+  if (!catalogue_->KeepsModels()) {
+    for (std::size_t i = 0; i < Models.size(); ++i)
+      if (MayAnswerDuty(i, flow, pressure)) indices.push_back(i);
     return indices;
   }
   const std::vector<TFlowWindow>& windows = catalogue_->ModelFlowWindows();
@@ -131,11 +138,14 @@ bool TFan::ServesKeptModels() const {
 
 bool TFan::MayAnswerKept(const std::vector<TFlowWindow>& windows, const std::vector<TDutyReach>& reaches,
                          std::size_t index, double flow, double pressure) const {
-  // The loads that LoadModel serves from the kept model, and only those.
-  if (index >= catalogue_->Models().size() || catalogue_->Models()[index] != Models[index]) return true;
   // The small table of flow windows rules most models out before their
   // whole reach is read.
-  return (windows.empty() || !windows[index].Excludes(flow)) && reaches[index].MayAnswer(flow, pressure);
+  return !ListsCatalogueModel(index) || (!windows[index].Excludes(flow) && reaches[index].MayAnswer(flow, pressure));
+}
+
+bool TFan::ListsCatalogueModel(std::size_t index) const {
+  // The loads that LoadModel serves from the catalogue's model, and only those.
+  return index < catalogue_->Models().size() && catalogue_->Models()[index] == Models[index];
 }
 
 bool TFan::KeepingCatalogue() const { return KeepCatalogue && catalogue_ && catalogueFile_ == FileName; }

@@ -135,49 +135,56 @@ void ExpectSameAnswer(const TModelAnswer& a, const TModelAnswer& b) {
   EXPECT_EQ(a.Figures->Ecodesign.Verdict, b.Figures->Ecodesign.Verdict);
 }
 
-void OpenKept(TFan& fan, const std::string& path) {
+// A shared catalogue keeps its models and a table of their reaches; one read
+// for a single run (not shared) reads each model's reach afresh.
+void OpenKept(TFan& fan, const std::string& path, bool shared = true) {
   fan.KeepCatalogue = true;
+  fan.ShareCatalogue = shared;
   fan.LoadCatalogue(path);
 }
 
 // Every duty on the catalogue: the reachable answers are every model's
 // answers less the skipped ones, and find chooses as it does reading every
-// model from the file.
+// model from the file; with the catalogue shared and read for one run.
 void ExpectSameSearch(const std::string& path, const std::vector<std::pair<double, double>>& duties,
                       const TSelectionOptions& options = {}) {
   SCOPED_TRACE(path);
   for (const auto& [flow, pressure] : duties) {
     SCOPED_TRACE(std::to_string(flow) + " m³/s at " + std::to_string(pressure) + " Pa");
-    TFan every, reachable, fromFile;
+    TFan every, fromFile;
     OpenKept(every, path);
-    OpenKept(reachable, path);
     OpenKept(fromFile, path);
     fromFile.CacheModels = false;
     const std::vector<TModelAnswer> all = RankAnswers(every, flow, pressure, options);
-    const std::vector<TModelAnswer> kept = ReachableAnswers(reachable, flow, pressure, options);
-    const double solved = ToCatalogueAir(pressure, DutyAir(reachable, options.SiteDensity));
-    std::vector<TModelAnswer> expected;
-    for (const TModelAnswer& answer : all) {
-      if (reachable.MayAnswerDuty(static_cast<std::size_t>(answer.Index), flow, solved)) {
-        expected.push_back(answer);
-        continue;
+    for (const bool shared : {true, false}) {
+      SCOPED_TRACE(shared ? "shared" : "read for one run");
+      TFan reachable;
+      OpenKept(reachable, path, shared);
+      const std::vector<TModelAnswer> kept = ReachableAnswers(reachable, flow, pressure, options);
+      const double solved = ToCatalogueAir(pressure, DutyAir(reachable, options.SiteDensity));
+      std::vector<TModelAnswer> expected;
+      for (const TModelAnswer& answer : all) {
+        if (reachable.MayAnswerDuty(static_cast<std::size_t>(answer.Index), flow, solved)) {
+          expected.push_back(answer);
+          continue;
+        }
+        SCOPED_TRACE("skipped " + answer.Model);
+        EXPECT_FALSE(answer.Qualifies);
+        EXPECT_NE(answer.Status, fsReady);
+        EXPECT_EQ(answer.Fault, "");
+        EXPECT_FALSE(answer.BeyondNumbers);
       }
-      SCOPED_TRACE("skipped " + answer.Model);
-      EXPECT_FALSE(answer.Qualifies);
-      EXPECT_NE(answer.Status, fsReady);
-      EXPECT_EQ(answer.Fault, "");
-      EXPECT_FALSE(answer.BeyondNumbers);
-    }
-    ASSERT_EQ(kept.size(), expected.size());
-    for (std::size_t i = 0; i < kept.size(); ++i) ExpectSameAnswer(kept[i], expected[i]);
+      ASSERT_EQ(kept.size(), expected.size());
+      for (std::size_t i = 0; i < kept.size(); ++i) ExpectSameAnswer(kept[i], expected[i]);
 
-    TFan finder;
-    OpenKept(finder, path);
-    try {
-      const TModelAnswer found = FindAnswer(finder, flow, pressure, options);
-      ExpectSameAnswer(found, FindAnswer(fromFile, flow, pressure, options));
-    } catch (const EConvertError& error) {
-      EXPECT_THROW(FindAnswer(fromFile, flow, pressure, options), EConvertError) << error.what();
+      TFan finder;
+      OpenKept(finder, path, shared);
+      try {
+        const TModelAnswer found = FindAnswer(finder, flow, pressure, options);
+        ExpectSameAnswer(found, FindAnswer(fromFile, flow, pressure, options));
+      } catch (const EConvertError& error) {
+        EXPECT_THROW(FindAnswer(fromFile, flow, pressure, options), EConvertError) << error.what();
+      }
     }
   }
 }
