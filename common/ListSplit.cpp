@@ -1,5 +1,7 @@
 #include "common/ListSplit.h"
 
+#include <algorithm>
+
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
 
@@ -19,13 +21,17 @@ void ForEachItem(std::string_view text, char separator, Inner inner, Last last) 
   if (!text.empty()) last(text);
 }
 
-}  // namespace
-
-namespace {
+// Empties items, with room for every item of text: growing to them one
+// push at a time would allocate several times for a short list.
+template <class Item>
+void StartItems(std::string_view text, char separator, std::vector<Item>& items) {
+  items.clear();
+  items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+}
 
 template <class Item>
 void SplitItems(std::string_view text, char separator, std::vector<Item>& items) {
-  items.clear();
+  StartItems(text, separator, items);
   auto add = [&](std::string_view item) { items.emplace_back(item); };
   ForEachItem(text, separator, add, add);
 }
@@ -41,14 +47,14 @@ void SplitViews(std::string_view text, char separator, std::vector<std::string_v
 }
 
 void SplitDoubles(std::string_view text, char separator, std::vector<double>& items) {
-  items.clear();
+  StartItems(text, separator, items);
   ForEachItem(
       text, separator, [&](std::string_view item) { items.push_back(TryStrToFloat(item).value_or(0.0)); },
       [&](std::string_view item) { items.push_back(StrToFloat(item)); });
 }
 
 void SplitIntegers(std::string_view text, char separator, std::vector<int>& items) {
-  items.clear();
+  StartItems(text, separator, items);
   ForEachItem(
       text, separator, [&](std::string_view item) { items.push_back(TryStrToInt(item).value_or(0)); },
       [&](std::string_view item) { items.push_back(StrToInt(item)); });

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 namespace tarvex {
@@ -11,21 +12,43 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' '; }
 
-// Checks the real syntax and returns the bare number text (blanks removed), or
-// nothing when the syntax does not hold.
-std::optional<std::string_view> RealBody(std::string_view text) {
+// A real's text as its syntax check reads it.
+struct TRealBody {
+  std::string_view Number;  // the bare number text, blanks removed
+  // The significand: its digits, read as one integer while there are no more
+  // than kExactDigits of them, and how many of them follow the point.
+  std::uint64_t Significand = 0;
+  int Digits = 0;
+  int FractionDigits = 0;
+  bool Exponent = false;
+};
+
+// Every integer of this many decimal digits is a double exactly (below 2^53).
+constexpr int kExactDigits = 15;
+constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Checks the real syntax and reads its parts, or nothing when the syntax does
+// not hold.
+std::optional<TRealBody> RealBody(std::string_view text) {
+  TRealBody body;
   std::size_t i = 0, n = text.size();
   while (i < n && IsBlank(text[i])) ++i;
   const std::size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  for (; i < n && IsDigit(text[i]); ++i) ++digits;
+  const auto readDigit = [&body](char c) {
+    if (++body.Digits <= kExactDigits) body.Significand = body.Significand * 10 + static_cast<unsigned>(c - '0');
+  };
+  for (; i < n && IsDigit(text[i]); ++i) readDigit(text[i]);
   if (i < n && text[i] == '.') {
     ++i;
-    for (; i < n && IsDigit(text[i]); ++i) ++digits;
+    const int before = body.Digits;
+    for (; i < n && IsDigit(text[i]); ++i) readDigit(text[i]);
+    body.FractionDigits = body.Digits - before;
   }
-  if (digits == 0) return std::nullopt;
+  if (body.Digits == 0) return std::nullopt;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    body.Exponent = true;
     ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t expDigits = 0;
@@ -35,7 +58,8 @@ std::optional<std::string_view> RealBody(std::string_view text) {
   const std::size_t end = i;
   while (i < n && IsBlank(text[i])) ++i;
   if (i != n) return std::nullopt;
-  return text.substr(start, end - start);
+  body.Number = text.substr(start, end - start);
+  return body;
 }
 
 }  // namespace
@@ -43,18 +67,27 @@ std::optional<std::string_view> RealBody(std::string_view text) {
 TRealRead ReadReal(std::string_view text, double& value) {
   const auto body = RealBody(text);
   if (!body) return TRealRead::NotANumber;
-  std::string_view number = *body;
+  std::string_view number = body->Number;
   bool negative = false;
   if (number.front() == '+' || number.front() == '-') {
     negative = number.front() == '-';
     number.remove_prefix(1);  // from_chars takes no leading plus
   }
   double read = 0.0;
-  // Out of range covers both a value beyond a double and a non-zero value
-  // that would round to 0.
-  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), read, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) return TRealRead::OutOfRange;
-  if (ec != std::errc() || ptr != number.data() + number.size()) return TRealRead::NotANumber;
+  if (!body->Exponent && body->Digits <= kExactDigits) {
+    // The significand and the power of ten are both doubles exactly, so their
+    // quotient, rounded once, is the double nearest the number, which is what
+    // from_chars gives too: the fast path of W. D. Clinger, "How to read
+    // floating point numbers accurately", PLDI 1990.
+    read = static_cast<double>(body->Significand) / kPowersOfTen[body->FractionDigits];
+  } else {
+    // Out of range covers both a value beyond a double and a non-zero value
+    // that would round to 0.
+    const auto [ptr, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), read, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) return TRealRead::OutOfRange;
+    if (ec != std::errc() || ptr != number.data() + number.size()) return TRealRead::NotANumber;
+  }
   value = negative ? -read : read;
   return TRealRead::Ok;
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -20,16 +21,26 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-// Calls lineFn for every line; a line ends at CR LF, LF or CR.
+// The first c in text from `from` on, or the text's end.
+const char* Next(const char* from, const char* end, char c) {
+  const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
+// Calls lineFn for every line; a line ends at CR LF, LF or CR. The next CR
+// and the next LF are each looked for once, by memchr.
 template <class LineFn>
 void ForEachLine(std::string_view text, LineFn lineFn) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    lineFn(text.substr(start, end - start));
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-    start = end + 1;
+  const char* const end = text.data() + text.size();
+  const char* nextLf = Next(text.data(), end, '\n');
+  const char* nextCr = Next(text.data(), end, '\r');
+  for (const char* start = text.data(); start < end;) {
+    if (nextLf < start) nextLf = Next(start, end, '\n');
+    if (nextCr < start) nextCr = Next(start, end, '\r');
+    const char* stop = std::min(nextLf, nextCr);
+    lineFn(std::string_view(start, static_cast<std::size_t>(stop - start)));
+    if (stop == end) break;
+    start = stop + (stop == nextCr && stop + 1 == nextLf ? 2 : 1);
   }
 }
 
@@ -76,7 +87,7 @@ TProfileFile TProfileFile::ParseOwned(std::string bytes) {
   // Every entry goes to one list, sized for a line each, and each section
   // learns its part of it at the end.
   const std::string& text = *file.Text_;
-  const auto lineEnds = std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
+  const auto lineEnds = std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
   file.Entries_.reserve(static_cast<std::size_t>(lineEnds) + 1);
   std::vector<std::size_t> firstEntries;  // of each section
   ForEachLine(text, [&](std::string_view line) {

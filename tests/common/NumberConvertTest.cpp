@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace tarvex;
 
@@ -15,6 +20,32 @@ TEST(NumberConvert, RealsFollowTheCatalogueSyntax) {
   const char* invalid[] = {"", " ", "abc", "1,5", "1e", "e3", ".", "0x10", "nan", "-nan", "inf",
                            "1.2.3", "--1", "1 2"};
   for (const char* text : invalid) EXPECT_FALSE(TryStrToFloat(text).has_value()) << text;
+}
+
+// Short decimals are read without from_chars (as a quotient of two exact
+// doubles); the value must be the very double from_chars gives, bit for bit,
+// at the edge of the digits that path takes and beyond it.
+TEST(NumberConvert, ShortDecimalsReadAsTheNearestDoubleLikeLongOnes) {
+  const auto nearest = [](std::string text) {
+    const bool negative = text.front() == '-';
+    if (negative || text.front() == '+') text.erase(0, 1);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return negative ? -value : value;
+  };
+  std::vector<std::string> texts = {"0.1",   "0.3",     "-0.0",         "0.0313",           "229.0",
+                                    "1450",  "2.675",   "0.000000000000001", "999999999999999", "99999999999999.9",
+                                    "9007199254740993", "0.1000000000000001", "000000000000000.5", "-123456.789012345"};
+  std::mt19937_64 random(2026);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text = std::to_string(random() % 100000000);
+    text.insert(random() % (text.size() + 1), ".");
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const double read = StrToFloat(text), expected = nearest(text);
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+  }
 }
 
 TEST(NumberConvert, UnderflowToZeroIsOutOfRangeLikeOverflow) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 using namespace tarvex;
 
 namespace {
@@ -44,6 +47,13 @@ TEST(PolyFit, EqualValuesKeepThePreviousR2) {
   ASSERT_EQ(flat.status, 0);
   EXPECT_NEAR(flat.coeffs[0], 400, 1e-6);
   EXPECT_DOUBLE_EQ(flat.stats.R2, -7);
+}
+
+TEST(PolyFit, OrderBeyondACubicIsRefused) {
+  std::vector<double> coeffs;
+  TFitStats stats;
+  const std::vector<double> x{1, 2, 3, 4, 5, 6, 7}, y{7, 6, 5, 3, 2, 1, 0};
+  EXPECT_THROW(FitPolynomial(x, y, 7, kMaxFitOrder + 1, coeffs, stats), std::invalid_argument);
 }
 
 TEST(PolyFit, Horner) {

@@ -1,4 +1,5 @@
-// Reading catalogue (profile) files: text encodings and the parsed-file cache.
+// Reading catalogue (profile) files: line ends, text encodings and the
+// parsed-file cache.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +26,28 @@ std::string SwapBytePairs(std::string bytes) {
 }
 
 }  // namespace
+
+// Each of CR LF, LF and CR ends a line, in any mix, a CR CR or LF LF leaves
+// an empty line between, and a last line needs no end.
+TEST(ProfileFile, EveryLineEndEndsALine) {
+  const std::string_view texts[] = {
+      "[S]\nA=1\nB=2\n[T]\nC=3",           "[S]\r\nA=1\r\nB=2\r\n[T]\r\nC=3\r\n", "[S]\rA=1\rB=2\r[T]\rC=3\r",
+      "[S]\r\rA=1\n\nB=2\r\n\r\n[T]\rC=3", "[S]\n\rA=1\r\r\nB=2\n\r\n[T]\r\n\nC=3\n\r"};
+  for (const std::string_view text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+    const TProfileFile file = TProfileFile::Parse(text);
+    ASSERT_EQ(file.Sections().size(), 2u);
+    const TProfileSection& s = file.Sections()[0];
+    ASSERT_EQ(s.Entries.size(), 2u);
+    EXPECT_EQ(s.Entries[0].Key, "A");
+    EXPECT_EQ(s.Entries[0].Value, "1");
+    EXPECT_EQ(s.Entries[1].Value, "2");
+    EXPECT_EQ(file.Read("T", "C"), "3");
+  }
+  // A lone CR ends a line too, whatever follows it on the same LF line.
+  EXPECT_EQ(TProfileFile::Parse("[S]\nA=1\r2=\n").Read("S", "A"), "1");
+  EXPECT_TRUE(TProfileFile::Parse("").Sections().empty());
+}
 
 TEST(TextDecode, Utf16InEitherOrderWithOrWithoutAMarkIsRead) {
   const std::string le = Utf8ToUtf16Le(kCatalogue), be = SwapBytePairs(le);
