@@ -87,8 +87,9 @@ TProfileFile TProfileFile::ParseOwned(std::string bytes) {
   // Every entry goes to one list, sized for a line each, and each section
   // learns its part of it at the end.
   const std::string& text = *file.Text_;
-  const auto lineEnds = std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
-  file.Entries_.reserve(static_cast<std::size_t>(lineEnds) + 1);
+  std::size_t lines = 0;
+  ForEachLine(text, [&lines](std::string_view) { ++lines; });
+  file.Entries_.reserve(lines);
   std::vector<std::size_t> firstEntries;  // of each section
   ForEachLine(text, [&](std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);

@@ -31,14 +31,15 @@ measure() {
   if command -v hyperfine >/dev/null; then
     hyperfine -N --warmup "$warmup" --runs "$count" --style none --export-json "$data/times.json" "${commands[@]}" >/dev/null
     python3 -c 'import json, sys
+ms = lambda t: 1000 * t
 for r in json.load(open(sys.argv[1]))["results"]:
-    print("%s: median %.3f s (min %.3f, max %.3f, %d runs)" % (r["command"], r["median"], r["min"], r["max"], len(r["times"])))' \
+    print("%s: median %.1f ms (min %.1f, max %.1f, %d runs)" % (r["command"], ms(r["median"]), ms(r["min"]), ms(r["max"]), len(r["times"])))' \
       "$data/times.json"
   else
     local command
     for command in "${commands[@]}"; do
       for _ in $(seq "$count"); do /usr/bin/time -f %e sh -c "$command >/dev/null" 2>&1 | tail -1; done |
-        sort -n | awk -v c="$command" '{ t[NR] = $1 } END { printf "%s: median %.3f s (%d runs)\n", c, t[int((NR + 1) / 2)], NR }'
+        sort -n | awk -v c="$command" '{ t[NR] = $1 } END { printf "%s: median %.0f ms (%d runs)\n", c, 1000 * t[int((NR + 1) / 2)], NR }'
     done
   fi
 }
