@@ -144,7 +144,7 @@ bool TFan::MayAnswerKept(const std::vector<TFlowWindow>& windows, const std::vec
 }
 
 bool TFan::ListsCatalogueModel(std::size_t index) const {
-  // The loads that LoadModel serves from the catalogue's model, and only those.
+  // A reach speaks only for the catalogue's own model of that index.
   return index < catalogue_->Models().size() && catalogue_->Models()[index] == Models[index];
 }
 
