@@ -131,18 +131,22 @@ const TModelLoad* TCatalogue::ModelLoad(std::size_t section) const {
   return KeptLoad(section);
 }
 
-std::unique_ptr<const TModelLoad> TCatalogue::LoadOf(std::size_t section) const {
-  // The load of a fan that has loaded nothing before, read at the header's
+bool TCatalogue::ReadFresh(std::size_t section, TFan& fan) const {
+  // As a fan that has loaded nothing before reads it, at the header's
   // density; a fit that leaves R2 alone leaves it not a number.
-  TFan fan;
   fan.Header.Density = header_.Density;
   fan.FitStats.R2 = std::numeric_limits<double>::quiet_NaN();
   fan.Status = fsReady;
   try {
-    if (!fan.ReadModel(*file_, std::string(file_->Sections()[section].Name))) return nullptr;
+    return fan.ReadModel(*file_, std::string(file_->Sections()[section].Name));
   } catch (const std::exception&) {
-    return nullptr;
+    return false;
   }
+}
+
+std::unique_ptr<const TModelLoad> TCatalogue::LoadOf(std::size_t section) const {
+  TFan fan;
+  if (!ReadFresh(section, fan)) return nullptr;
   auto load = std::make_unique<TModelLoad>();
   load->Reach = fan.DutyReach();
   load->Model = std::move(fan.ModelData);
@@ -180,8 +184,8 @@ const std::vector<TFlowWindow>& TCatalogue::ModelFlowWindows() const {
 }
 
 TDutyReach TCatalogue::FreshModelReach(std::size_t index) const {
-  const auto load = LoadOf(modelSections_[index]);
-  return load ? load->Reach : TDutyReach{};
+  TFan fan;
+  return ReadFresh(modelSections_[index], fan) ? fan.DutyReach() : TDutyReach{};
 }
 
 }  // namespace tarvex

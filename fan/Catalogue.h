@@ -19,6 +19,8 @@
 
 namespace tarvex {
 
+class TFan;
+
 // What a completed load of one model gives, whatever was loaded before it.
 struct TModelLoad {
   TFanModel Model;
@@ -86,6 +88,9 @@ class TCatalogue {
   // The load of a section's model, read afresh; nullptr when it stops at a
   // fault.
   std::unique_ptr<const TModelLoad> LoadOf(std::size_t section) const;
+  // Reads a section's model into fan, a fan that has loaded nothing; false
+  // when its load stops at a fault.
+  bool ReadFresh(std::size_t section, TFan& fan) const;
 
   struct TSlot {
     std::atomic<bool> Loaded{false};

@@ -160,8 +160,10 @@ class TFan {
   void LoadModel(const TCatalogue& catalogue, std::optional<std::size_t> section, const std::string& name);
   // Loads Models[index] of the catalogue that ReadHeader read last.
   void SelectModelAt(std::size_t index);
-  // Loads are served from the models that the catalogue kept to keeps, at
-  // its density; MayAnswerDuty then reads what they can reach.
+  // The fan keeps to its catalogue and loads at its density, so that its
+  // loads are those the catalogue's reaches were read from (served from the
+  // models it keeps, where it keeps them); MayAnswerDuty then reads what they
+  // can reach.
   bool ServesKeptModels() const;
   bool MayAnswerKept(const std::vector<TFlowWindow>& windows, const std::vector<TDutyReach>& reaches,
                      std::size_t index, double flow, double pressure) const;
