@@ -3,13 +3,19 @@
 #include <cmath>
 
 #include "fan/FanEnergyIndex.h"
+#include "fan/PartLoadPower.h"
 
 namespace tarvex {
+
+TSpeedControl ModelSpeedControl(const TFanModel& model) {
+  if (model.HasSpeeds && !model.Speeds.empty()) return TSpeedControl::Listed;
+  return model.MinSpeed == model.MaxSpeed ? TSpeedControl::Fixed : TSpeedControl::Variable;
+}
 
 TDrive ModelDrive(const TFanHeader& header, const TFanModel& model) {
   if (model.Drive) return *model.Drive;
   if (header.Drive) return *header.Drive;
-  return !model.HasSpeeds && model.MinSpeed < model.MaxSpeed ? TDrive::Direct : TDrive::Belt;
+  return ModelSpeedControl(model) == TSpeedControl::Listed ? TDrive::Belt : TDrive::Direct;
 }
 
 const char* DriveName(TDrive drive) { return drive == TDrive::Direct ? "Direct" : "Belt"; }
@@ -50,13 +56,14 @@ TMotorData MotorData(const TFanHeader& header, const TFanModel& model, double sh
                      std::optional<double> rating) {
   TMotorData motor;
   motor.Drive = ModelDrive(header, model);
+  motor.Control = ModelSpeedControl(model);
   motor.Poles = MotorPoles(motor.Drive, HighestAllowedSpeed(model));
   motor.SynchronousSpeed = SynchronousSpeed(motor.Poles);
   if (rating) {
     motor.MinimumClass = MinimumEfficiencyClass(*rating, motor.Poles);
     if (shaftPower >= 0 && std::isfinite(shaftPower)) motor.Load = shaftPower / *rating;
+    motor.ElectricInput = FanElectricInput(motor, shaftPower, *rating);
   }
-  motor.ElectricInput = ElectricInputEstimate(motor.Drive, shaftPower);
   return motor;
 }
 

@@ -10,9 +10,16 @@
 
 namespace tarvex {
 
+// How a model's speed follows the duty: varied by a variable-frequency drive
+// over its speed range, stepped between the speeds it lists (no drive), or
+// not at all (MinSpeed = MaxSpeed and no Speed list: no drive, and no part
+// load by speed).
+enum class TSpeedControl { Variable, Listed, Fixed };
+TSpeedControl ModelSpeedControl(const TFanModel& model);
+
 // The drive of a model: from its catalogue's Drive key (a model section's
-// wins over the header's); without one, direct when the model lists no
-// speeds and its speed range is a range (MinSpeed < MaxSpeed), else belt.
+// wins over the header's); without one, a model of listed speeds is a belt
+// drive, and any other (a speed range, or one fixed speed) a direct drive.
 TDrive ModelDrive(const TFanHeader& header, const TFanModel& model);
 
 // "Direct" or "Belt", as the catalogue key writes it.
@@ -39,8 +46,9 @@ std::optional<std::string> MinimumEfficiencyClass(double rating, int poles);
 // transmission for a belt, 1 for a direct drive.
 double DriveEfficiency(TDrive drive, double shaftPower);
 
-// Electric input power, kW, of a shaft power through the drive and the
-// reference motor (an estimate: catalogues give shaft power only). None
+// Electric input power, kW, of a shaft power through the drive and a
+// reference motor of exactly that power (an estimate: catalogues give shaft
+// power only): the input by which Regulation (EU) 2024/1834 judges a fan. None
 // without a positive shaft power, or where the reference motor's curve gives
 // no positive efficiency.
 std::optional<double> ElectricInputEstimate(TDrive drive, double shaftPower);
@@ -48,11 +56,12 @@ std::optional<double> ElectricInputEstimate(TDrive drive, double shaftPower);
 // The motor of an operating point.
 struct TMotorData {
   TDrive Drive = TDrive::Direct;
+  TSpeedControl Control = TSpeedControl::Variable;
   int Poles = 4;
   int SynchronousSpeed = 1500;                 // rpm at 50 Hz
   std::optional<std::string> MinimumClass;     // none: outside the regulation, or no rating
   std::optional<double> Load;                  // shaft power / rating; none without a rating
-  std::optional<double> ElectricInput;         // kW, estimated
+  std::optional<double> ElectricInput;         // kW, estimated by FanElectricInput
 };
 
 // The motor for a model at a shaft power with its rating (none above 500 kW).

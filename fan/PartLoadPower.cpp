@@ -20,7 +20,8 @@ struct TVfdRow {
   double Hp;
   std::array<double, 7> Efficiency;
 };
-constexpr std::array<TVfdRow, 9> kVfdTable = {{
+constexpr std::array<TVfdRow, 10> kVfdTable = {{
+    {3, {31, 77, 86, 90, 91, 93, 94}},
     {5, {35, 80, 88, 91, 92, 94, 95}},
     {10, {41, 83, 90, 93, 94, 95, 96}},
     {20, {47, 86, 93, 94, 95, 96, 97}},
@@ -29,7 +30,7 @@ constexpr std::array<TVfdRow, 9> kVfdTable = {{
     {60, {51, 87, 92, 95, 95, 96, 97}},
     {75, {47, 86, 93, 95, 96, 97, 97}},
     {100, {55, 89, 94, 95, 96, 97, 97}},
-    {200, {61, 81, 95, 96, 96, 97, 97}},
+    {200, {61, 91, 95, 96, 96, 97, 97}},
 }};
 
 const TVfdRow& VfdRow(double rating) {
@@ -58,12 +59,12 @@ double VfdEfficiency(double rating, double load) {
   return (efficiency[upper - 1] + t * (efficiency[upper] - efficiency[upper - 1])) / 100;
 }
 
-std::optional<double> PartLoadElectricInput(TDrive drive, bool variableSpeed, double shaftPower, double rating) {
+std::optional<double> FanElectricInput(const TMotorData& motor, double shaftPower, double rating) {
   if (!(shaftPower > 0) || !(rating > 0) || !std::isfinite(shaftPower) || !std::isfinite(rating))
     return std::nullopt;
   const double load = shaftPower / rating;
-  double efficiency = DriveEfficiency(drive, shaftPower) * MotorPartLoadEfficiency(shaftPower, rating);
-  if (variableSpeed) efficiency *= VfdEfficiency(rating, load);
+  double efficiency = DriveEfficiency(motor.Drive, shaftPower) * MotorPartLoadEfficiency(shaftPower, rating);
+  if (motor.Control == TSpeedControl::Variable) efficiency *= VfdEfficiency(rating, load);
   // The reference motor's curve means nothing for ratings of a few watts.
   if (!(efficiency > 0 && efficiency <= 1)) return std::nullopt;
   return shaftPower / efficiency;

@@ -3,7 +3,6 @@
 // fall with the load, and the losses of the variable-frequency drive.
 #include <optional>
 
-#include "fan/FanTypes.h"
 
 namespace tarvex {
 
@@ -20,10 +19,14 @@ double MotorPartLoadEfficiency(double shaftPower, double rating);
 // the end columns beyond them.
 double VfdEfficiency(double rating, double load);
 
-// Electric input, kW, of a shaft power H through the transmission of the
-// drive, a motor of the rating at part load and, for a fan whose speed is
-// varied, a variable-frequency drive: H / (η_t · η_motor(λ) · η_VFD(λ)). None
-// without a positive H and rating.
-std::optional<double> PartLoadElectricInput(TDrive drive, bool variableSpeed, double shaftPower, double rating);
+struct TMotorData;
+
+// The electric input, kW, of one fan at a shaft power H with a motor of the
+// rating sized at its design point: H / (η_t · η_motor(λ) · η_VFD(λ)), through
+// the transmission of the motor's drive and, for a fan whose speed is varied,
+// a variable-frequency drive. Every electric input of a fan at a point, at
+// the design point and at part load, is this one. None without a positive H
+// and rating.
+std::optional<double> FanElectricInput(const TMotorData& motor, double shaftPower, double rating);
 
 }  // namespace tarvex

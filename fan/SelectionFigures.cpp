@@ -57,6 +57,9 @@ TSelectionFigures JudgingFigures(const TFan& fan, const TDutyPoint& point, const
   // A duty the engine moved to a speed limit is its status's fault already.
   figures.SpeedLimit = fan.Status == fsReady ? DutySpeedLimit(model, point.DutySpeed, point.RootSpeed)
                                              : SpeedLimitOf(model, point.DutySpeed);
+  const auto referred = ReferredFlow(model, point);
+  const auto peak = PeakPressureFlow(fan);
+  figures.LeftOfPressurePeak = referred && peak && *referred < *peak;
   if (judged.Ecodesign) figures.Ecodesign = Ecodesign(fan, options.Category);
   if (figures.FeiTotal) figures.FeiMeets = *figures.FeiTotal >= options.MinFei;
   if (judged.BepFlowRatio) figures.BepFlowRatio = Quotient(ReferredFlow(model, point), BestEfficiencyFlow(fan));

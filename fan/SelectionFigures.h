@@ -35,6 +35,9 @@ struct TSelectionFigures {
   std::optional<double> MotorKw;          // none: no standard rating (above 500 kW) or no shaft power
   std::optional<double> SpeedFraction;    // duty speed / MaxSpeed; none without a MaxSpeed
   std::optional<double> BepFlowRatio;     // duty flow / best-efficiency flow at the duty speed
+  // The duty, referred to the reference speed, lies left of the peak of the
+  // pressure curve: parallel fans there may hunt.
+  bool LeftOfPressurePeak = false;
   std::vector<TSelectionWarning> Warnings;
   TSpeedLimit SpeedLimit = TSpeedLimit::Within;  // the duty speed against the model's limits
   std::optional<double> DutyFlowRatio;           // operating flow / duty flow; 1 unless the speed was moved
@@ -57,7 +60,8 @@ struct TJudgedFigures {
   bool BepFlowRatio = true;
 };
 // The part of them that judges and orders selections: the total FEI and
-// whether it meets the least, the speed fraction and limit, and those of the
+// whether it meets the least, the speed fraction and limit, whether the duty
+// lies left of the pressure peak, and those of the
 // flow over the best-efficiency flow and the ecodesign verdict that judged
 // asks for. The static FEI, the motor, the duty flow ratio, the sound bands,
 // the warnings and the figures not asked for are left at their defaults.

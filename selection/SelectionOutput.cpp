@@ -5,6 +5,7 @@
 #include "common/Format.h"
 #include "common/StringUtil.h"
 #include "fan/FanTypes.h"
+#include "selection/ProductInformation.h"
 #include "selection/ReadingNumbers.h"
 #include "units/Conv.h"
 
@@ -135,21 +136,27 @@ std::vector<std::string> SubmittalLines(const TSelectionFigures& figures) {
     lines.push_back("LwA\t" + SoundReading(sound.LwA) + "\tdB(A)");
     lines.push_back("LpA\t" + SoundReading(sound.LpA) + "\tdB(A)");
   }
-  const TEcodesign& eco = figures.Ecodesign;
-  std::string detail = std::string("category ") + CategoryName(eco.Category);
-  if (eco.Efficiency && eco.Target)
-    detail += ": " + EfficiencyReading(*eco.Efficiency) + " % (estimated) against " + EfficiencyReading(*eco.Target) + " %";
-  lines.push_back(std::string("Ecodesign\t") + EcodesignVerdictText(eco.Verdict) + "\t" + detail);
+  lines.push_back(std::string("Ecodesign\t") + EcodesignVerdictText(figures.Ecodesign.Verdict) + " (estimated)\t" +
+                  EcodesignDetail(figures.Ecodesign));
   if (figures.FeiMeets) lines.push_back("FEI Verdict\t" + FeiVerdictText(figures.FeiMeets) + "\t");
   return lines;
+}
+
+std::string EcodesignDetail(const TEcodesign& eco) {
+  std::string detail = std::string("category ") + CategoryName(eco.Category);
+  if (eco.Efficiency && eco.Target)
+    detail += ": " + EfficiencyReading(*eco.Efficiency) + " % against " + EfficiencyReading(*eco.Target) + " %";
+  else if (eco.Speed && *eco.Speed >= kEcodesignHighestSpeed)
+    detail += ": best efficiency at " + SpeedReading(*eco.Speed) + " rpm";
+  return detail + ", " + kEcodesignSource;
 }
 
 std::vector<std::string> FigureLines(const TSelectionFigures& figures) {
   std::vector<std::string> lines = {
       "Air Density\t" + Format("%0.4f", figures.AirDensity) + "\tkg/m³",
       "Catalogue Density\t" + Format("%0.4f", figures.CatalogueDensity) + "\tkg/m³",
-      "FEI Total\t" + FigureText(figures.FeiTotal, "%0.2f"),
-      "FEI Static\t" + FigureText(figures.FeiStatic, "%0.2f"),
+      "FEI Total\t" + FigureText(figures.FeiTotal, "%0.2f") + "\t" + kFeiBasis,
+      "FEI Static\t" + FigureText(figures.FeiStatic, "%0.2f") + "\t" + kFeiBasis,
       "Motor\t" + FigureText(figures.MotorKw, "%g") + "\tkW",
       "Speed Fraction\t" + FigureText(figures.SpeedFraction, "%0.3f"),
       "BEP Flow Ratio\t" + FigureText(figures.BepFlowRatio, "%0.2f"),
@@ -192,6 +199,8 @@ void WriteSubmittalFields(TJsonWriter& json, const std::optional<TSelectionFigur
   json.Key("ecodesign").BeginObject().Field("category", CategoryName(eco.Category));
   json.Field("efficiency", eco.Efficiency).Field("target", eco.Target).Field("margin", eco.Margin());
   json.Field("electric_input_kw", eco.ElectricInput).Field("verdict", EcodesignVerdictText(eco.Verdict));
+  json.Field("source", kEcodesignSource).Field("estimated", true);
+  WriteProductInformation(json, eco);
   json.EndObject();
   TextField(json, "fei_verdict", f.FeiMeets ? std::optional<std::string>(FeiVerdictText(f.FeiMeets)) : std::nullopt);
 }

@@ -18,7 +18,8 @@ namespace tarvex {
   "speed_fraction, bep_flow_ratio, motor (drive, poles, synchronous_speed, minimum_class,\n"   \
   "load, electric_input_kw, estimated), sound_octaves (8 bands 63 Hz..8 kHz, dB), lwa, lw,\n"  \
   "sound_estimated, lpa, ecodesign (category, efficiency, target, margin, electric_input_kw,\n" \
-  "verdict), fei_verdict, warnings (objects with code and text)"
+  "verdict, source, estimated, product_information), fei_verdict, warnings (objects with\n" \
+  "code and text)"
 
 // How the CSV writers write numbers: rounded for reading, with the digits
 // each quantity deserves, or with every digit that reads back to the same
@@ -32,6 +33,13 @@ std::vector<std::string> FigureLines(const TSelectionFigures& figures);
 // Of them, the submittal's: motor poles, class, load and electric input,
 // the octave bands, LwA and LpA, the ecodesign and FEI verdicts.
 std::vector<std::string> SubmittalLines(const TSelectionFigures& figures);
+
+// What an FEI is reckoned on, printed beside it.
+inline constexpr const char* kFeiBasis = "bare shaft, reference motor and transmission, AMCA 208";
+
+// The ecodesign verdict's detail: "category D: 64.1 % against 58.3 %,
+// Regulation (EU) 2024/1834 as amended by (EU) 2025/2481".
+std::string EcodesignDetail(const TEcodesign& eco);
 
 // The figures as fields of the object being written; null values and no
 // warnings when there are no figures.

@@ -29,6 +29,16 @@ void AddSetPointLines(std::vector<std::string>& lines, const std::string& runnin
 
 std::string PointStatus(const TSetPoint& point) { return SelectionStatusText(point.Status, point.Fan.Figures); }
 
+// How a step runs, in JSON: "duty", "limit" or "none".
+const char* StepRunName(TStepRun run) {
+  switch (run) {
+    case TStepRun::AtDuty: return "duty";
+    case TStepRun::AtLimit: return "limit";
+    case TStepRun::NotRun: break;
+  }
+  return "none";
+}
+
 void WriteSetPoint(TJsonWriter& json, const TSetPoint& point) {
   json.BeginObject()
       .Field("running", point.Running)
@@ -59,7 +69,7 @@ std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& se
 std::vector<std::string> PartLoadHeading(int flowUnits, int pressureUnits) {
   return {"Load %\tHours\tFlow (" + UnitLabel(utAirFlowPrim, flowUnits) + ")\tPressure (" +
           UnitLabel(utAirPressDrop, pressureUnits) +
-          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput (kW)\tStatus"};
+          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput (kW, estimated)\tStatus"};
 }
 
 std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits, int pressureUnits) {
@@ -76,8 +86,8 @@ std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits,
       Reading(set.ShaftPower, PowerReading),
       computed ? EfficiencyReading(fan.DutyEfficiency) : kNotComputed,
       figures && figures->FeiTotal ? Format("%0.2f", *figures->FeiTotal) : kNotComputed,
-      Reading(point.InputPower, PowerReading),
-      PointStatus(set),
+      Reading(set.ElectricInput, PowerReading),
+      point.StatusText,
   };
   std::string row;
   for (const auto& cell : cells) row += (row.empty() ? "" : "\t") + cell;
@@ -85,10 +95,11 @@ std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits,
 }
 
 std::vector<std::string> AnnualLines(const TAnnualEnergy& annual, const TEnergyPrice& price) {
-  return {Line("Annual energy", Reading(annual.Energy, EnergyReading), "kWh/a"),
-          Line("Annual cost", Reading(AnnualCost(annual, price.PerKwh), CostReading), price.Currency + "/a"),
+  return {Line("Annual energy (estimated)", Reading(annual.Energy, EnergyReading), "kWh/a"),
+          Line("Annual cost (estimated)", Reading(AnnualCost(annual, price.PerKwh), CostReading), price.Currency + "/a"),
           Line("Outside the fan's limits", HoursReading(annual.HoursOutsideLimits),
-               "h/a of " + HoursReading(annual.Hours))};
+               "h/a of " + HoursReading(annual.Hours)),
+          Line("Not in the energy", HoursReading(annual.HoursNotCovered), "h/a of " + HoursReading(annual.Hours))};
 }
 
 void WriteSystemFields(TJsonWriter& json, const TFanSet& set, const TSystemSelection& selection,
@@ -117,9 +128,11 @@ void WriteSystemFields(TJsonWriter& json, const TFanSet& set, const TSystemSelec
         .Field("shaft_power", point.Point.ShaftPower)
         .Field("efficiency", fan.Computed ? std::optional<double>(fan.DutyEfficiency) : std::nullopt)
         .Field("fei_total", figures ? figures->FeiTotal : std::nullopt)
-        .Field("input_power", point.InputPower)
+        .Field("input_power", point.Point.ElectricInput)
+        .Field("estimated", true)
+        .Field("run", StepRunName(point.Run))
         .Field("ready", point.Point.Ready)
-        .Field("status_text", PointStatus(point.Point))
+        .Field("status_text", point.StatusText)
         .Key("warnings")
         .BeginArray();
     if (figures) {
@@ -132,10 +145,12 @@ void WriteSystemFields(TJsonWriter& json, const TFanSet& set, const TSystemSelec
   json.Key("annual").BeginObject()
       .Field("hours", selection.Annual.Hours)
       .Field("hours_outside_limits", selection.Annual.HoursOutsideLimits)
+      .Field("hours_not_covered", selection.Annual.HoursNotCovered)
       .Field("energy_kwh", selection.Annual.Energy)
       .Field("price_per_kwh", price.PerKwh)
       .Field("currency", price.Currency)
       .Field("cost", AnnualCost(selection.Annual, price.PerKwh))
+      .Field("estimated", true)
       .EndObject();
 }
 

@@ -33,8 +33,9 @@ std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& se
 std::vector<std::string> PartLoadHeading(int flowUnits = 0, int pressureUnits = 1);
 std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits = 0, int pressureUnits = 1);
 
-// "Annual energy<TAB>13540<TAB>kWh/a", the cost, and the hours outside the
-// model's limits.
+// "Annual energy (estimated)<TAB>13540<TAB>kWh/a", the cost, the hours
+// outside the model's limits and those of steps the fan cannot run, which the
+// energy does not cover.
 std::vector<std::string> AnnualLines(const TAnnualEnergy& annual, const TEnergyPrice& price);
 
 // The keys "set", "part_load" and "annual" of a selection's JSON object.

@@ -151,6 +151,8 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   result.ReportLines = ReportLines(fan, selection.Point);
   result.Ready = selection.Point.Computed && SelectionReady(status, selection.Figures);
   result.Status = SelectionStatusText(status, selection.Figures);
+  result.Caution = result.Ready && HasCautionWarning(selection.Figures);
+  if (result.Caution) result.Status = kReadySeeWarnings;
   result.System = std::move(system);
   return result;
 }
@@ -174,6 +176,7 @@ struct TJudged {
   int Running = 1;            // fans of the set sharing the duty
   TModelAnswer Answer;
   bool Breaks = false;        // it breaks a rule
+  bool Hunts = false;         // parallel fans of it may hunt (parallel-stall)
 };
 
 // Whether the model's duty solved to Ready, within its speed limits or not:
@@ -184,11 +187,24 @@ bool Offered(const TModelAnswer& answer) {
 }
 
 // The rules' order: a model that keeps to them before one that breaks one,
-// then by the rule's figure (of the set), the first catalogue, the first
-// model and the fewest fans among equals.
+// a set that does not hunt before one that may, then by the rule's figure (of
+// the set), the first catalogue, the first model and the fewest fans among
+// equals.
 bool JudgedBetter(const TJudged& a, const TJudged& b, TSearchOrder order) {
-  return std::tuple(a.Breaks, OrderKey(a.Answer, order, a.Running), a.Catalogue, a.Answer.Index, a.Running) <
-         std::tuple(b.Breaks, OrderKey(b.Answer, order, b.Running), b.Catalogue, b.Answer.Index, b.Running);
+  return std::tuple(a.Breaks, a.Hunts, OrderKey(a.Answer, order, a.Running), a.Catalogue, a.Answer.Index, a.Running) <
+         std::tuple(b.Breaks, b.Hunts, OrderKey(b.Answer, order, b.Running), b.Catalogue, b.Answer.Index, b.Running);
+}
+
+// Whether parallel fans of a set of running fans at the answer's duty may
+// hunt: the design point of the set, before its part load is solved.
+bool AnswerHunts(const TModelAnswer& answer, TArrangement arrangement, int running) {
+  return arrangement == TArrangement::Parallel && running > 1 && answer.Figures && answer.Figures->LeftOfPressurePeak;
+}
+
+bool HasWarning(const TRowResult& result, const char* code) {
+  if (!result.Figures) return false;
+  const auto& warnings = result.Figures->Warnings;
+  return std::any_of(warnings.begin(), warnings.end(), [code](const auto& warning) { return warning.Code == code; });
 }
 
 // As much of each answer's figures as judging it by the rules reads.
@@ -254,7 +270,8 @@ class TScopeSearch {
       if (!Offered(answer)) continue;
       offered = true;
       const bool breaks = BreaksRule(answer, filters_);
-      TJudged judged{i, row_.Set.Count, std::move(answer), breaks};
+      const bool hunts = AnswerHunts(answer, row_.Set.Arrangement, row_.Set.Count);
+      TJudged judged{i, row_.Set.Count, std::move(answer), breaks, hunts};
       if (!best_ || JudgedBetter(judged, *best_, order_)) best_ = std::move(judged);
     }
     if (!fault && !offered) reason_ = AnswerStatusText(answers.front());
@@ -482,9 +499,10 @@ std::vector<TCandidate> FindCandidates(const TScheduleRow& row, const std::strin
         if (!ShowsOperatingPoint(result)) continue;
         std::string breaks = BrokenRule(answer, filters);
         const bool broken = !breaks.empty();
+        const bool hunts = HasWarning(result, kWarnParallelStall);
         TCandidate candidate{names[i], answer.Model,  counted.Set, std::move(result), answer.Deviation, 0,
                              BestByFigure(answer, rules.BestBy, count), std::move(breaks)};
-        found.emplace_back(TJudged{i, count, std::move(answer), broken}, std::move(candidate));
+        found.emplace_back(TJudged{i, count, std::move(answer), broken, hunts}, std::move(candidate));
       }
     }
     report(i + 1, names.size());

@@ -79,7 +79,10 @@ struct TRowResult {
   // The point is computed, its status is Ready and its speed within the
   // model's limits.
   bool Ready = false;
-  // "Ready", the fan's status text, the speed limit passed ("Speed exceeds
+  // Ready, but a warning of its set or part load asks for a look before the
+  // fan is taken (CautionWarning): its status then says so, not plain "Ready".
+  bool Caution = false;
+  // "Ready", "Ready, see warnings", the fan's status text, the speed limit passed ("Speed exceeds
   // fan limit..."), or why the row could not be solved.
   std::string Status;
 };

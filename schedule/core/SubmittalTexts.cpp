@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "selection/ReadingNumbers.h"
+#include "selection/SelectionOutput.h"
 #include "schedule/core/RowTexts.h"
 
 namespace tarvex {
@@ -35,18 +36,20 @@ std::string SoundPressureText(const TOctaveSound& sound, const TSoundOptions& op
 }
 
 std::string EcodesignText(const TEcodesign& ecodesign) {
-  std::string text = std::string("EU ecodesign (EU) 2024/1834, category ") + CategoryName(ecodesign.Category) + ": ";
+  std::string text = std::string("EU ecodesign, ") + kEcodesignSource + ", category " +
+                     CategoryName(ecodesign.Category) + ": ";
   const std::optional<double> margin = ecodesign.Margin();
   if (ecodesign.Verdict != TEcodesignVerdict::OutsideScope && margin)
-    text += "efficiency " + EfficiencyReading(*ecodesign.Efficiency) + " % (estimated), minimum " +
+    text += "efficiency " + EfficiencyReading(*ecodesign.Efficiency) + " %, minimum " +
             EfficiencyReading(*ecodesign.Target) + " %, margin " + (*margin >= 0 ? "+" : "") +
             EfficiencyReading(*margin) + " points: ";
-  return text + EcodesignVerdictText(ecodesign.Verdict);
+  return text + EcodesignVerdictText(ecodesign.Verdict) + " (estimated from shaft power)";
 }
 
 std::string FeiVerdictText(const TSelectionFigures& figures, double limit) {
   const char* verdict = !figures.FeiMeets ? "not computed" : *figures.FeiMeets ? "meets" : "fails";
-  return "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + Format(" at the duty, limit %0.2f: ", limit) + verdict;
+  return "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + " (" + kFeiBasis + ")" +
+         Format(" at the duty, limit %0.2f: ", limit) + verdict;
 }
 
 std::vector<std::string> WarningsBesideStatus(const TRowResult& result) {

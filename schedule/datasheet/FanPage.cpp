@@ -16,6 +16,7 @@
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/datasheet/RowFan.h"
 #include "schedule/datasheet/SheetTable.h"
+#include "selection/ProductInformation.h"
 #include "selection/SystemOutput.h"
 
 namespace tarvex {
@@ -185,6 +186,19 @@ double DrawRegulations(TSheetPainter& sheet, double x, double y, double width, c
   return y - top;
 }
 
+// The product information the regulation asks makers to publish, as one
+// run of "label: value" items across the page, small, so that the page keeps
+// its charts; each estimated figure says so.
+double DrawProductInformation(TSheetPainter& sheet, double x, double y, double width, const TEcodesign& ecodesign) {
+  const double top = y;
+  y += DrawHeading(sheet, x, y, width, QString::fromUtf8(kProductInformationTitle));
+  QStringList items;
+  for (const TProductInformationItem& item : ProductInformation(ecodesign))
+    items << Text(item.Label + ": " + item.Value + (item.Estimated ? " (estimated)" : ""));
+  return y + sheet.DrawText(x, y, width, items.join(QStringLiteral("; ")), TSheetPainter::Font(kTablePoints + 0.5)) -
+         top;
+}
+
 // The band levels as a table (band, level), the totals, the sound pressure
 // and the bands as bars.
 double DrawSound(TSheetPainter& sheet, double x, double y, double width, const TOctaveSound& sound,
@@ -218,7 +232,8 @@ double DrawSound(TSheetPainter& sheet, double x, double y, double width, const T
 
 // The part-load table across the page, its heading row naming it: the set's
 // flow and pressure in the project's units, the figures of its running fans;
-// a step not Ready within the fan's limits has its status in the fault colour.
+// a step that does not run at its duty within the fan's limits has its status
+// in the fault colour.
 double DrawPartLoad(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
                     const TSystemSelection& system) {
   TSheetTable table;
@@ -344,6 +359,7 @@ std::optional<double> DrawFigures(TSheetPainter& sheet, const TProject& project,
   y = std::max(leftY, rightY) + sheet.Mm(3);
   if (result.System) y += DrawPartLoad(sheet, left, y, content.width(), project, *result.System) + sheet.Mm(2);
   y += DrawRegulations(sheet, left, y, content.width(), project, figures) + sheet.Mm(2);
+  y += DrawProductInformation(sheet, left, y, content.width(), figures.Ecodesign) + sheet.Mm(2);
 
   return y + DrawWarnings(sheet, left, y, content.width(), result) + sheet.Mm(2);
 }

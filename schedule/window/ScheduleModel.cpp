@@ -33,7 +33,8 @@ constexpr std::array<const char*, colCount> kColumnTitles = {
     "Tag", "Qty", "Service", "Location", "Flow", "Static pressure", "Air", "Category", "Scope", "Fans", "Arrangement",
     "Offset", "Load profile", "Catalogue", "Model", "Operating\nflow", "Operating\npressure", "Speed\n(rpm)",
     "Shaft power\n(kW)", "Motor\n(kW)", "Motor", "Efficiency\n(%)", "Sound\n(dB)", "LwA\n(dB(A))", "LpA\n(dB(A))",
-    "FEI", "FEI\nverdict", "Ecodesign", "Annual energy\n(kWh/a)", "Annual cost", "Warnings", "Status"};
+    "FEI", "FEI\nverdict", "Ecodesign\n(estimated)", "Annual energy\n(kWh/a, estimated)", "Annual cost\n(estimated)",
+    "Warnings", "Status"};
 
 // How an edit of a duty column names it in the undo texts.
 constexpr std::array<const char*, colCatalogue> kFieldNames = {
@@ -44,6 +45,9 @@ const char* const kAllCatalogues = "All catalogues";
 
 // A status that is not Ready and a verdict that fails.
 const QColor kFailingColour(200, 0, 0);
+// A Ready status with warnings to look at; plain Ready.
+const QColor kCautionColour(176, 96, 0);
+const QColor kReadyColour(0, 110, 0);
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -224,7 +228,8 @@ QString ResultToolTip(const TProjectSettings& settings, const TRowResult& result
       return Text(Format("At %g m, ", settings.Sound.Distance) + DirectivityText(settings.Sound.Directivity));
     case colFeiVerdict:
       if (!figures.FeiTotal) return {};
-      return Text("FEI " + FeiText(figures.FeiTotal) + Format(" against the limit %0.2f", settings.FeiLimit));
+      return Text("FEI " + FeiText(figures.FeiTotal) + Format(" against the limit %0.2f (", settings.FeiLimit) +
+                  kFeiBasis + ")");
     case colEcodesign: {
       const TEcodesign& verdict = figures.Ecodesign;
       QStringList parts{QStringLiteral("Category ") + QString::fromUtf8(CategoryName(verdict.Category))};
@@ -232,7 +237,7 @@ QString ResultToolTip(const TProjectSettings& settings, const TRowResult& result
       if (verdict.Target) parts << Text("target " + EfficiencyReading(*verdict.Target) + " %");
       if (const std::optional<double> margin = verdict.Margin())
         parts << Text("margin " + std::string(*margin >= 0 ? "+" : "") + EfficiencyReading(*margin) + " points");
-      if (verdict.ElectricInput) parts << QStringLiteral("electric input estimated");
+      parts << QStringLiteral("estimated from shaft power, ") + QString::fromUtf8(kEcodesignSource);
       return parts.join(QStringLiteral(", "));
     }
     default: return {};
@@ -269,7 +274,9 @@ QVariant ToolTip(const TProject& project, const TScheduleRow& row, const TRowRes
                          : QStringLiteral("The project's load profile (File > Project properties); type one for "
                                           "this row");
     case colEnergy:
-    case colCost: return QStringLiteral("Of one set of the row's fans, a year at its load profile");
+    case colCost:
+      return QStringLiteral("Of one set of the row's fans, a year at its load profile; estimated from shaft power "
+                            "through the motor and drive");
     case colWarnings: return WarningTexts(result);
     case colStatus: return Text(result.Status);
     default: {
@@ -383,7 +390,8 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (column == colProfile && !row.Profile)
         return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-      if (column == colStatus) return QBrush(result.Ready ? QColor(0, 110, 0) : kFailingColour);
+      if (column == colStatus)
+        return QBrush(!result.Ready ? kFailingColour : result.Caution ? kCautionColour : kReadyColour);
       if (FailingCell(result, column)) return QBrush(kFailingColour);
       return {};
     case Qt::FontRole:

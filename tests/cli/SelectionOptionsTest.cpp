@@ -196,7 +196,7 @@ TEST_F(SiteAir, SoundMotorAndVerdictsInJsonAndText) {
 
   const CliRun text = Run({"select", "BASE", "1.2", "650"});
   for (const char* line : {"\nMotor Poles\t2\t3000 rpm at 50 Hz, direct drive\n", "\nOctave Bands\t", "\nLpA\t",
-                           "\nEcodesign\tmeets\tcategory D: "})
+                           "\nEcodesign\tmeets (estimated)\tcategory D: "})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << '\n' << text.out;
 
   for (const auto& bad : {std::vector<std::string>{"--directivity", "3"}, {"--category", "E"}, {"--distance", "0"}}) {

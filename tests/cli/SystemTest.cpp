@@ -76,7 +76,7 @@ TEST(CliSystem, SelectWritesTheSchedulesFiguresForTheSameRow) {
   for (const auto& point : system.PartLoad) expected.push_back(PartLoadRow(point).front());
   EXPECT_EQ(LinesFrom(text.out, "Load %\t", expected.size()), expected);
   expected = AnnualLines(system.Annual, settings.Price);
-  EXPECT_EQ(LinesFrom(text.out, "Annual energy\t", expected.size()), expected);
+  EXPECT_EQ(LinesFrom(text.out, "Annual energy (estimated)\t", expected.size()), expected);
 
   const CliRun json = RunTool(With(With(select, kSetOptions), {"--json"}));
   ASSERT_EQ(json.exit, 0) << json.err;
@@ -87,7 +87,7 @@ TEST(CliSystem, SelectWritesTheSchedulesFiguresForTheSameRow) {
   EXPECT_EQ(document["set"]["shared"]["running"], 3);
   ASSERT_EQ(document["part_load"].size(), system.PartLoad.size());
   for (std::size_t i = 0; i < system.PartLoad.size(); ++i)
-    EXPECT_EQ(document["part_load"][i]["input_power"].get<double>(), *system.PartLoad[i].InputPower);
+    EXPECT_EQ(document["part_load"][i]["input_power"].get<double>(), *system.PartLoad[i].Point.ElectricInput);
   EXPECT_EQ(document["power"].get<double>(), row.Point.DutyPower);
 }
 
@@ -135,4 +135,47 @@ TEST(CliSystem, ValuesThatCannotBeUsedAreUsageErrors) {
   const CliRun rank = RunTool({"rank", "--redundant", kCatalogues + "Keldor.tfn", "3.2", "400"});
   EXPECT_EQ(rank.exit, 2);
   EXPECT_NE(rank.err.find("--redundant does not apply to rank"), std::string::npos) << rank.err;
+}
+
+TEST(CliSystem, EstimatesSayWhatTheyAreAndTheProductInformationIsGiven) {
+  const std::vector<std::string> select = {"select", kCatalogues + "Keldor.tfn", "KAX-710", "5.0", "600"};
+  const CliRun json = RunTool(With(select, {"--parallel", "2", "--redundant", "--offset", "150", "--json"}));
+  ASSERT_EQ(json.exit, 0) << json.err;
+  const auto document = nlohmann::json::parse(json.out);
+  EXPECT_EQ(document["ecodesign"]["estimated"], true);
+  EXPECT_EQ(document["ecodesign"]["source"], "Regulation (EU) 2024/1834 as amended by (EU) 2025/2481");
+  EXPECT_EQ(document["annual"]["estimated"], true);
+  for (const auto& step : document["part_load"]) EXPECT_EQ(step["estimated"], true);
+  // One duty, one electric input: the set's and the table's at 100 % were
+  // 4.96 and 5.20 kW.
+  const auto& info = document["ecodesign"]["product_information"];
+  EXPECT_EQ(info["fan_type"], "axial");
+  EXPECT_EQ(info["vsd_assumed"], true);
+  EXPECT_EQ(info["manufacturer"], "Keldor Aerotech");
+  EXPECT_EQ(info["model"], "KAX-710");
+  EXPECT_EQ(info["efficiency"], document["ecodesign"]["efficiency"]);
+
+  const CliRun text = RunTool(With(select, {"--parallel", "2", "--redundant", "--offset", "150"}));
+  ASSERT_EQ(text.exit, 0) << text.err;
+  for (const char* marked : {"Annual energy (estimated)", "Input (kW, estimated)", "meets (estimated)",
+                             "Regulation (EU) 2024/1834 as amended by (EU) 2025/2481",
+                             "bare shaft, reference motor and transmission, AMCA 208"})
+    EXPECT_NE(text.out.find(marked), std::string::npos) << marked;
+}
+
+TEST(CliSystem, AFixedSpeedFanIsADirectDriveWithoutVfd) {
+  // Every Solvik model runs at one speed. Read as a belt drive with a VFD,
+  // category D failed and a year took 12.5 % more energy.
+  const CliRun json = RunTool({"select", "--category", "D", kCatalogues + "Solvik.tfn", "SMX-315", "0.7", "500",
+                               "--profile", "100:1000,60:3000", "--json"});
+  ASSERT_EQ(json.exit, 0) << json.err;
+  const auto document = nlohmann::json::parse(json.out);
+  EXPECT_EQ(document["motor"]["drive"], "Direct");
+  EXPECT_EQ(document["motor"]["poles"], 2);
+  EXPECT_EQ(document["ecodesign"]["verdict"], "meets");
+  EXPECT_EQ(document["ecodesign"]["product_information"]["vsd_assumed"], false);
+  const auto& turnedDown = document["part_load"][1];
+  EXPECT_EQ(turnedDown["status_text"], "fixed speed: no part load by speed");
+  EXPECT_TRUE(turnedDown["shaft_power"].is_null());
+  EXPECT_EQ(document["annual"]["hours_not_covered"], 3000);
 }

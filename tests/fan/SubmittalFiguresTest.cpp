@@ -3,6 +3,7 @@
 // hand computations of the published formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -122,28 +123,58 @@ Pw=0.75,0.95,1.05,1.15,1.2
 Lw=80,81,82,83,85
 )";
 
-TEST(Ecodesign, VerdictAtTheBestPointAtHighestSpeed) {
+// The best static efficiency of the loaded model at reference speed by brute
+// force over its catalogue flows, read through the fan's own curve.
+double ScannedBestStaticEfficiency(TFan& fan) {
+  const double low = fan.MinFlow(), high = fan.MaxFlow(), speed = fan.ModelData.RefSpeed;
+  double best = 0;
+  for (int i = 0; i <= 20000; ++i) {
+    const double flow = low + (high - low) * i / 20000;
+    const double pressure = fan.StaticPressureAt(flow, speed);
+    best = std::max(best, flow * pressure / fan.ShaftPower(speed));
+  }
+  return best;
+}
+
+TEST(Ecodesign, VerdictAtTheBestPointOfTheFittedCurveAtInherentSpeed) {
   const TempCatalogue file(kFixture);
   TFan fan;
   fan.LoadCatalogue(file.Path());
   fan.SelectModel("BASE");
-  // At 2100 rpm: 1.737931 m³/s, shaft 3.189651 kW, electric 3.551304 kW.
+  // The best catalogue point (1.2 m³/s) carried to 2100 rpm: 1.737931 m³/s at
+  // 66.72 %, an electric input of 3.551304 kW. The fitted curve peaks beyond
+  // it, between its neighbours: the verdict was read from the points only.
   const TEcodesign a = Ecodesign(fan, TMeasurementCategory::A);
-  EXPECT_NEAR(*a.Flow, 1.737931, 5e-7);
-  EXPECT_NEAR(*a.Pressure, 1363.376932, 5e-6);
-  EXPECT_NEAR(*a.ElectricInput, 3.551304, 5e-6);
-  EXPECT_NEAR(*a.Efficiency, 66.720710, 5e-6);
-  EXPECT_NEAR(*a.Target, 59.278955, 5e-6);
+  const double ratio = 2100.0 / 1450;
+  EXPECT_GT(*a.Flow, 0.9 * ratio);
+  EXPECT_LT(*a.Flow, 1.5 * ratio);
+  EXPECT_GE(*a.Efficiency, 66.720710);
+  // Carried back to reference speed, the point lies where a brute-force
+  // scan of the fan's own curve finds the best static efficiency.
+  const double refFlow = *a.Flow / ratio;
+  const double refEfficiency = refFlow * fan.StaticPressureAt(refFlow, 1450) / fan.ShaftPower(1450);
+  EXPECT_NEAR(refEfficiency, ScannedBestStaticEfficiency(fan), 1e-6 * refEfficiency);
+  EXPECT_NEAR(*a.Pressure, fan.StaticPressureAt(refFlow, 1450) * ratio * ratio, 1e-9 * *a.Pressure);
+  EXPECT_EQ(*a.Speed, 2100);
+  EXPECT_TRUE(a.VsdAssumed);
+  EXPECT_EQ(*a.Grade, 64);
   EXPECT_EQ(a.Verdict, TEcodesignVerdict::Meets);
   const TEcodesign d = Ecodesign(fan, TMeasurementCategory::D);
-  EXPECT_NEAR(*d.Efficiency, 70.185055, 5e-6);
-  EXPECT_NEAR(*d.Target, 62.278955, 5e-6);
-  EXPECT_NEAR(*d.Margin(), 70.185055 - 62.278955, 1e-5);
+  EXPECT_GT(*d.Efficiency, *a.Efficiency);
+  EXPECT_NEAR(*d.Margin(), *d.Efficiency - *d.Target, 1e-9);
 
   fan.SelectModel("HUGE");  // about 2,300 kW at 2100 rpm
   const TEcodesign huge = Ecodesign(fan, TMeasurementCategory::D);
   EXPECT_EQ(huge.Verdict, TEcodesignVerdict::OutsideScope);
   EXPECT_TRUE(huge.Efficiency);
+
+  fan.SelectModel("BASE");
+  fan.ModelData.MaxSpeed = 8000;  // a best-efficiency point at 8,000 rpm is outside the regulation
+  const TEcodesign fast = Ecodesign(fan, TMeasurementCategory::D);
+  EXPECT_EQ(fast.Verdict, TEcodesignVerdict::OutsideScope);
+  EXPECT_EQ(*fast.Speed, 8000);
+  fan.ModelData.MaxSpeed = 7999;
+  EXPECT_NE(Ecodesign(fan, TMeasurementCategory::D).Verdict, TEcodesignVerdict::OutsideScope);
 
   fan.SelectModel("BASE");
   fan.Header.Kind = kNone;
@@ -186,11 +217,17 @@ TEST(CatalogueKeys, ModelDriveWinsOverTheHeaderAndTheRuleDecidesWithout) {
   ranged.MaxSpeed = 2100;
   TFanModel listed = ranged;
   listed.HasSpeeds = true;
+  listed.Speeds = {900, 1450};
   TFanModel fixed;
   fixed.MinSpeed = fixed.MaxSpeed = 1450;
   EXPECT_EQ(ModelDrive(header, ranged), TDrive::Direct);
   EXPECT_EQ(ModelDrive(header, listed), TDrive::Belt);
-  EXPECT_EQ(ModelDrive(header, fixed), TDrive::Belt);
+  // A fixed-speed model was read as a belt drive with a drive: 4 poles and
+  // belt losses on a fan that runs on its motor's shaft.
+  EXPECT_EQ(ModelDrive(header, fixed), TDrive::Direct);
+  EXPECT_EQ(ModelSpeedControl(ranged), TSpeedControl::Variable);
+  EXPECT_EQ(ModelSpeedControl(listed), TSpeedControl::Listed);
+  EXPECT_EQ(ModelSpeedControl(fixed), TSpeedControl::Fixed);
   header.Drive = TDrive::Belt;
   EXPECT_EQ(ModelDrive(header, ranged), TDrive::Belt);
   ranged.Drive = TDrive::Direct;

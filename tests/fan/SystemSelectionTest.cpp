@@ -9,6 +9,7 @@
 
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
+#include "fan/MotorData.h"
 #include "fan/PartLoadPower.h"
 #include "fan/SystemSelection.h"
 #include "tests/fan/FigureCatalogue.h"
@@ -135,12 +136,15 @@ TEST(VariableAirVolume, PartLoadPointsLieOnTheSystemCurveWithItsOffset) {
     EXPECT_DOUBLE_EQ(SystemCurvePressure(point.Point.Flow, 2, 500, 150), expected[i]);
     EXPECT_DOUBLE_EQ(point.Point.Flow, 2 * point.Step.Percent / 100);
     EXPECT_NEAR(point.Point.Pressure, expected[i], 1e-9);
-    ExpectSamePoint(point.Point.Fan.Point, OneFan(fan, point.Point.Flow, expected[i]));
+    if (i < 3) ExpectSamePoint(point.Point.Fan.Point, OneFan(fan, point.Point.Flow, expected[i]));
   }
   // The high offset holds the pressure up as the flow falls: the fan moves
-  // towards stall, and at 30 % its speed falls below MinSpeed.
-  EXPECT_LT(vav.PartLoad[3].Point.Fan.Point.DutyFlow / vav.PartLoad[3].Point.Fan.Point.DutySpeed,
+  // towards stall, and at 30 % its speed falls far below MinSpeed: a speed
+  // range error, with no figures.
+  EXPECT_LT(vav.PartLoad[2].Point.Fan.Point.DutyFlow / vav.PartLoad[2].Point.Fan.Point.DutySpeed,
             vav.PartLoad[0].Point.Fan.Point.DutyFlow / vav.PartLoad[0].Point.Fan.Point.DutySpeed);
+  EXPECT_EQ(vav.PartLoad[3].Run, TStepRun::NotRun);
+  EXPECT_FALSE(vav.PartLoad[3].Point.Fan.Point.Computed);
   // The fan is left at its design point.
   ExpectSamePoint(vav.Design.Fan.Point, OneFan(fan, 2, 500));
 }
@@ -158,15 +162,21 @@ TEST(PartLoadPower, MotorAndDriveLossesAtPartLoad) {
       {5.5, 0.05, 0.5410092},     // below 12.5 %: between the 1.6 and 12.5 % columns
       {5.5, 0.01, 0.41},          // below 1.6 %: held
       {5.5, 1.2, 0.96},           // above 100 %: held
-      {0.75, 0.42, 0.91},         // 1 hp: the 5 hp row, on a column
+      {0.75, 0.42, 0.90},         // 1 hp: the 3 hp row, on a column
       {37, 0.125, 0.86},          // 49.6 hp: the 50 hp row
       {200, 0.3, 0.9529412},      // 268 hp: beyond the table, its last row
+      {2.2, 0.5, 0.91},           // 2.95 hp: the 3 hp row, which the table lacked
+      {1.1, 0.125, 0.77},         // 1.5 hp: the 3 hp row at 12.5 %
+      {149, 0.125, 0.91},         // 199.8 hp: the 200 hp row at 12.5 %, once misread as 81 %
   };
   for (const auto& c : cases) EXPECT_NEAR(VfdEfficiency(c.Rating, c.Load), c.Efficiency, 1e-6) << c.Rating << " " << c.Load;
-  EXPECT_NEAR(*PartLoadElectricInput(TDrive::Belt, true, 3, 5.5), 3.7139715, 1e-6);
-  EXPECT_NEAR(*PartLoadElectricInput(TDrive::Direct, false, 3, 5.5), 3.2855421, 1e-6);
-  EXPECT_FALSE(PartLoadElectricInput(TDrive::Direct, true, 0, 5.5));
-  EXPECT_FALSE(PartLoadElectricInput(TDrive::Direct, true, 3, 0));
+  TMotorData belt, listed;
+  belt.Drive = TDrive::Belt;
+  listed.Control = TSpeedControl::Listed;
+  EXPECT_NEAR(*FanElectricInput(belt, 3, 5.5), 3.7139715, 1e-6);
+  EXPECT_NEAR(*FanElectricInput(listed, 3, 5.5), 3.2855421, 1e-6);
+  EXPECT_FALSE(FanElectricInput(TMotorData{}, 0, 5.5));
+  EXPECT_FALSE(FanElectricInput(TMotorData{}, 3, 0));
 }
 
 TEST(AnnualEnergy, OneProfileByHand) {
@@ -192,15 +202,28 @@ TEST(AnnualEnergy, OneProfileByHand) {
   EXPECT_EQ(vav.Annual.HoursOutsideLimits, 0);
   EXPECT_NEAR(*AnnualCost(vav.Annual, 0.25), 0.25 * *vav.Annual.Energy, 1e-9);
 
-  // The default profile turns down to 30 %, 600 rpm, below MinSpeed (900):
-  // those 1,752 hours run outside the limits, at MinSpeed, and still count.
+  // The default profile turns down to 30 %, 600 rpm, a third below MinSpeed
+  // (900): a speed range error. Those 1,752 hours were counted at figures of
+  // a speed the fan cannot run; now the step has its status and no figures,
+  // and the energy says it does not cover them.
   const TSystemSelection year = SolveSystem(fan, duty.Flow, duty.Pressure, System(1, TArrangement::Parallel), {});
   ASSERT_EQ(year.PartLoad.size(), 4u);
   EXPECT_EQ(year.Annual.Hours, 8760);
   EXPECT_EQ(year.Annual.HoursOutsideLimits, 1752);
-  EXPECT_FALSE(year.PartLoad[3].Point.Ready);
-  EXPECT_TRUE(year.PartLoad[3].InputPower);
-  EXPECT_TRUE(year.Annual.Energy);
+  EXPECT_EQ(year.Annual.HoursNotCovered, 1752);
+  const TPartLoadPoint& slowest = year.PartLoad[3];
+  EXPECT_EQ(slowest.Run, TStepRun::NotRun);
+  EXPECT_EQ(slowest.StatusText, "Speed range error");
+  EXPECT_FALSE(slowest.Point.Ready);
+  EXPECT_FALSE(slowest.Point.ShaftPower);
+  EXPECT_FALSE(slowest.Point.ElectricInput);
+  double counted = 0;
+  for (std::size_t i = 0; i < 3; ++i) counted += year.PartLoad[i].Step.Hours * *year.PartLoad[i].Point.ElectricInput;
+  EXPECT_NEAR(*year.Annual.Energy, counted, 1e-9 * counted);
+  const auto& warnings = year.Design.Fan.Figures->Warnings;
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                          [](const auto& w) { return w.Code == kWarnPartLoadOutsideLimits; }));
+  EXPECT_TRUE(HasCautionWarning(year.Design.Fan.Figures));
 }
 
 TEST(AnnualEnergy, ASetRunsTheFansThatMeetTheDutyWhileTheSpareStandsBy) {
@@ -213,10 +236,9 @@ TEST(AnnualEnergy, ASetRunsTheFansThatMeetTheDutyWhileTheSpareStandsBy) {
   const auto& step = set.PartLoad[0];
   EXPECT_EQ(step.Point.Running, 2);
   EXPECT_NEAR(step.Point.Fan.Point.DutyPower, set.Design.Fan.Point.DutyPower, 1e-9);
-  const auto oneFan = PartLoadElectricInput(TDrive::Direct, true, step.Point.Fan.Point.DutyPower,
-                                            *set.Design.Fan.Figures->MotorKw);
-  EXPECT_NEAR(*step.InputPower, 2 * *oneFan, 1e-12);
-  EXPECT_NEAR(*set.Annual.Energy, 8760 * *step.InputPower, 1e-6);
+  const auto oneFan = FanElectricInput(TMotorData{}, step.Point.Fan.Point.DutyPower, *set.Design.Fan.Figures->MotorKw);
+  EXPECT_NEAR(*step.Point.ElectricInput, 2 * *oneFan, 1e-12);
+  EXPECT_NEAR(*set.Annual.Energy, 8760 * *step.Point.ElectricInput, 1e-6);
 }
 
 TEST(SystemInput, TextsAndLimits) {
@@ -250,4 +272,104 @@ TEST(SystemInput, TextsAndLimits) {
   EXPECT_NO_THROW(CheckSystemOffset(0, 500));
   EXPECT_NO_THROW(CheckSystemOffset(500, 500));
   for (const double bad : {-1.0, 501.0, std::nan("")}) EXPECT_THROW(CheckSystemOffset(bad, 500), std::invalid_argument);
+}
+
+// A model at one speed (MinSpeed = MaxSpeed, no Speed list) beside the same
+// curve with a speed range.
+constexpr std::string_view kFixedSpeedCatalogue = R"([Catalog]
+Maker=Fixture
+Density=1.2
+Kind=Mixed
+
+[FIXED]
+Model=400,2400,2400,2400,400,400,1.2
+Qa=0.6,0.9,1.2,1.5,1.8
+Ps=700,720,650,520,330
+Pw=0.75,0.95,1.05,1.15,1.2
+Lw=80,81,82,83,85
+)";
+
+TEST(FixedSpeed, ADirectDriveWithoutVfdOrPartLoadBySpeed) {
+  TempCatalogue file{kFixedSpeedCatalogue};
+  TFan fan = OpenFan(file, "FIXED");
+  const TDuty duty = DutyAtSpeed(fan, 1.2, 2400);
+  TDutySystem system = System(1, TArrangement::Parallel);
+  system.Profile = {{100, 1000}, {60, 3000}};
+  const TSystemSelection year = SolveSystem(fan, duty.Flow, duty.Pressure, system, {});
+  const TMotorData& motor = year.Design.Fan.Figures->Motor;
+  // Read once as a belt drive with a VFD at 4 poles.
+  EXPECT_EQ(motor.Drive, TDrive::Direct);
+  EXPECT_EQ(motor.Control, TSpeedControl::Fixed);
+  EXPECT_EQ(motor.Poles, 2);
+  const double rating = *year.Design.Fan.Figures->MotorKw;
+  const double shaft = year.Design.Fan.Point.DutyPower;
+  EXPECT_NEAR(*motor.ElectricInput, shaft / MotorPartLoadEfficiency(shaft, rating), 1e-9);
+  EXPECT_EQ(year.PartLoad[0].Run, TStepRun::AtDuty);
+  const TPartLoadPoint& turnedDown = year.PartLoad[1];
+  EXPECT_EQ(turnedDown.Run, TStepRun::NotRun);
+  EXPECT_EQ(turnedDown.StatusText, kFixedSpeedStepText);
+  EXPECT_FALSE(turnedDown.Point.ShaftPower);
+  EXPECT_EQ(year.Annual.HoursNotCovered, 3000);
+  EXPECT_NEAR(*year.Annual.Energy, 1000 * *year.Design.ElectricInput, 1e-6);
+  EXPECT_FALSE(year.Design.Fan.Figures->Ecodesign.VsdAssumed);
+}
+
+TEST(PartLoad, AStepJustBelowMinSpeedRunsThereOnTheSystemCurve) {
+  TempCatalogue file{kSelectionCatalogue};
+  TFan fan = OpenFan(file, "BASE");
+  // 2000 rpm at the design flow; 43 % of it wants 860 rpm, 4 % below
+  // MinSpeed (900): the engine calls it Ready, the fan cannot run it.
+  const TDuty duty = DutyAtSpeed(fan, 1.2, 2000);
+  TDutySystem system = System(1, TArrangement::Parallel);
+  system.Offset = 0;
+  system.Profile = {{100, 1000}, {43, 2000}};
+  const TSystemSelection year = SolveSystem(fan, duty.Flow, duty.Pressure, system, {});
+  const TPartLoadPoint& slow = year.PartLoad[1];
+  ASSERT_EQ(slow.Run, TStepRun::AtLimit);
+  EXPECT_EQ(slow.StatusText, "At minimum speed");
+  EXPECT_FALSE(slow.Point.Ready);
+  const TDutyPoint& point = slow.Point.Fan.Point;
+  EXPECT_EQ(point.DutySpeed, 900);
+  // On the system curve through the duty (a fan-law parabola without an
+  // offset), at more flow than the step asks.
+  EXPECT_GT(point.DutyFlow, 0.43 * duty.Flow);
+  EXPECT_NEAR(point.DutyPStatic, SystemCurvePressure(point.DutyFlow, duty.Flow, duty.Pressure, 0), 1e-6);
+  EXPECT_NEAR(point.DutyFlow, duty.Flow * 900 / 2000, 1e-6);
+  EXPECT_TRUE(slow.Point.ElectricInput);
+  EXPECT_EQ(year.Annual.HoursOutsideLimits, 2000);
+  EXPECT_EQ(year.Annual.HoursNotCovered, 0);
+  EXPECT_NEAR(*year.Annual.Energy,
+              1000 * *year.PartLoad[0].Point.ElectricInput + 2000 * *slow.Point.ElectricInput, 1e-6);
+  EXPECT_TRUE(HasWarning(year.Design, kWarnPartLoadOutsideLimits));
+}
+
+TEST(PartLoad, OneElectricInputForTheDesignPointTheSetAndTheTable) {
+  TempCatalogue file{kSelectionCatalogue};
+  TFan fan = OpenFan(file, "BASE");
+  const TDuty one = DutyAtSpeed(fan, 1.2, 1800);
+  TDutySystem system = System(2, TArrangement::Parallel, true);
+  system.Profile = {{100, 4000}, {80, 4760}};
+  const TSystemSelection set = SolveSystem(fan, 2 * one.Flow, one.Pressure, system, {});
+  // Once 3.64 kW for the set and 3.56 kW at 100 % in the table.
+  EXPECT_NEAR(*set.Design.ElectricInput, *set.PartLoad[0].Point.ElectricInput, 1e-12);
+  EXPECT_NEAR(*set.Design.ElectricInput, 2 * *set.Design.Fan.Figures->Motor.ElectricInput, 1e-12);
+  // The three fans sharing the duty run on the design point's motors.
+  const double rating = *set.Design.Fan.Figures->MotorKw;
+  const auto shared = FanElectricInput(set.Design.Fan.Figures->Motor, set.Shared->Fan.Point.DutyPower, rating);
+  EXPECT_NEAR(*set.Shared->ElectricInput, 3 * *shared, 1e-12);
+}
+
+TEST(PartLoad, AStepAboveTheDesignFlowThatOverloadsTheMotorIsWarnedOf) {
+  TempCatalogue file{kSelectionCatalogue};
+  TFan fan = OpenFan(file, "BASE");
+  const TDuty duty = DutyAtSpeed(fan, 1.2, 1500);
+  TDutySystem system = System(1, TArrangement::Parallel);
+  system.Profile = {{100, 7760}, {130, 1000}};  // 1950 rpm: 2.2 times the design shaft power
+  const TSystemSelection year = SolveSystem(fan, duty.Flow, duty.Pressure, system, {});
+  ASSERT_EQ(year.PartLoad[1].Run, TStepRun::AtDuty);
+  EXPECT_GT(year.PartLoad[1].Point.Fan.Point.DutyPower, *year.Design.Fan.Figures->MotorKw);
+  EXPECT_TRUE(HasWarning(year.Design, kWarnMotorOverload));
+  EXPECT_TRUE(HasCautionWarning(year.Design.Fan.Figures));
+  system.Profile = {{100, 7760}, {90, 1000}};
+  EXPECT_FALSE(HasWarning(SolveSystem(fan, duty.Flow, duty.Pressure, system, {}).Design, kWarnMotorOverload));
 }

@@ -128,8 +128,14 @@ const std::string kUnreadableCatalogue =
     "[Catalog]\nMaker=Fixture Fans\nDensity=1.2\n\n[Unreadable]\nModel=450,1450,870,2180,450,360,1.09\n"
     "Qa=0.543,0.788,1.03,1.28,1.52\nPs=700,680,640,560,450\nPw=0.724,0.812,O.9,1.02,1.14\nLw=89,86\n";
 
+// A row whose year is its design duty alone: its figures are the one duty's.
+TScheduleRow DesignYear(TScheduleRow row) {
+  row.Profile = TLoadProfile{{100, 8760}};
+  return row;
+}
+
 TEST(RowSolve, ChosenModelSolvesAsTheSelector) {
-  const TScheduleRow row = Row(1.0, 480, "", "Aldermoor", "ACB-450");
+  const TScheduleRow row = DesignYear(Row(1.0, 480, "", "Aldermoor", "ACB-450"));
   const TRowResult result = SolveRow(row, kCatalogues);
   EXPECT_TRUE(result.Ready);
   EXPECT_EQ(result.Status, "Ready");
@@ -150,7 +156,7 @@ TEST(RowSolve, ChosenModelSolvesAsTheSelector) {
 // engine's for that density.
 TEST(RowSolve, SiteAirGivesSiteFigures) {
   // A fan with speed control: it runs at the speed that meets the duty.
-  const TScheduleRow plain = Row(1.6, 480, "", "Keldor", "KAX-450");
+  const TScheduleRow plain = DesignYear(Row(1.6, 480, "", "Keldor", "KAX-450"));
   const double hotAndHigh = SiteAirDensity(35, 1500, 50);
   const std::pair<TRowAir, double> airs[] = {
       {{TAirKind::Density, 1.0}, 1.0},
@@ -464,12 +470,18 @@ TEST(RowSolve, ARowIsTheSetOfItsFansOverTheYear) {
   EXPECT_EQ(SolveRow(own, kCatalogues, settings).System->PartLoad.size(), 1u);
 }
 
+bool Hunts(const TCandidate& candidate) {
+  const auto& warnings = candidate.Result.Figures->Warnings;
+  return std::any_of(warnings.begin(), warnings.end(), [](const auto& w) { return w.Code == kWarnParallelStall; });
+}
+
 // Find best over every count of fans: each candidate is its model as a set of
-// that count, ordered by the set's total power.
+// that count, ordered by the set's total power, sets that may hunt last.
 TEST(RowSolve, CandidatesOfEveryCountOfFansAreOrderedByTheSetsPower) {
   const TScheduleRow row = Row(3.2, 650, "Keldor");
   const std::vector<TCandidate> candidates = FindCandidates(row, kCatalogues, {}, {}, true);
   std::set<int> counts;
+  int huntingSets = 0;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const TCandidate& c = candidates[i];
     SCOPED_TRACE(c.Model + " x" + std::to_string(c.Set.Count));
@@ -477,10 +489,19 @@ TEST(RowSolve, CandidatesOfEveryCountOfFansAreOrderedByTheSetsPower) {
     ASSERT_TRUE(c.Result.System);
     EXPECT_DOUBLE_EQ(*c.RuleFigure, *c.Result.System->Design.ShaftPower);
     EXPECT_DOUBLE_EQ(c.Result.Point.DutyFlow * c.Set.Count, 3.2);
-    if (i > 0 && candidates[i - 1].Breaks.empty() == c.Breaks.empty()) {
-      EXPECT_LE(*candidates[i - 1].RuleFigure, *c.RuleFigure);
+    // A set whose parallel fans may hunt never comes before one that does
+    // not; within those, by the set's power.
+    const TCandidate& before = candidates[i > 0 ? i - 1 : 0];
+    const bool hunts = Hunts(c), huntedBefore = Hunts(before);
+    if (before.Breaks.empty() == c.Breaks.empty()) {
+      EXPECT_LE(huntedBefore, hunts);
+      if (huntedBefore == hunts) {
+        EXPECT_LE(*before.RuleFigure, *c.RuleFigure);
+      }
     }
+    huntingSets += hunts ? 1 : 0;
   }
+  EXPECT_GT(huntingSets, 0);  // the order was put to the test
   EXPECT_GT(counts.size(), 2u);
   EXPECT_LE(*counts.rbegin(), kMaxFansInSet);
   // Without the search over counts, the row's own count only.
@@ -538,7 +559,10 @@ TEST(RowSolve, EveryRowOfTheSampleProjectIsReadyWithinItsSpeedLimitsAndKeepsToTh
     ASSERT_TRUE(result.Figures) << result.Status;
     EXPECT_EQ(result.Figures->SpeedLimit, TSpeedLimit::Within);
     EXPECT_TRUE(result.Ready);
-    EXPECT_EQ(result.Status, "Ready");
+    // The default profile turns most of the sample's fans down below their
+    // speed ranges: Ready, but not plainly so.
+    EXPECT_EQ(result.Caution, HasCautionWarning(result.Figures));
+    EXPECT_EQ(result.Status, result.Caution ? "Ready, see warnings" : "Ready");
     std::set<std::string> speedJudgements;
     for (const TSelectionWarning& warning : result.Figures->Warnings)
       if (warning.Code.find("speed") != std::string::npos) speedJudgements.insert(warning.Code);

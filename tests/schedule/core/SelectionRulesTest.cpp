@@ -62,11 +62,14 @@ std::string FixtureCatalogue() {
   return text;
 }
 
+// A row whose year is its design duty alone, so that its status is its
+// choice's, not its part load's.
 TScheduleRow Row(const TRowRules& own = {}) {
   TScheduleRow row;
   row.Flow = 1.0;
   row.Pressure = 480;
   row.Rules = own;
+  row.Profile = TLoadProfile{{100, 8760}};
   return row;
 }
 
