@@ -154,9 +154,11 @@ mode_t NewFileMode(const std::string& path, TFileAccess access) {
 }  // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& path, TFileAccess access)
-    : path_(path),
-      temporary_(path + std::string(kTemporaryInfix) + std::string(kTemporaryRandomLength, 'X')),
-      fd_(::mkstemp(temporary_.data())) {
+    : path_(path), temporary_(path + std::string(kTemporaryInfix) + std::string(kTemporaryRandomLength, 'X')) {
+  // Refused before anything is made beside it: a device's folder gets no file of ours.
+  RequireRegularFileOrNone(path);
+  RemoveLeftoverTemporaries(path);
+  fd_ = ::mkstemp(temporary_.data());
   if (fd_ < 0) RaiseWriteError(path, errno);
   if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd_, NewFileMode(path, access)) != 0) {
     const int error = errno;
@@ -173,20 +175,25 @@ void TAtomicFileWriter::Discard() {
   ::unlink(temporary_.c_str());
 }
 
-void TAtomicFileWriter::Commit() {
-  int error = ::fsync(fd_) == 0 ? 0 : errno;
-  if (::close(std::exchange(fd_, -1)) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary_.c_str());
-    RaiseWriteError(path_, error);
-  }
-  SyncFolder(std::string(ExtractFilePath(path_)));
+void TAtomicFileWriter::Write(const std::string& bytes) {
+  if (!WriteAll(fd_, bytes)) RaiseWriteError(path_, errno);
 }
+
+int TAtomicFileWriter::CommitKeepingLock() {
+  // A failure here leaves the temporary file to Discard.
+  if (::fsync(fd_) != 0) RaiseWriteError(path_, errno);
+  // Again just before the rename: a FIFO or a device put at path meanwhile stays.
+  RequireRegularFileOrNone(path_);
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) RaiseWriteError(path_, errno);
+  SyncFolder(std::string(ExtractFilePath(path_)));
+  return std::exchange(fd_, -1);
+}
+
+void TAtomicFileWriter::Commit() { ::close(CommitKeepingLock()); }
 
 void ReplaceFileAtomically(const std::string& path, const std::string& bytes, TFileAccess access) {
   TAtomicFileWriter writer(path, access);
-  if (!WriteAll(writer.Descriptor(), bytes)) RaiseWriteError(path, errno);
+  writer.Write(bytes);
   writer.Commit();
 }
 

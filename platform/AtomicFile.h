@@ -45,7 +45,10 @@ enum class TFileAccess { OwnerOnly, Document };
 
 // A new content for path, written to a temporary file in the same folder and
 // put at path by Commit: flushed to disk and renamed over path, so readers see
-// the old or the new file. A link at path is replaced by the new file, never
+// the old or the new file. Something other than a regular file at path (a
+// FIFO, a device, a folder, or a link to one) is refused, when the writer is
+// made and again at Commit, and left as it is. Making a writer removes the
+// temporary files of path left by writers killed before their rename. A link at path is replaced by the new file, never
 // the file it names (a writer meant to write through links is given
 // WriteTarget(path)); the new file's permissions are then a new document's.
 // A writer destroyed uncommitted removes its temporary file and leaves path
@@ -61,8 +64,13 @@ class TAtomicFileWriter {
 
   // The temporary file, open for writing; the writer closes it.
   int Descriptor() const { return fd_; }
+  // Appends bytes to the temporary file. Raises EFileWriteError.
+  void Write(const std::string& bytes);
   // Raises EFileWriteError; path is then unchanged.
   void Commit();
+  // Commit, the file now at path left open and locked for the caller, who
+  // closes it: a lock that tells others its writer still runs.
+  int CommitKeepingLock();
 
  private:
   // Closes and removes the temporary file unless it was committed.
@@ -70,7 +78,7 @@ class TAtomicFileWriter {
 
   std::string path_;
   std::string temporary_;
-  int fd_;  // -1 once committed
+  int fd_ = -1;  // -1 once committed or discarded
 };
 
 // Writes bytes to path through a TAtomicFileWriter. Raises EFileWriteError;

@@ -66,7 +66,6 @@ class SettingsStore::SaveSession {
  public:
   explicit SaveSession(const std::string& fileName)
       : target_(PrepareTarget(fileName)), lock_(target_ + ".lock") {
-    RemoveLeftoverTemporaries(target_);
     RequireRegularFileOrNone(target_);
     LoadedStore store = LoadStore(target_);
     if (!store.intact) KeepDamagedFile(target_);

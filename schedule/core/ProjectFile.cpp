@@ -23,7 +23,6 @@ using TJson = nlohmann::ordered_json;
 
 // A project larger than this is no schedule a person made: it is refused
 // rather than read into memory.
-constexpr std::size_t kMaxProjectSize = 64 * 1024 * 1024;
 
 constexpr const char* kAirKindNames[] = {"catalogue", "density", "conditions"};
 
@@ -512,9 +511,10 @@ TJson ParseJson(const std::string& json, const std::string& path) {
 
 }  // namespace
 
-std::string ProjectJson(const TProject& project) {
-  TJson rows = TJson::array();
-  for (const auto& row : project.Rows) rows.push_back(RowJson(row));
+namespace {
+
+// The project's JSON with these rows.
+std::string DumpProject(const TProject& project, TJson rows) {
   const TJson document = {{"format", kProjectFormat},
                           {"name", project.Name},
                           {"identity", IdentityJson(project.Identity)},
@@ -523,6 +523,35 @@ std::string ProjectJson(const TProject& project) {
                           {"rows", std::move(rows)}};
   // Texts that are not valid UTF-8 are written with U+FFFD rather than refused.
   return document.dump(2, ' ', false, TJson::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+std::string ProjectJson(const TProject& project) {
+  TJson rows = TJson::array();
+  for (const auto& row : project.Rows) rows.push_back(RowJson(row));
+  return DumpProject(project, std::move(rows));
+}
+
+std::size_t ProjectJsonBytesWithoutRows(const TProject& project) {
+  // An array with rows closes on a line of its own: a few bytes more than "[]".
+  constexpr std::size_t kRowsArrayClose = 4;
+  return DumpProject(project, TJson::array()).size() + kRowsArrayClose;
+}
+
+std::size_t ProjectJsonBytesOfRow(const TScheduleRow& row) {
+  const std::string json = RowJson(row).dump(2, ' ', false, TJson::error_handler_t::replace);
+  // Each line indented by the two levels of the rows array, and ",\n" after it.
+  constexpr std::size_t kIndent = 4, kSeparator = 2;
+  return json.size() + kIndent * static_cast<std::size_t>(std::count(json.begin(), json.end(), '\n') + 1) +
+         kSeparator;
+}
+
+void RequireProjectSize(std::size_t bytes) {
+  if (bytes > kMaxProjectSize)
+    throw EProjectTooLarge("The project would be larger than " + std::to_string(kMaxProjectSize >> 20) +
+                           " MB, the most a project file may hold (it would be " +
+                           std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB).");
 }
 
 TProject ParseProject(const std::string& json, const std::string& path) {
@@ -551,11 +580,15 @@ std::string ReadProjectBytes(const std::string& path) {
 std::string WriteProject(const TProject& project, const std::string& path) {
   // A project reached through a link is written where the link points.
   const std::string target = WriteTarget(path);
-  RequireRegularFileOrNone(target);
-  RemoveLeftoverTemporaries(target);  // of saves cut short by a crash
   std::string bytes = ProjectJson(project);
+  RequireProjectSize(bytes.size());
   ReplaceFileAtomically(target, bytes, TFileAccess::Document);
   return bytes;
+}
+
+std::string ProjectLockPath(const std::string& path) {
+  const std::string target = WriteTarget(path);
+  return std::string(ExtractFilePath(target)) + "." + std::string(ExtractFileName(target)) + ".lock";
 }
 
 std::string RecoveryPath(const std::string& projectPath, const std::string& dataFolder) {

@@ -347,7 +347,6 @@ TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
                              std::to_string(header.FieldCount()) + " columns of the header");
   TScheduleRow row;
   row.Tag = header.Text(record, ciTag);
-  if (row.Tag.empty()) Fail(record.Row, kColumns[ciTag].Name, "empty; every fan of a schedule has a tag");
   row.Service = header.Text(record, ciService);
   row.Flow = header.PositiveNumber(record, ciFlow);
   row.Pressure = header.PositiveNumber(record, ciPressure);

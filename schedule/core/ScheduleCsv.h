@@ -46,8 +46,10 @@ std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& 
 // ignored. A row keeps a model as its choice only with its catalogue. A file
 // without the columns of the set holds one fan in parallel, no offset and the
 // project's load profile.
-// Comment lines and blank rows are skipped. A row the schedule could not
-// hold (no tag, a flow or pressure that is not positive, air out of range,
+// Comment lines and blank rows are skipped. A row without a tag is read as
+// the editor and the project file keep it: no tag, the row named by its
+// number. A row the schedule could not hold (a flow or pressure that is not
+// positive, air out of range,
 // an altitude or humidity without a temperature, a count of fans, an
 // arrangement, offset or load profile the solve cannot use) is refused, and with it
 // the whole text. Raises EScheduleCsvError naming the row and the column.

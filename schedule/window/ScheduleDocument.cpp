@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+#include "schedule/core/ProjectFile.h"
+
 namespace tarvex {
 
 namespace {
@@ -29,6 +31,11 @@ void ForEachRun(const std::vector<int>& indices, bool backwards, Run run) {
   for (const auto& [first, count] : runs) run(first, count);
 }
 
+std::size_t JsonBytesOfRows(std::vector<TScheduleRow>::const_iterator first,
+                            std::vector<TScheduleRow>::const_iterator last) {
+  return std::transform_reduce(first, last, std::size_t{0}, std::plus<>(), ProjectJsonBytesOfRow);
+}
+
 }  // namespace
 
 TScheduleDocument::TScheduleDocument(std::string commonFilesFolder, QObject* parent, TRowsSolver solveRows)
@@ -50,6 +57,7 @@ void TScheduleDocument::ResetProject(TProject project, const QString& path) {
   fileDigest_.clear();
   undoStack_.clear();
   results_ = solveRows_(project.Rows, commonFilesFolder_, project.Settings);
+  rowBytes_ = JsonBytesOfRows(project.Rows.begin(), project.Rows.end());
   project_ = std::move(project);
   emit reset();
   SetFilePath(path);
@@ -58,6 +66,7 @@ void TScheduleDocument::ResetProject(TProject project, const QString& path) {
 void TScheduleDocument::SetRow(int index, const TScheduleRow& row) {
   TScheduleRow& stored = project_.Rows.at(static_cast<std::size_t>(index));
   const bool solve = !SameSolve(stored, row);
+  rowBytes_ = rowBytes_ - ProjectJsonBytesOfRow(stored) + ProjectJsonBytesOfRow(row);
   stored = row;
   if (solve) results_.at(static_cast<std::size_t>(index)) = solveRows_({row}, commonFilesFolder_, project_.Settings).front();
   emit rowChanged(index);
@@ -72,6 +81,7 @@ void TScheduleDocument::InsertRows(int index, const std::vector<TScheduleRow>& r
 void TScheduleDocument::InsertRowsAt(const std::vector<int>& indices, const std::vector<TScheduleRow>& rows) {
   if (rows.empty()) return;
   std::vector<TRowResult> solved = solveRows_(rows, commonFilesFolder_, project_.Settings);
+  rowBytes_ += JsonBytesOfRows(rows.begin(), rows.end());
   // Each run of neighbouring rows goes in at once, so the views hear of
   // a block, not of every row.
   std::size_t next = 0;
@@ -94,6 +104,7 @@ void TScheduleDocument::RemoveRowsAt(const std::vector<int>& indices) {
 void TScheduleDocument::RemoveRows(int index, int count) {
   if (count <= 0) return;
   emit rowsAboutToBeRemoved(index, index + count - 1);
+  rowBytes_ -= JsonBytesOfRows(project_.Rows.begin() + index, project_.Rows.begin() + index + count);
   project_.Rows.erase(project_.Rows.begin() + index, project_.Rows.begin() + index + count);
   results_.erase(results_.begin() + index, results_.begin() + index + count);
   emit rowsRemoved(index, index + count - 1);
@@ -101,6 +112,15 @@ void TScheduleDocument::RemoveRows(int index, int count) {
 
 TProjectProperties TScheduleDocument::Properties() const {
   return {project_.Name, project_.Identity, project_.Settings};
+}
+
+void TScheduleDocument::RequireRoomFor(const std::vector<TScheduleRow>& added,
+                                       const std::vector<std::pair<int, TScheduleRow>>& changed) const {
+  std::size_t bytes = ProjectJsonBytesWithoutRows({project_.Name, project_.Identity, project_.Settings, {},
+                                                   project_.FlowUnits, project_.PressureUnits}) +
+                      rowBytes_ + JsonBytesOfRows(added.begin(), added.end());
+  for (const auto& [index, row] : changed) bytes = bytes - ProjectJsonBytesOfRow(Row(index)) + ProjectJsonBytesOfRow(row);
+  RequireProjectSize(bytes);
 }
 
 void TScheduleDocument::SetProperties(TProjectProperties properties) {

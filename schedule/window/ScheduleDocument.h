@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "schedule/core/Project.h"
@@ -77,6 +78,11 @@ class TScheduleDocument : public QObject {
   void RemoveRowsAt(const std::vector<int>& indices);
   void SetUnits(int flowUnits, int pressureUnits);
   TProjectProperties Properties() const;
+
+  // Raises EProjectTooLarge when the project with rows added and rows changed
+  // (index, new value) would be larger than a project file may be.
+  void RequireRoomFor(const std::vector<TScheduleRow>& added,
+                      const std::vector<std::pair<int, TScheduleRow>>& changed = {}) const;
   // Re-solves every row, in one batch, when the settings changed.
   void SetProperties(TProjectProperties properties);
 
@@ -99,6 +105,7 @@ class TScheduleDocument : public QObject {
   TRowsSolver solveRows_;
   TProject project_;
   std::vector<TRowResult> results_;
+  std::size_t rowBytes_ = 0;  // the rows' share of the project file's size
   QString filePath_;
   QByteArray fileDigest_;
   QUndoStack undoStack_;

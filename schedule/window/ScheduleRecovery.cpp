@@ -11,11 +11,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/AtomicFile.h"
@@ -41,10 +42,40 @@ bool HeldByRunningWindow(const QString& path) {
   return held;
 }
 
+// A copy that could be neither set aside nor removed (its folder cannot be
+// written) is listed in the data folder with its time, so that it is offered
+// and reported once, not at every open; a newer copy of that name is offered.
+QString DeclinedKey(const QFileInfo& copy) {
+  return copy.absoluteFilePath() + QLatin1Char('\t') + QString::number(copy.lastModified().toMSecsSinceEpoch());
+}
+
+QSet<QString> ReadDeclined(const QString& listPath) {
+  QSet<QString> keys;
+  QFile list(listPath);
+  if (!list.open(QIODevice::ReadOnly)) return keys;
+  for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    keys.insert(line);
+  return keys;
+}
+
+// Adds copy to the list, dropping the entries of copies that are gone.
+void Decline(const QString& listPath, const QFileInfo& copy) {
+  QString text;
+  for (const QString& key : ReadDeclined(listPath))
+    if (QFileInfo::exists(key.section(QLatin1Char('\t'), 0, 0))) text += key + QLatin1Char('\n');
+  text += DeclinedKey(copy) + QLatin1Char('\n');
+  try {
+    QDir().mkpath(QFileInfo(listPath).absolutePath());
+    ReplaceFileAtomically(QFile::encodeName(listPath).toStdString(), text.toStdString());
+  } catch (const EFileWriteError&) {
+    // Not listed: the copy is offered again, as before.
+  }
+}
+
 // The copies of the project that the previous recovery name ("<base>.recovery")
 // or a window's own name ("<base>.<pid>-<n>.recovery") gives, newest first,
 // when they are newer than the project and no running window holds them.
-std::vector<QFileInfo> LeftCopies(const QString& sharedPath, const QString& projectPath) {
+std::vector<QFileInfo> LeftCopies(const QString& sharedPath, const QString& projectPath, const QSet<QString>& declined) {
   const QFileInfo shared(sharedPath);
   const QString base = shared.fileName().chopped(kRecoverySuffix.size());
   const QRegularExpression name(QStringLiteral("^%1(\\.\\d+-\\d+)?\\.recovery$").arg(QRegularExpression::escape(base)));
@@ -52,7 +83,7 @@ std::vector<QFileInfo> LeftCopies(const QString& sharedPath, const QString& proj
   std::vector<QFileInfo> copies;
   for (const QFileInfo& copy : shared.dir().entryInfoList(QDir::Files | QDir::Hidden))
     if (name.match(copy.fileName()).hasMatch() && !copy.isSymLink() && copy.lastModified() > projectTime &&
-        !HeldByRunningWindow(copy.filePath()))
+        !HeldByRunningWindow(copy.filePath()) && !declined.contains(DeclinedKey(copy)))
       copies.push_back(copy);
   std::sort(copies.begin(), copies.end(),
             [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
@@ -60,19 +91,33 @@ std::vector<QFileInfo> LeftCopies(const QString& sharedPath, const QString& proj
 }
 
 // Renames a copy that cannot be read to "<copy>.unreadable" (or "-2", "-3"…
-// when that name is taken), so it is kept for the user but offered no more,
-// and says so.
-void SetAside(QWidget* parent, const QString& copy, const EProjectReadError& error) {
-  QString aside = copy + QStringLiteral(".unreadable");
+// when that name is taken), so it is kept for the user but offered no more;
+// one that cannot be renamed is declined. Returns what to tell the user.
+QString SetAside(const QFileInfo& copy, const EProjectReadError& error, const QString& declinedList) {
+  const QString path = copy.filePath();
+  QString aside = path + QStringLiteral(".unreadable");
   for (int number = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++number)
-    aside = copy + QStringLiteral(".unreadable-%1").arg(number);
-  const bool moved = QFile::rename(copy, aside);
-  QMessageBox::warning(parent, QStringLiteral("Recover unsaved changes"),
-                       QStringLiteral("The recovery copy %1 cannot be read%2.\n\n%3")
-                           .arg(copy,
-                                moved ? QStringLiteral(" and is kept as %1, no more offered").arg(QFileInfo(aside).fileName())
-                                      : QString(),
-                                QString::fromUtf8(error.what())));
+    aside = path + QStringLiteral(".unreadable-%1").arg(number);
+  const bool moved = QFile::rename(path, aside);
+  if (!moved) Decline(declinedList, copy);
+  return QStringLiteral("The recovery copy %1 cannot be read and is %2.\n%3")
+      .arg(path,
+           moved ? QStringLiteral("kept as %1, no more offered").arg(QFileInfo(aside).fileName())
+                 : QStringLiteral("left where it is, its folder cannot be written; it is offered no more"),
+           QString::fromUtf8(error.what()));
+}
+
+// The copies that cannot be read, in one box however many there are.
+void ReportUnreadable(QWidget* parent, const QStringList& reports) {
+  if (reports.isEmpty()) return;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Recover unsaved changes"),
+                  reports.size() == 1 ? reports.front()
+                                      : QStringLiteral("%1 recovery copies cannot be read; the details say which "
+                                                       "and why. They are offered no more.")
+                                            .arg(reports.size()),
+                  QMessageBox::Ok, parent);
+  if (reports.size() > 1) box.setDetailedText(reports.join(QStringLiteral("\n\n")));
+  box.exec();
 }
 
 }  // namespace
@@ -111,38 +156,23 @@ void TRecoveryCopy::Write() {
   const QString path = OwnPathFor(document_->FilePath());
   try {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    WriteCopy(path, ProjectJson(document_->Project()));
-  } catch (const EFileWriteError& error) {
+    const std::string bytes = ProjectJson(document_->Project());
+    RequireProjectSize(bytes.size());  // a copy the reader refuses would recover nothing
+    WriteCopy(path, bytes);
+  } catch (const std::runtime_error& error) {
     emit writeFailed(QString::fromUtf8(error.what()));
   }
 }
 
-// Writes a fresh file beside the copy, created here (O_CREAT|O_EXCL never
-// follows a link), locks it and renames it over the copy: a link standing at
-// the copy's name is replaced, never written through.
+// Writes the copy through an atomic writer that keeps it locked once it is
+// in place: a link standing at the copy's name is replaced, never written
+// through, and a FIFO or a device there is refused.
 void TRecoveryCopy::WriteCopy(const QString& path, const std::string& bytes) {
   // The project has another file now: the copy of the old one goes.
   if (written_ != path) Remove();
-  QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  auto fail = [&](const char* what) {
-    const std::string reason = std::strerror(errno);
-    if (fd >= 0) {
-      ::unlink(temporary.constData());
-      ::close(fd);
-    }
-    throw EFileWriteError(path.toStdString() + ": " + what + ": " + reason);
-  };
-  if (fd < 0) fail("cannot be created");
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) fail("cannot be written");
-    done += static_cast<std::size_t>(written);
-  }
-  if (::fsync(fd) != 0) fail("cannot be written");
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) fail("cannot be locked");
-  if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) fail("cannot be replaced");
+  TAtomicFileWriter writer(QFile::encodeName(path).toStdString(), TFileAccess::OwnerOnly);
+  writer.Write(bytes);
+  const int fd = writer.CommitKeepingLock();
   if (lockFd_ >= 0) ::close(lockFd_);
   lockFd_ = fd;
   written_ = path;
@@ -151,36 +181,43 @@ void TRecoveryCopy::WriteCopy(const QString& path, const std::string& bytes) {
 std::optional<TProject> TRecoveryCopy::Offer(QWidget* parent, const QString& projectPath) {
   const QString shared =
       QString::fromStdString(RecoveryPath(projectPath.toStdString(), dataFolder_.toStdString()));
-  for (const QFileInfo& copy : LeftCopies(shared, projectPath)) {
-    TProject project;
+  const QString declinedList = dataFolder_ + QStringLiteral("declined-recovery-copies");
+  QStringList unreadable;
+  std::optional<std::pair<QFileInfo, TProject>> found;
+  for (const QFileInfo& copy : LeftCopies(shared, projectPath, ReadDeclined(declinedList))) {
     try {
-      project = ReadProject(copy.filePath().toStdString());
+      found.emplace(copy, ReadProject(copy.filePath().toStdString()));
+      break;
     } catch (const EProjectReadError& error) {
-      SetAside(parent, copy.filePath(), error);
-      continue;
+      unreadable << SetAside(copy, error, declinedList);
     }
-    const QString name =
-        projectPath.isEmpty() ? QStringLiteral("the untitled project") : QFileInfo(projectPath).fileName();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Recover unsaved changes"),
-                    QStringLiteral("Recover unsaved changes of %1 from %2?")
-                        .arg(name, QLocale::c().toString(copy.lastModified(), QStringLiteral("d MMM yyyy HH:mm"))),
-                    QMessageBox::NoButton, parent);
-    QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(recover);
-    box.exec();
-    if (box.clickedButton() == discard) QFile::remove(copy.filePath());
-    if (box.clickedButton() != recover) return std::nullopt;
-    // The recovered changes live on in this window's own copy.
-    try {
-      WriteCopy(OwnPathFor(projectPath), ProjectJson(project));
-      QFile::remove(copy.filePath());
-    } catch (const EFileWriteError& error) {
-      emit writeFailed(QString::fromUtf8(error.what()));
-    }
-    return project;
   }
-  return std::nullopt;
+  ReportUnreadable(parent, unreadable);
+  if (!found) return std::nullopt;
+  auto& [copy, project] = *found;
+  const QString name =
+      projectPath.isEmpty() ? QStringLiteral("the untitled project") : QFileInfo(projectPath).fileName();
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Recover unsaved changes"),
+                  QStringLiteral("Recover unsaved changes of %1 from %2?")
+                      .arg(name, QLocale::c().toString(copy.lastModified(), QStringLiteral("d MMM yyyy HH:mm"))),
+                  QMessageBox::NoButton, parent);
+  QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(recover);
+  box.exec();
+  // A discarded copy that stays where it is (its folder cannot be written)
+  // is not offered again.
+  if (box.clickedButton() == discard && !QFile::remove(copy.filePath())) Decline(declinedList, copy);
+  if (box.clickedButton() != recover) return std::nullopt;
+  // The recovered changes live on in this window's own copy; until that is
+  // written, in the old one.
+  try {
+    WriteCopy(OwnPathFor(projectPath), ProjectJson(project));
+    QFile::remove(copy.filePath());
+  } catch (const EFileWriteError& error) {
+    emit writeFailed(QString::fromUtf8(error.what()));
+  }
+  return std::move(project);
 }
 
 }  // namespace tarvex

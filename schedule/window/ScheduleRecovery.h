@@ -36,8 +36,11 @@ class TRecoveryCopy : public QObject {
   // When copies of the project at projectPath newer than the project are left
   // by windows no longer running, asks whether to recover the newest: the
   // project in it when the user says Recover (the copy then becomes this
-  // window's); the copy is removed when the user says Discard. A copy that
-  // cannot be read is reported and set aside as "<copy>.unreadable".
+  // window's); the copy is removed when the user says Discard. The copies
+  // that cannot be read are reported in one box and set aside as
+  // "<copy>.unreadable". A copy that can be neither set aside nor removed
+  // (its folder cannot be written) is listed in the data folder and offered
+  // no more.
   std::optional<TProject> Offer(QWidget* parent, const QString& projectPath);
 
  signals:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/ErrorDisplay.h"
 #include "schedule/window/RowTags.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDocument.h"
@@ -32,6 +33,7 @@ std::vector<int> SortedUnique(std::vector<int> numbers) {
 bool TScheduleWindow::PushRowChanges(const std::vector<std::pair<int, TScheduleRow>>& changes,
                                      std::vector<TScheduleRow> added, const QString& text) {
   if (changes.empty() && added.empty()) return false;
+  if (!RunGuarded(this, [&] { document_->RequireRoomFor(added, changes); })) return false;
   QUndoStack* stack = document_->UndoStack();
   stack->beginMacro(text);
   for (const auto& [row, value] : changes) stack->push(new TChangeRowCommand(document_, row, value, text));

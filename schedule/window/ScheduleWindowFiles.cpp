@@ -21,6 +21,7 @@
 
 #include "app/ErrorDisplay.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
 #include "schedule/datasheet/Datasheet.h"
 #include "schedule/core/ProjectFile.h"
 #include "schedule/window/ProjectPropertiesDialog.h"
@@ -64,17 +65,31 @@ std::optional<TProjectRead> ReadProjectFile(QWidget* parent, const QString& path
   }
 }
 
-// True when the file the project was read from or last saved to holds other
-// bytes now: another window or program wrote it since. A file removed or no
-// longer readable holds nothing to lose; the save says why it fails, if it does.
-bool FileChangedOnDisk(const TScheduleDocument& document) {
-  if (document.FileDigest().isEmpty()) return false;
+// The digest of the file the project was read from or last saved to, when
+// it holds other bytes now: another window or program wrote it since. A file
+// removed or no longer readable holds nothing to lose; the save says why it
+// fails, if it does.
+std::optional<QByteArray> ChangedOnDisk(const TScheduleDocument& document) {
+  if (document.FileDigest().isEmpty()) return std::nullopt;
   try {
-    return TScheduleDocument::DigestOf(ReadProjectBytes(document.FilePath().toStdString())) !=
-           document.FileDigest();
+    QByteArray digest = TScheduleDocument::DigestOf(ReadProjectBytes(document.FilePath().toStdString()));
+    if (digest != document.FileDigest()) return digest;
   } catch (const EProjectReadError&) {
-    return false;
   }
+  return std::nullopt;
+}
+
+// Why a CSV file could not be read: its size and the limit when it is too
+// large, else what the file system says.
+QString CsvUnreadableReason(const QString& path, FileReadStatus status) {
+  constexpr double kMegabyte = 1 << 20;
+  if (status == FileReadStatus::frTooLarge)
+    return QStringLiteral("it is %1 MB, larger than the %2 MB that an import takes")
+        .arg(QString::number(QFileInfo(path).size() / kMegabyte, 'f', 1))
+        .arg(kMaxCsvBytes >> 20);
+  if (status == FileReadStatus::frMissing) return QStringLiteral("there is no such file");
+  const std::string reason = FileUnreadableReason(path.toStdString());
+  return reason.empty() ? QStringLiteral("it cannot be opened") : QString::fromStdString(reason);
 }
 
 enum class TChangedFileAnswer { Overwrite, SaveAs, Reload, Cancel };
@@ -145,12 +160,21 @@ void TScheduleWindow::ReloadProject() {
 
 bool TScheduleWindow::SaveProjectAs(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  // Another window or program saved the file since: its changes are not
-  // replaced unasked.
-  if (absolute == document_->FilePath() && FileChangedOnDisk(*document_)) {
+  // The check for another's save and this one's write are one step under the
+  // project's lock, so a save of another window falls before the check (and
+  // is asked about) or after the write, never between them.
+  std::optional<ScopedFileLock> lock;
+  QByteArray agreed;  // the file's digest when the user said Overwrite
+  for (;;) {
+    if (!RunGuarded(this, [&] { lock.emplace(ProjectLockPath(absolute.toStdString())); })) return false;
+    const std::optional<QByteArray> changed =
+        absolute == document_->FilePath() ? ChangedOnDisk(*document_) : std::nullopt;
+    if (!changed || *changed == agreed) break;
+    lock.reset();  // not held while the user decides
     switch (AskAboutChangedFile(this, absolute)) {
       case TChangedFileAnswer::Overwrite:
-        break;
+        agreed = *changed;
+        continue;
       case TChangedFileAnswer::SaveAs:
         return SaveAs();
       case TChangedFileAnswer::Reload:
@@ -162,6 +186,7 @@ bool TScheduleWindow::SaveProjectAs(const QString& path) {
   }
   std::string written;
   if (!RunGuarded(this, [&] { written = WriteProject(document_->Project(), absolute.toStdString()); })) return false;
+  lock.reset();
   document_->SetFilePath(absolute);
   document_->SetFileContent(written);
   document_->UndoStack()->setClean();
@@ -263,8 +288,10 @@ void TScheduleWindow::ImportCsv() {
   RunGuarded(this, [&] {
     const FileContent content = ReadSmallFile(path.toStdString(), kMaxCsvBytes);
     if (content.status != FileReadStatus::frOk)
-      throw EScheduleCsvError(QStringLiteral("%1 could not be read.").arg(path).toStdString());
+      throw EScheduleCsvError(
+          QStringLiteral("%1 could not be read: %2.").arg(path, CsvUnreadableReason(path, content.status)).toStdString());
     std::vector<TScheduleRow> rows = ReadScheduleCsv(content.bytes);
+    document_->RequireRoomFor(rows);
     const int count = static_cast<int>(rows.size());
     document_->UndoStack()->push(new TInsertRowsCommand(document_, document_->RowCount(), std::move(rows),
                                                         QStringLiteral("Import %1").arg(FileName(path))));

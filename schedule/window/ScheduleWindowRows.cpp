@@ -51,6 +51,7 @@ void TScheduleWindow::InsertRow(bool above) {
   const int row = current < 0 ? document_->RowCount() : above ? current : current + 1;
   TScheduleRow added;
   added.Tag = NewRowTag(document_->RowCount() + 1);
+  if (!RunGuarded(this, [&] { document_->RequireRoomFor({added}); })) return;
   document_->UndoStack()->push(new TInsertRowsCommand(document_, row, {added}, QStringLiteral("Insert row")));
   table_->setCurrentIndex(ViewIndex(row, colTag));
   table_->setFocus();
@@ -73,6 +74,7 @@ void TScheduleWindow::DuplicateRows() {
   const QString text = originals.size() == 1
                            ? QStringLiteral("Duplicate %1").arg(RowName(*document_, originals.front()))
                            : QStringLiteral("Duplicate %1 rows").arg(originals.size());
+  if (!RunGuarded(this, [&] { document_->RequireRoomFor(copies); })) return;
   document_->UndoStack()->push(new TInsertRowsCommand(document_, indices, copies, text));
   table_->setCurrentIndex(ViewIndex(indices.front(), table_->currentIndex().column()));
 }

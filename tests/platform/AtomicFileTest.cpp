@@ -8,8 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -91,6 +96,87 @@ TEST(AtomicFile, AWriterReplacesThePathOnlyWhenCommitted) {
   writer.Commit();
   EXPECT_EQ(ReadFile(pdf), "newer");
   EXPECT_EQ(files(), 1);
+}
+
+// The names in a folder, to tell that a refused write left nothing behind.
+std::vector<std::string> Names(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A write to path is refused with a message naming it, and what stands there
+// (a FIFO, a device, a folder, a link to one of them) stays as it was, with no
+// file of ours beside it.
+void ExpectRefusedAndLeft(const TempFolder& folder, const std::string& path,
+                          const std::function<void()>& write) {
+  const auto before = std::filesystem::symlink_status(path).type();
+  const std::vector<std::string> names = Names(folder);
+  try {
+    write();
+    ADD_FAILURE() << "written over " << path;
+  } catch (const EFileWriteError& error) {
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << path;
+  EXPECT_EQ(Names(folder), names);
+}
+
+void WriteWhole(const std::string& path) { ReplaceFileAtomically(path, "written", TFileAccess::Document); }
+
+// A datasheet named by a FIFO replaced the FIFO and reported success.
+TEST(AtomicFile, AFifoAFolderOrALinkToOneAtThePathIsRefusedAndLeft) {
+  TempFolder folder;
+  ASSERT_TRUE(test::MakeFifo(folder / "pipe"));
+  std::filesystem::create_directory(folder / "folder.pdf");
+  std::filesystem::create_symlink("pipe", folder / "linked.pdf");
+  for (const char* name : {"pipe", "folder.pdf", "linked.pdf"}) {
+    SCOPED_TRACE(name);
+    ExpectRefusedAndLeft(folder, folder / name, [&] { WriteWhole(folder / name); });
+  }
+}
+
+// Run as root, the datasheet replaced /dev/full and /dev/null; here a device
+// of the kind of /dev/full, made in the test's folder.
+TEST(AtomicFile, ADeviceAtThePathIsRefusedAndLeft) {
+  if (!test::CanMakeDevices()) GTEST_SKIP() << "only root may make a device";
+  TempFolder folder;
+  ASSERT_TRUE(test::MakeFullDevice(folder / "full"));
+  ExpectRefusedAndLeft(folder, folder / "full", [&] { WriteWhole(folder / "full"); });
+}
+
+// A FIFO put at the path while a writer wrote is found again at the commit.
+TEST(AtomicFile, AFifoPutAtThePathDuringTheWriteIsLeftAtCommit) {
+  TempFolder folder;
+  const std::string pdf = folder / "Plant.pdf";
+  TAtomicFileWriter writer(pdf, TFileAccess::Document);
+  writer.Write("pages");
+  ASSERT_TRUE(test::MakeFifo(pdf));
+  EXPECT_THROW(writer.Commit(), EFileWriteError);
+  EXPECT_EQ(std::filesystem::symlink_status(pdf).type(), std::filesystem::file_type::fifo);
+}
+
+// An export killed before its rename left its temporary file beside the PDF,
+// and no later export removed it. A writer now removes those of killed
+// writers, never a running writer's nor another file.
+TEST(AtomicFile, AWriterRemovesTheTemporaryFilesOfKilledWriters) {
+  TempFolder folder;
+  const std::string pdf = folder / "Plant.pdf";
+  WriteFile(pdf + ".~tarvex-saving-Ab12Cd", "the pages of a killed export");
+  WriteFile(pdf + ".~tarvex-saving-notes", "the user's own file");
+  TAtomicFileWriter running(pdf, TFileAccess::Document);
+  EXPECT_FALSE(std::filesystem::exists(pdf + ".~tarvex-saving-Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(pdf + ".~tarvex-saving-notes"));
+  {
+    TAtomicFileWriter next(pdf, TFileAccess::Document);
+    EXPECT_EQ(Names(folder).size(), 3u) << "the user's file and the two running writers'";
+  }
+  running.Write("pages");
+  running.Commit();
+  EXPECT_EQ(ReadFile(pdf), "pages");
 }
 
 }  // namespace

@@ -450,6 +450,36 @@ TEST(ProjectFile, ASaveRemovesWhatASaveCutShortByACrashLeftBehind) {
   EXPECT_EQ(ReadFile(folder / "Plant.tarvex.notes"), "kept");
 }
 
+// A 70 MB project was saved without a word, then refused by every reader as
+// larger than 64 MB. One larger than the reader takes is not written.
+TEST(ProjectFile, AProjectLargerThanTheReaderTakesIsNotWritten) {
+  TempFolder folder;
+  WriteFile(folder / "Plant.tarvex", kValid);
+  TProject project = SampleProject();
+  project.Name.assign(kMaxProjectSize, 'x');
+  try {
+    WriteProject(project, folder / "Plant.tarvex");
+    ADD_FAILURE() << "written";
+  } catch (const EProjectTooLarge& error) {
+    EXPECT_NE(std::string(error.what()).find("larger than 64 MB"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(ReadFile(folder / "Plant.tarvex"), kValid);
+}
+
+// The size a project is kept under, known row by row, is never below the
+// size of the file written, nor far above it.
+TEST(ProjectFile, TheSizeKnownRowByRowIsTheFilesAtLeast) {
+  for (std::size_t rows = 0; rows <= SampleProject().Rows.size(); ++rows) {
+    TProject project = SampleProject();
+    project.Rows.resize(rows);
+    std::size_t known = ProjectJsonBytesWithoutRows(project);
+    for (const TScheduleRow& row : project.Rows) known += ProjectJsonBytesOfRow(row);
+    const std::size_t written = ProjectJson(project).size();
+    EXPECT_GE(known, written) << rows << " rows";
+    EXPECT_LE(known, written + 8) << rows << " rows";
+  }
+}
+
 TEST(ProjectFile, WritesThroughALinkToTheProject) {
   TempFolder folder;
   WriteFile(folder / "real/Plant.tarvex", kValid);

@@ -183,6 +183,7 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
       Row("=Küche ☃", 1e-7, 1e-3),
       Row("-12,5", 1.204, 1.2e6),
       Row("@1.200", 1234.5, 0.5),
+      Row("", 0.75, 300),  // no tag: typed, pasted and saved so, it is exported and read back so
   };
   rows[0].Service = "Supply, level \"1\"";
   rows[0].Catalogue = "Aldermoor";
@@ -197,7 +198,7 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
   rows[4].Offset = 1.0 / 3.0;
   rows[5].Profile = TLoadProfile{{100, 1000}, {37.5, 2000.25}};
   // The model found for a row without a choice is written, and not read back as one.
-  const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}, {}, {}};
+  const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}, {}, {}, {}};
   const struct {
     int flowUnits, pressureUnits;
   } units[] = {{0, 1}, {3, 5}, {4, 0}, {2, 7}};  // m³/s Pa, l/s InchWg, cfm kPa, m³/hr mHead
@@ -347,7 +348,6 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
       {std::string("tag,flow,pressure\nA\0,1,480\n", 27),
        "row 2: a NUL byte, which no text holds; save the schedule as CSV"},
       // What the editor refuses.
-      {"tag,flow,pressure\nA,1,480\n ,1,480\n", "row 3, tag: empty; every fan of a schedule has a tag"},
       {"tag,flow (l/s),pressure\nA,-350,480\n", "row 2, flow: '-350' is not a positive number"},
       {"tag;flow;pressure\nA;1;0,0\n", "row 2, pressure: '0,0' is not a positive number"},
       {"tag,flow,pressure,air density\nA,1,480,0\n",

@@ -10,6 +10,7 @@
 #include "schedule/CommandLine.h"
 #include "schedule/core/ProjectFile.h"
 #include "tests/schedule/datasheet/DatasheetFixture.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TempFolder.h"
 
 using namespace tarvex;
@@ -119,6 +120,36 @@ TEST(DatasheetCommand, RefusesToWriteOverTheProject) {
     EXPECT_TRUE(run.Out.empty());
     EXPECT_EQ(ReadFile(project), bytes);
   }
+}
+
+namespace {
+
+// A FIFO or a device named as the output was replaced by the PDF, with
+// "Wrote" and exit 0. The command now fails naming it and leaves it.
+void ExpectOutputRefused(const TempFolder& home, const std::string& output) {
+  const std::string project = home / "Riverside.tarvex";
+  WriteProject(SampleProject(), project);
+  const auto type = std::filesystem::symlink_status(output).type();
+  const TRun run = RunSchedule({"--datasheet", Q(project), Q(output)}, home);
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_TRUE(run.Out.empty()) << run.Out;
+  EXPECT_TRUE(Contains(run.Err, output + ": it is not a regular file")) << run.Err;
+  EXPECT_EQ(std::filesystem::symlink_status(output).type(), type);
+}
+
+}  // namespace
+
+TEST(DatasheetCommand, RefusesAFifoAtTheOutput) {
+  TempFolder home;
+  ASSERT_TRUE(MakeFifo(home / "Riverside.pdf"));
+  ExpectOutputRefused(home, home / "Riverside.pdf");
+}
+
+TEST(DatasheetCommand, RefusesADeviceAtTheOutput) {
+  if (!CanMakeDevices()) GTEST_SKIP() << "only root may make a device";
+  TempFolder home;
+  ASSERT_TRUE(MakeFullDevice(home / "full"));
+  ExpectOutputRefused(home, home / "full");
 }
 
 // Arguments that do not start with --datasheet are the window's.

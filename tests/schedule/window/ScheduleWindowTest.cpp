@@ -32,11 +32,18 @@
 #include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <thread>
 #include <utility>
 
+#include "platform/AtomicFile.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "selection/ReadingNumbers.h"
 #include "schedule/core/ProjectFile.h"
@@ -47,6 +54,7 @@
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/window/ScheduleWindow.h"
 #include "tests/support/FanFormInput.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempFolder.h"
 
 using namespace tarvex;
@@ -238,6 +246,23 @@ bool ShowsFailing(TScheduleWindow& window, int row) {
          model->index(row, colEcodesign).data().toString() == QStringLiteral("fails");
 }
 
+// True when a process or thread waits for the flock lock of the file at
+// path: the kernel lists it in /proc/locks with "->" before its lock.
+bool SomeoneWaitsForLock(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  const std::string inode = ":" + std::to_string(info.st_ino);
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, arrow, kind, advisory, mode, pid, file;
+    if (fields >> number >> arrow >> kind >> advisory >> mode >> pid >> file && arrow == "->" && kind == "FLOCK" &&
+        file.ends_with(inode))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 class ScheduleWindowTest : public QObject {
@@ -277,10 +302,14 @@ class ScheduleWindowTest : public QObject {
   void recoveryCopyOfACrashIsOffered();
   void recoveryCopyOfAnUntitledProjectIsOfferedAtStart();
   void saveOverAFileAnotherWindowSavedAsks();
+  void saveDuringAnotherWindowsSaveWaitsForItAndAsks();
+  void rowsThatWouldOutgrowAProjectFileAreRefused();
+  void csvTooLargeIsRefusedWithItsSizeAndTheLimit();
   void windowsOnOneProjectKeepSeparateRecoveryCopies();
   void recoveryCopyOfAnOlderVersionIsOffered();
   void recoveryWriteReplacesALinkNotItsTarget();
   void unreadableRecoveryCopyIsReportedOnceAndSetAside();
+  void unreadableRecoveryCopiesOfAReadOnlyFolderAreReportedInOneBoxOnce();
   void projectPropertiesAreOneStepAndNewSettingsSolveEveryRow();
   void cancelledProjectPropertiesChangeNothing();
   void quantityLocationAndCategoryAreEditedAsUndoSteps();
@@ -922,6 +951,76 @@ void ScheduleWindowTest::saveOverAFileAnotherWindowSavedAsks() {
   QVERIFY(!first->isWindowModified());
 }
 
+// Two windows saving at the same moment both checked the file before either
+// wrote it, and the second write dropped the first unasked. Here another
+// window's save holds the project's lock; this window's Ctrl+S waits for it,
+// then finds its change and asks. (Without the lock the window saves at once,
+// and the other's write comes after, unasked.)
+void ScheduleWindowTest::saveDuringAnotherWindowsSaveWaitsForItAndAsks() {
+  const QString path = WriteSample("race.tarvex");
+  const auto window = Open(path);
+  QVERIFY(TypeIntoCell(window->Table(), 1, colTag, QStringLiteral("MINE")));
+  const std::string lockPath = ProjectLockPath(path.toStdString());
+  auto otherSave = std::make_unique<ScopedFileLock>(lockPath);
+  TProject theirs = SampleProject();
+  theirs.Rows[0].Tag = "THEIRS";
+  std::atomic<bool> saveReturned = false;
+  std::thread other([&] {
+    while (!saveReturned && !SomeoneWaitsForLock(lockPath)) std::this_thread::yield();
+    WriteProject(theirs, path.toStdString());
+    otherSave.reset();
+  });
+  answer_ = QStringLiteral("Cancel");
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  saveReturned = true;
+  other.join();
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().contains("changed on disk"), qPrintable(messages_.front()));
+  QCOMPARE(ReadProject(path.toStdString()), theirs);
+  QVERIFY(window->isWindowModified());
+  answer_ = QStringLiteral("Discard");
+}
+
+// A large import was saved as a project larger than any reader takes, and
+// the work was lost at the next open. Rows that would make the project
+// larger than a project file may be are now refused, saying why.
+void ScheduleWindowTest::rowsThatWouldOutgrowAProjectFileAreRefused() {
+  TProject project = SampleProject();
+  project.Name.assign(kMaxProjectSize - ProjectJson(project).size() - 100, 'x');  // room for no other row
+  const QString path = projects_.path() + "/full.tarvex";
+  WriteProject(project, path.toStdString());
+  const auto window = Open(path);
+  auto expectRefused = [&] {
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.front().contains("larger than 64 MB"), qPrintable(messages_.front()));
+    QCOMPARE(window->Document()->Project(), project);
+    QCOMPARE(window->Document()->UndoStack()->count(), 0);
+    messages_.clear();
+  };
+  ClickCell(window->Table(), 2, colTag);
+  QTest::keyClick(window->Table(), Qt::Key_Insert);
+  expectRefused();
+  QApplication::clipboard()->setText(QStringLiteral("EF-2\nEF-3\n"));
+  QVERIFY(Reactivate(window.get()));
+  ClickCell(window->Table(), 2, colTag);
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  expectRefused();
+}
+
+// A CSV over the import's limit was refused as "could not be read", with no reason.
+void ScheduleWindowTest::csvTooLargeIsRefusedWithItsSizeAndTheLimit() {
+  const auto window = Open(WriteSample("import.tarvex"));
+  QFile csv(projects_.path() + "/huge.csv");
+  QVERIFY(csv.open(QIODevice::WriteOnly) && csv.resize(65 << 20));  // sparse: no disk taken
+  csv.close();
+  fileName_ = QStringLiteral("huge.csv");
+  ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Import CSV..."));
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().contains("huge.csv could not be read: it is 65.0 MB, larger than the 64 MB"),
+           qPrintable(messages_.front()));
+  QCOMPARE(window->Document()->Project(), SampleProject());
+}
+
 // Closing one of two windows on a project removed the recovery copy they
 // shared, so a crash of the other lost its work.
 void ScheduleWindowTest::windowsOnOneProjectKeepSeparateRecoveryCopies() {
@@ -1004,6 +1103,25 @@ void ScheduleWindowTest::unreadableRecoveryCopyIsReportedOnceAndSetAside() {
   QCOMPARE(test::ReadFile((copy + ".unreadable").toStdString()), deep.toStdString());
   window.reset();
 
+  window = Open(path);
+  QCOMPARE(messages_.size(), 1);
+}
+
+// Each unreadable copy asked in a box of its own, and in a folder that
+// cannot be written, where no copy can be set aside, again at every open.
+void ScheduleWindowTest::unreadableRecoveryCopiesOfAReadOnlyFolderAreReportedInOneBoxOnce() {
+  const QString folder = projects_.path() + "/read-only";
+  QVERIFY(QDir().mkpath(folder));
+  const QString path = folder + "/locked.tarvex";
+  WriteProject(SampleProject(), path.toStdString());
+  for (const char* copy : {"/.locked.tarvex.recovery", "/.locked.tarvex.11-1.recovery", "/.locked.tarvex.12-1.recovery"})
+    WriteNewerCopy(folder + copy, "{\"format\": 1, \"rows\": [");
+  const test::ReadOnlyFolder readOnly(folder.toStdString());
+  auto window = Open(path);
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.front().contains("3 recovery copies cannot be read"), qPrintable(messages_.front()));
+  QCOMPARE(window->Document()->Project(), SampleProject());
+  window.reset();
   window = Open(path);
   QCOMPARE(messages_.size(), 1);
 }
