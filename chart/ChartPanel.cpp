@@ -100,6 +100,11 @@ void TChartPanel::paintEvent(QPaintEvent*) {
   if (Surface.Width() != DrawWidth || Surface.Height() != DrawHeight) Rebuild();
   QPainter painter(this);
   painter.drawImage(0, 0, Surface.Image());
+  if (OnPaintOver) {
+    painter.save();
+    OnPaintOver(*this, painter);
+    painter.restore();
+  }
   if (BevelOuter == bvNone) return;
   const bool lowered = BevelOuter == bvLowered;
   const QColor shadow = palette().color(QPalette::Dark);

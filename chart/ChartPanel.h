@@ -81,6 +81,10 @@ class TChartPanel : public QWidget {
   // Keeps the data values of the four range ends under the new scale type.
   void SetScaleType(TScaleType type);
   TPanelBevel BevelOuter = bvLowered;
+  // Linear scales ticked at whole multiples of a step of 1, 2 or 5 times a
+  // power of ten (at most ScaleXTicks, ScaleYTicks steps over the range) and
+  // labelled in plain decimals. Off: the ticks and labels of the Fan Selector.
+  bool RoundTicks = false;
 
   // Events.
   TAllowPointMoveEvent OnAllowPointMove;
@@ -88,6 +92,8 @@ class TChartPanel : public QWidget {
   TMouseMoveEvent OnMouseMove;
   TMouseButtonEvent OnMouseUp;
   TContextPopupEvent OnContextPopup;
+  // Not part of the picture: copies and files of it go without.
+  TPaintOverEvent OnPaintOver;
 
   // Ranges and layout.
   void SetRange(double xMin, double xMax, double yMin, double yMax);

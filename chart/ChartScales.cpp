@@ -20,9 +20,9 @@ struct TTick {
   bool Crowdable;  // its label is left out where it would overlap a label drawn before
 };
 
-// Pixel extents of the labels drawn on one scale; a logarithmic scale leaves
-// out a label that would overlap one of them. Its majors come first, so they
-// win over minors.
+// Pixel extents of the labels drawn on one scale; a logarithmic or round scale
+// leaves out a label that would overlap one of them. A logarithmic scale's
+// majors come first, so they win over minors.
 class TLabelExtents {
  public:
   bool Overlaps(int low, int high) const {
@@ -48,6 +48,18 @@ std::vector<TTick> LogScaleTicks(double lo, double hi, const std::function<int(d
     for (const double v : *list) ticks.push_back({LogTickLabel(v), pixelOf(v), true});
   return ticks;
 }
+
+// The round ticks of a linear scale that lie within lo..hi.
+std::vector<TTick> RoundScaleTicks(double lo, double hi, int maxSteps, const std::function<int(double)>& pixelOf) {
+  const TRoundScale scale = RoundScale(lo, hi, maxSteps);
+  const double slack = scale.Step * 1e-9;
+  std::vector<TTick> ticks;
+  for (int i = 0; i <= scale.Steps; ++i) {
+    const double v = scale.Tick(i);
+    if (lo - slack <= v && v <= hi + slack) ticks.push_back({PlainTickLabel(v, scale.Step), pixelOf(v), true});
+  }
+  return ticks;
+}
 }  // namespace
 
 // Scale labels are drawn in the scale font on the control colour; returns
@@ -65,6 +77,8 @@ void TChartPanel::DrawXScale() {
   std::vector<TTick> ticks;
   if (LogX()) {
     ticks = LogScaleTicks(XMin(), XMax(), [this](double v) { return DataToPixel(v, YMin()).x(); });
+  } else if (RoundTicks) {
+    ticks = RoundScaleTicks(XMin(), XMax(), ScaleXTicks(), [this](double v) { return DataToPixel(v, YMin()).x(); });
   } else {
     const TLinearTicks linear = LinearTicks(ScaledXMin, ScaledXMax, ScaleXTicks(), PlotWidth);
     for (int i = 0; i <= linear.Count; ++i)
@@ -103,6 +117,8 @@ void TChartPanel::DrawYScale() {
   std::vector<TTick> ticks;
   if (LogY()) {
     ticks = LogScaleTicks(YMin(), YMax(), [this](double v) { return DataToPixel(XMin(), v).y(); });
+  } else if (RoundTicks) {
+    ticks = RoundScaleTicks(YMin(), YMax(), ScaleYTicks(), [this](double v) { return DataToPixel(XMin(), v).y(); });
   } else {
     const TLinearTicks linear = LinearTicks(ScaledYMin, ScaledYMax, ScaleYTicks(), PlotHeight);
     const double rest = PlotHeight - linear.Count * linear.PixelsPerStep;

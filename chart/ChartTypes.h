@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 namespace tarvex {
 
 // Linear or base-10 logarithmic axes.
@@ -44,6 +46,8 @@ class TChartPanel;
 using TAllowPointMoveEvent = std::function<void(TChartPanel& sender, TShiftState shift, int x, int y, bool& allow)>;
 using TMouseButtonEvent = std::function<void(TChartPanel& sender, Qt::MouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TChartPanel& sender, TShiftState shift, int x, int y)>;
+// Painting of the caller's own over the shown picture, each time the widget is painted.
+using TPaintOverEvent = std::function<void(TChartPanel& sender, QPainter& painter)>;
 // A context menu is asked for at pos; setting handled keeps the default menu away.
 using TContextPopupEvent = std::function<void(TChartPanel& sender, QPoint pos, bool& handled)>;
 

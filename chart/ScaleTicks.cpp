@@ -44,6 +44,9 @@ double LogTolerance(double v) { return -0.001 * std::min(1.0, std::fabs(v)); }
 // a linear scale, or of the tick's value on a logarithmic scale.
 constexpr double kLabelTolerance = 0.01;
 
+// Round steps and the ticks on them are recognised within this fraction of a step.
+constexpr double kStepTolerance = 1e-9;
+
 // More digits than a double holds change nothing.
 constexpr int kMaxLabelDigits = 17;
 
@@ -145,5 +148,42 @@ std::string TrimNumber(std::string_view s) {
 std::string LinearTickLabel(double v, double step) { return TickLabel(v, std::fabs(step) * kLabelTolerance); }
 
 std::string LogTickLabel(double v) { return TickLabel(v, std::fabs(v) * kLabelTolerance); }
+
+double Step125(double raw) {
+  if (!(raw > 0) || !std::isfinite(raw)) return 1;
+  const int exponent = static_cast<int>(std::floor(std::log10(raw)));
+  // Divided by an exact power of ten below 1, so that 0.2 is the double nearest 0.2.
+  const auto times = [exponent](double m) {
+    return exponent < 0 ? m / std::pow(10.0, -exponent) : m * std::pow(10.0, exponent);
+  };
+  for (const double m : {1.0, 2.0, 5.0, 10.0})
+    if (times(m) >= raw * (1 - kStepTolerance)) return times(m);
+  return times(10);
+}
+
+TRoundScale RoundScale(double low, double high, int maxSteps) {
+  // Two steps always cover a range across zero, so the search ends.
+  maxSteps = std::max(maxSteps, 2);
+  if (!std::isfinite(low) || !std::isfinite(high)) return {};
+  const double span = high > low ? high - low : std::max(std::fabs(low), 1.0);
+  if (!(high > low)) high = low;
+  for (double step = Step125(span / maxSteps);; step = Step125(step * 1.5)) {
+    const double first = std::floor(low / step + kStepTolerance);
+    const double last = std::max(std::ceil(high / step - kStepTolerance), first + 1);
+    if (last - first <= maxSteps) return {step, first, static_cast<int>(last - first)};
+  }
+}
+
+std::string PlainTickLabel(double v, double step) {
+  int decimals = 0;
+  if (step > 0 && std::isfinite(step)) {
+    // The fewest decimals that write the step itself.
+    for (double scaled = step; decimals < kMaxLabelDigits; scaled *= 10, ++decimals)
+      if (std::fabs(scaled - std::round(scaled)) <= kStepTolerance * std::max(1.0, scaled)) break;
+    // A tick at zero reached by sums of steps reads 0, not -0.
+    if (std::fabs(v) < step * kStepTolerance) v = 0;
+  }
+  return Format("%0." + std::to_string(decimals) + "f", v);
+}
 
 }  // namespace tarvex

@@ -50,4 +50,28 @@ std::string TrimNumber(std::string_view s);
 std::string LinearTickLabel(double v, double step);
 std::string LogTickLabel(double v);
 
+// The smallest of 1, 2 and 5 times a power of ten that is at least raw; 1 for
+// a raw step that is not a positive number.
+double Step125(double raw);
+
+// A linear scale in whole steps of 1, 2 or 5 times a power of ten: the
+// smallest such step with which low..high, widened outward to whole steps,
+// takes at most maxSteps steps (at least 2; an empty range is widened around
+// low). Tick i
+// (0..Steps) lies at (First + i) * Step, an exact multiple of the step.
+struct TRoundScale {
+  double Step = 1;
+  double First = 0;  // a whole number
+  int Steps = 1;
+  double Tick(int i) const { return (First + i) * Step; }
+  double Low() const { return Tick(0); }
+  double High() const { return Tick(Steps); }
+};
+TRoundScale RoundScale(double low, double high, int maxSteps);
+
+// The label of a tick at v on a scale of the given step in plain decimals,
+// never in exponent notation, with as many decimals as the step needs
+// (step 0.05: 0.15, 0.20; step 5000: 15000).
+std::string PlainTickLabel(double v, double step);
+
 }  // namespace tarvex

@@ -5,7 +5,7 @@
 // margins grown by the same factor: sharp at print resolution, laid out as on
 // screen. Its series are the Fan Selector's; they are drawn onto the picture
 // with antialiased pens, since the control's own drawing of wide lines leaves
-// gaps at their joints.
+// gaps at their joints, and the legend and part-load labels over them.
 #include <QImage>
 #include <QSize>
 

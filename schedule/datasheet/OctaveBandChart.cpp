@@ -27,11 +27,11 @@ void PaintOctaveBandChart(QPainter& painter, const QRectF& rect, const TOctaveBa
   // The scale from a round step under the quietest band to one over the loudest.
   const auto [low, high] = std::minmax_element(bands.begin(), bands.end());
   const bool finite = std::isfinite(*high - *low);
-  const double step = NiceStep(finite && *high > *low ? (*high - *low + 10) / kWantedSteps : 10);
+  const double step = Step125(finite && *high > *low ? (*high - *low + 10) / kWantedSteps : 10);
   const double bottomLevel = finite ? std::floor((*low - 5) / step) * step : 0;
   // A count beyond reason (levels far out of scale) is held to a bound.
   const int steps = finite ? static_cast<int>(std::clamp(std::ceil((*high - bottomLevel) / step), 1.0, 100.0)) : 1;
-  const auto label = [&](int i) { return QString::fromStdString(LinearTickLabel(bottomLevel + i * step, step)); };
+  const auto label = [&](int i) { return QString::fromStdString(PlainTickLabel(bottomLevel + i * step, step)); };
   double labelWidth = metrics.horizontalAdvance(QStringLiteral("dB"));
   for (int i = 0; i <= steps; ++i) labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label(i)));
 

@@ -27,7 +27,7 @@ struct TAxis {
   double Step = 1;
   int Steps = 1;
   double High() const { return Low + Step * Steps; }
-  QString Label(int i) const { return QString::fromStdString(LinearTickLabel(Low + Step * i, Step)); }
+  QString Label(int i) const { return QString::fromStdString(PlainTickLabel(Low + Step * i, Step)); }
 };
 
 // Whole steps from 0 up to value; a count beyond reason (figures far out of
@@ -38,9 +38,8 @@ int StepsAbove(double value, double step) {
 }
 
 TAxis FlowAxis(double low, double high) {
-  const double step = NiceStep(high > low ? (high - low) / kWantedSteps : std::max(std::abs(low), 1.0));
-  const double first = std::floor(low / step + 1e-9) * step;
-  return {first, step, std::max(1, StepsAbove(high - first, step))};
+  const TRoundScale scale = RoundScale(low, high, kWantedSteps);
+  return {scale.Low(), scale.Step, scale.Steps};
 }
 
 // Two vertical scales that share their grid lines: both take the same number
@@ -48,7 +47,7 @@ TAxis FlowAxis(double low, double high) {
 std::pair<TAxis, TAxis> SharedAxes(double minA, double maxA, double minB, double maxB) {
   const auto stepOf = [](double low, double high) {
     const double span = std::max(high, 0.0) - std::min(low, 0.0);
-    return NiceStep(span > 0 ? span / kWantedSteps : 1);
+    return Step125(span > 0 ? span / kWantedSteps : 1);
   };
   const double stepA = stepOf(minA, maxA);
   const double stepB = stepOf(minB, maxB);

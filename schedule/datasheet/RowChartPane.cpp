@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/FanCurvePlot.h"
 #include "chart/ChartPanel.h"
+#include "schedule/datasheet/CurveChartOverlay.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 
 namespace tarvex {
@@ -19,7 +19,10 @@ TRowChartPane::TRowChartPane(std::string commonFilesFolder, QWidget* parent)
   curveChart_->setObjectName(QStringLiteral("curveChart"));
   curveChart_->setMinimumSize(240, 180);
   curveChart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  SetUpCurvePanel(*curveChart_);
+  SetUpRowCurvePanel(*curveChart_);
+  curveChart_->OnPaintOver = [](TChartPanel& chart, QPainter& painter) {
+    PaintCurveOverlay(painter, chart, chart.Lines, chart.FreePoints, 1);
+  };
   curveNote_->setObjectName(QStringLiteral("curveNote"));
   curveNote_->setWordWrap(true);
   curveNote_->hide();

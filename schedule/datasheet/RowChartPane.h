@@ -1,7 +1,7 @@
 #pragma once
 // The charts of one schedule row, side by side: the Fan Selector's fan curve
-// chart (same chart control, same series) with the duty and operating point,
-// and the shaft power and efficiency against flow at the operating speed, in
+// chart (same chart control, same series, round ticks) with the duty and
+// operating point, a legend and the part-load points, and the shaft power and efficiency against flow at the operating speed, in
 // the project's units.
 #include <QWidget>
 #include <string>

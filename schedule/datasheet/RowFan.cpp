@@ -18,19 +18,7 @@ namespace {
 
 // Enough points for a smooth curve at print size.
 constexpr int kCurveSamples = 41;
-// Steps the curve chart's scales are cut into, as the Fan Selector's are.
-constexpr int kChartSteps = 6;
-// The fan's curves at part-load speeds, and the marks of the part-load points
-// within the fan's limits and outside them (hollow).
-constexpr TColor kPartLoadCurveColor = 0xD8A878;  // steel blue
-constexpr TColor kPartLoadColor = 0x800000;       // navy
-constexpr TColor kOutsideLimitsColor = 0x909090;  // grey
 constexpr int kPartLoadMarkSize = 7;
-
-bool BaseUnits(TDutyUnits units) {
-  return ClampUnitIndex(utAirFlowPrim, units.Flow) == kFlowBaseUnit &&
-         ClampUnitIndex(utAirPressDrop, units.Pressure) == kPressureBaseUnit;
-}
 
 // A quantity of a kind between its base unit and a display unit.
 struct TUnitScale {
@@ -39,12 +27,12 @@ struct TUnitScale {
   int Base;
   double Shown(double value) const { return InUnit(Kind, Unit, Base, value); }
   double Based(double shown) const { return shown / Shown(1); }
-  // The range from low to high (base unit) widened to round steps of the
-  // display unit, back in the base unit.
-  std::pair<double, double> Rounded(double low, double high) const {
-    const double a = Shown(low), b = Shown(high);
-    const double step = NiceStep(b > a ? (b - a) / kChartSteps : std::max(std::abs(a), 1.0));
-    return {Based(std::floor(a / step + 1e-9) * step), Based(std::ceil(b / step - 1e-9) * step)};
+  // The range from low to high (base unit) widened to the round steps of
+  // the display unit that the chart's scale of at most steps steps takes,
+  // back in the base unit.
+  std::pair<double, double> Rounded(double low, double high, int steps) const {
+    const TRoundScale scale = RoundScale(Shown(low), Shown(high), steps);
+    return {Based(scale.Low()), Based(scale.High())};
   }
 };
 
@@ -65,8 +53,8 @@ void AddRowSystem(TChartPanel& chart, TRowFan& fan) {
     const TColor pen = mark.Ready ? kPartLoadColor : kOutsideLimitsColor;
     TChartPoint* point = chart.AddPoint(pen, msCircle, mark.Flow, mark.Pressure, kPartLoadMarkSize, {}, nullptr);
     point->SetColors(pen, mark.Ready ? pen : clWhite, psSolid, mark.Ready ? 1 : 2, true);
-    // Mixed in, so the label leaves the marker under it whole.
-    point->SetLabel(plText, Format("%g %%", mark.Percent), true);
+    // Not drawn by the chart: the overlay places it clear of the other labels and markers.
+    point->SetLabel(plNone, Format("%g %%", mark.Percent), false);
     point->Movable = false;
   }
 }
@@ -115,28 +103,25 @@ std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& res
   return shown;
 }
 
+void SetUpRowCurvePanel(TChartPanel& chart) {
+  SetUpCurvePanel(chart);
+  chart.RoundTicks = true;
+}
+
 void PlotRowCurves(TChartPanel& chart, TRowFan& fan) {
   TPlotRange range;
   SetPlotRange(chart, fan.Fan, range);
   chart.ScaleXLabel = "Airflow [" + FlowUnitLabel(fan.Units.Flow) + "]";
   chart.ScaleYLabel = "Static pressure [" + PressureUnitLabel(fan.Units.Pressure) + "]";
-  const auto plot = [&] {
-    PlotCurves(chart, fan.Fan, fan.CatalogueDuty, fan.RequestedFlow, fan.RequestedPressure);
-    AddRowSystem(chart, fan);
-  };
-  if (BaseUnits(fan.Units)) {
-    plot();
-    chart.Rebuild();
-    return;
-  }
   // The range rounded in the display units first, so that the system curve,
   // drawn over the range, fills it; then every series carried into them.
   const TUnitScale flow{utAirFlowPrim, fan.Units.Flow, kFlowBaseUnit};
   const TUnitScale pressure{utAirPressDrop, fan.Units.Pressure, kPressureBaseUnit};
-  const auto [flowLow, flowHigh] = flow.Rounded(chart.XMin(), chart.XMax());
-  const auto [pressureLow, pressureHigh] = pressure.Rounded(chart.YMin(), chart.YMax());
+  const auto [flowLow, flowHigh] = flow.Rounded(chart.XMin(), chart.XMax(), chart.ScaleXTicks());
+  const auto [pressureLow, pressureHigh] = pressure.Rounded(chart.YMin(), chart.YMax(), chart.ScaleYTicks());
   chart.SetRange(flowLow, flowHigh, pressureLow, pressureHigh);
-  plot();
+  PlotCurves(chart, fan.Fan, fan.CatalogueDuty, fan.RequestedFlow, fan.RequestedPressure);
+  AddRowSystem(chart, fan);
   const auto carry = [&](TChartPoint& point) {
     point.X = flow.Shown(point.X);
     point.Y = pressure.Shown(point.Y);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fan/SiteDuty.h"
+#include "platform/Colors.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/datasheet/RowSystemCurve.h"
 #include "schedule/core/ScheduleRow.h"
@@ -36,11 +37,20 @@ struct TRowFan {
 std::optional<TRowFan> LoadRowFan(const TScheduleRow& row, const TRowResult& result,
                                   const std::string& commonFilesFolder, TDutyUnits units = {});
 
-// The Fan Selector's range and series for the row's fan on chart, its system
-// curve the row's (with the offset), and each part-load point marked with its
-// percent on the fan's curve at its speed, hollow and grey when not Ready; in
-// other units than m³/s and Pa, the same series over a range of round steps
-// in them.
+// The fan's curves at part-load speeds, and the marks of the part-load points
+// within the fan's limits and outside them (hollow).
+inline constexpr TColor kPartLoadCurveColor = 0xD8A878;  // steel blue
+inline constexpr TColor kPartLoadColor = 0x800000;       // navy
+inline constexpr TColor kOutsideLimitsColor = 0x909090;  // grey
+
+// The Fan Selector's chart settings, with round ticks in plain numbers.
+void SetUpRowCurvePanel(TChartPanel& chart);
+
+// The Fan Selector's series for the row's fan on chart, its system curve the
+// row's (with the offset), and each part-load point on the fan's curve at its
+// speed, hollow and grey when not Ready, its percent its label text (drawn by
+// the overlay, not the chart); in the project's units, over the Fan
+// Selector's range widened to the chart's round steps in them.
 void PlotRowCurves(TChartPanel& chart, TRowFan& fan);
 
 // The note under the fan curve chart when the row's air is not the

@@ -162,6 +162,22 @@ class ChartPaintingTest : public QObject {
     QVERIFY(!GridColumn(panel, panel.PlotRect.Right - 1, midRow));
   }
 
+  // With round ticks (Tarvex Schedule's charts) the grid lies on multiples of
+  // a 1-2-5 step, not on steps from the minimum.
+  void roundTicksLieOnMultiplesOfTheirStep() {
+    TChartPanel panel;
+    panel.resize(300, 250);
+    panel.ShowYScale = false;
+    panel.RoundTicks = true;
+    panel.SetRange(0.25, 2, 0, 10);
+    panel.Rebuild();
+    const int midRow = (panel.PlotRect.Top + panel.PlotRect.Bottom) / 2;
+    for (const double v : {0.5, 1.0, 1.5})
+      QVERIFY2(GridColumn(panel, panel.DataToPixel(v, 0).x(), midRow), qPrintable(QString::number(v)));
+    QVERIFY(!GridColumn(panel, panel.DataToPixel(0.75, 0).x(), midRow));
+    QVERIFY(!GridColumn(panel, panel.DataToPixel(1.25, 0).x(), midRow));
+  }
+
   void logGridOfThreeDecades() {
     TChartPanel panel;
     panel.resize(600, 250);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -132,4 +133,55 @@ TEST(ScaleTicks, LogTicksOfSmallRangesStayInsideAndReachEveryDecade) {
           << "no tick from " << decade << " in " << range[0] << ".." << range[1];
   }
   EXPECT_EQ(LogTickLabel(1e-6), "0.000001");
+}
+
+TEST(ScaleTicks, Step125TakesTheFirstOneTwoOrFiveAtLeastTheRawStep) {
+  struct Case { double raw, step; };
+  const Case cases[] = {{1, 1},         {1.05, 2},     {2.1, 5},   {5, 5},   {5.01, 10}, {0.00012, 0.0002},
+                        {2333.3, 5000}, {475, 500},    {0.3, 0.5}, {0, 1},   {-3, 1},    {std::nan(""), 1}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Step125(c.raw), c.step) << c.raw;
+}
+
+// Chart scales of our own windows once read "1.4E4" and "2.85E4": their ticks
+// lie on whole multiples of a 1-2-5 step and read as plain decimals, with the
+// decimals the step needs and no more.
+TEST(ScaleTicks, RoundScalesHaveOneTwoFiveStepsAndPlainLabels) {
+  struct Case {
+    double low, high;
+    int maxSteps;
+    double step;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {0, 14000, 6, 5000, {"0", "5000", "10000", "15000"}},
+      {0, 28500, 6, 5000, {"0", "5000", "10000", "15000", "20000", "25000", "30000"}},
+      {0.25, 3.5, 6, 1, {"0", "1", "2", "3", "4"}},
+      {0, 0.012, 6, 0.002, {"0.000", "0.002", "0.004", "0.006", "0.008", "0.010", "0.012"}},
+      {100, 600, 6, 100, {"100", "200", "300", "400", "500", "600"}},
+      {-0.3, 0.7, 5, 0.5, {"-0.5", "0.0", "0.5", "1.0"}},
+      {1200, 2850, 6, 500, {"1000", "1500", "2000", "2500", "3000"}},
+      {0.9, 2.45, 6, 0.5, {"0.5", "1.0", "1.5", "2.0", "2.5"}},
+      {0, 1.5e6, 6, 500000, {"0", "500000", "1000000", "1500000"}},
+      {12, 12, 6, 2, {"12", "14"}},
+  };
+  for (const auto& c : cases) {
+    const TRoundScale scale = RoundScale(c.low, c.high, c.maxSteps);
+    EXPECT_DOUBLE_EQ(scale.Step, c.step) << c.low << ".." << c.high;
+    EXPECT_LE(scale.Low(), c.low) << c.low << ".." << c.high;
+    EXPECT_GE(scale.High(), c.high) << c.low << ".." << c.high;
+    std::vector<std::string> labels;
+    for (int i = 0; i <= scale.Steps; ++i) labels.push_back(PlainTickLabel(scale.Tick(i), scale.Step));
+    EXPECT_EQ(labels, c.labels) << c.low << ".." << c.high;
+  }
+}
+
+TEST(ScaleTicks, PlainTickLabelsNeverUseExponents) {
+  struct Case { double v, step; const char* label; };
+  const Case cases[] = {{12000, 1000, "12000"}, {28500, 500, "28500"}, {2.5e7, 5e6, "25000000"},
+                        {0.15, 0.05, "0.15"},  {0.2, 0.05, "0.20"},   {3 * 0.1, 0.1, "0.3"},
+                        {-1e-17, 0.1, "0.0"},  {0.0002, 0.0001, "0.0002"}, {0.75, 0.25, "0.75"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainTickLabel(c.v, c.step), c.label) << c.v;
+    EXPECT_EQ(PlainTickLabel(c.v, c.step).find('E'), std::string::npos) << c.v;
+  }
 }
