@@ -80,9 +80,8 @@ std::vector<TSelectionWarning> SetWarnings(const TFanSet& set, const TSystemSele
   const TAnnualEnergy& annual = selection.Annual;
   if (annual.HoursOutsideLimits > 0)
     warnings.push_back({kWarnPartLoadOutsideLimits,
-                        Format("%g h/a of the load profile do not run at their duty within the fan's limits, %g h/a "
-                               "of them not at all (not in the annual energy)",
-                               annual.HoursOutsideLimits, annual.HoursNotCovered)});
+                        Format("Part load: %g h/a outside the fan's limits, %g h/a of them not run", annual.HoursOutsideLimits,
+                               annual.HoursNotCovered)});
   const double rating = design ? design->MotorKw.value_or(0) : 0;
   for (const auto& step : selection.PartLoad) {
     const auto& point = step.Point.Fan.Point;

@@ -79,17 +79,17 @@ QRectF ContentRect(const QPdfWriter& writer) {
 }
 
 // The pages of each fan, laid out on a portrait page that is thrown away.
-std::vector<int> FanPageCounts(const TProject& project, const std::vector<TRowResult>& results,
-                               const std::vector<std::size_t>& fans) {
+std::vector<TFanPages> PlanFansPages(const TProject& project, const std::vector<TRowResult>& results,
+                                     const std::vector<std::size_t>& fans) {
   QBuffer discarded;
   discarded.open(QIODevice::WriteOnly);
   QPdfWriter writer(&discarded);
   writer.setPageLayout(A4Layout(QPageLayout::Portrait));
   QPainter painter(&writer);
   TSheetPainter scratch(painter, ContentRect(writer), writer.resolution() / 25.4, PageFrameOf(project));
-  std::vector<int> counts;
-  for (const std::size_t row : fans) counts.push_back(FanPageCount(scratch, project, project.Rows[row], results[row]));
-  return counts;
+  std::vector<TFanPages> plans;
+  for (const std::size_t row : fans) plans.push_back(PlanFanPages(scratch, project, project.Rows[row], results[row]));
+  return plans;
 }
 
 // The datasheet written into device, which the PDF writer is given each
@@ -117,8 +117,9 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
   std::optional<TScheduleTable> table;
   if (withTable) table.emplace(sheet, project, results);
   const int tablePages = table ? table->PageCount() : 0;
-  const std::vector<int> fanPages = FanPageCounts(project, results, fans);
-  const int pages = tablePages + std::accumulate(fanPages.begin(), fanPages.end(), 0);
+  const std::vector<TFanPages> fanPages = PlanFansPages(project, results, fans);
+  int pages = tablePages;
+  for (const TFanPages& plan : fanPages) pages += static_cast<int>(plan.size());
   int page = 0;
   const auto report = [&] {
     if (progress.Report) progress.Report(page, pages);
@@ -142,9 +143,9 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
     sheet.SetContent(contentRect());
   }
   for (std::size_t i = 0; i < fans.size(); ++i) {
-    for (int part = 0; part < fanPages[i]; ++part) {
+    for (std::size_t part = 0; part < fanPages[i].size(); ++part) {
       if (!nextPage()) return std::nullopt;
-      PaintFanPage(sheet, project, project.Rows[fans[i]], results[fans[i]], commonFilesFolder, part);
+      PaintFanPage(sheet, project, project.Rows[fans[i]], results[fans[i]], commonFilesFolder, fanPages[i], part);
       sheet.DrawFrame(page, pages);
       report();
     }

@@ -3,6 +3,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -234,25 +237,39 @@ double DrawSound(TSheetPainter& sheet, double x, double y, double width, const T
 // flow and pressure in the project's units, the figures of its running fans;
 // a step that does not run at its duty within the fan's limits has its status
 // in the fault colour.
-double DrawPartLoad(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
-                    const TSystemSelection& system) {
+TSheetTable PartLoadCells(const TProject& project, const TSystemSelection& system) {
   TSheetTable table;
-  table.Columns.PadMm = 0.6;
   table.Heading = TabCells(PartLoadHeading(project.FlowUnits, project.PressureUnits).front());
   for (const TPartLoadPoint& point : system.PartLoad) {
     table.Rows.push_back(TabCells(PartLoadRow(point, project.FlowUnits, project.PressureUnits).front()));
     table.Faults.push_back(!point.Point.Ready);
   }
-  // Status takes what the figures leave.
+  return table;
+}
+
+// Its columns across width: the status takes what the figures leave.
+TTableColumns PartLoadColumns(const TSheetPainter& sheet, double width) {
+  TTableColumns columns;
+  columns.PadMm = 0.6;
   double used = 0;
   for (const double mm : kPartLoadColumnsMm) {
-    table.Columns.Widths.push_back(sheet.Mm(mm));
-    table.Columns.Numeric.push_back(true);
+    columns.Widths.push_back(sheet.Mm(mm));
+    columns.Numeric.push_back(true);
     used += sheet.Mm(mm);
   }
-  table.Columns.Widths.push_back(width - used);
-  table.Columns.Numeric.push_back(false);
-  return DrawSheetTable(sheet, x, y, table, kTablePoints);
+  columns.Widths.push_back(width - used);
+  columns.Numeric.push_back(false);
+  return columns;
+}
+
+// Row row of the table (none: its heading) across the page at y; returns its height.
+double DrawPartLoadRow(TSheetPainter& sheet, double y, const TSheetTable& table, std::optional<std::size_t> row) {
+  const TTableColumns columns = PartLoadColumns(sheet, sheet.Content().width());
+  const QFont font = TSheetPainter::Font(kTablePoints, !row);
+  const std::vector<QString>& cells = row ? table.Rows[*row] : table.Heading;
+  const double height = TableRowHeight(sheet, columns, cells, font);
+  DrawTableRow(sheet, sheet.Content().left(), y, height, columns, cells, font, !row, row && table.Faults[*row]);
+  return height;
 }
 
 // The two charts side by side in the band from top to bottom.
@@ -307,14 +324,26 @@ double DrawTitle(TSheetPainter& sheet, const TScheduleRow& row) {
   return y + sheet.Mm(3);
 }
 
-// Everything of the fan's page but its charts; where the charts would go,
-// or none for a fan without an operating point: it has no charts.
-std::optional<double> DrawFigures(TSheetPainter& sheet, const TProject& project, const TScheduleRow& row,
-                                  const TRowResult& result) {
+void DrawFanCharts(TSheetPainter& sheet, double y, const TProject& project, const TScheduleRow& row,
+                   const TRowResult& result, const std::string& commonFilesFolder) {
+  const QRectF& content = sheet.Content();
+  std::optional<TRowFan> fan =
+      LoadRowFan(row, result, commonFilesFolder, TDutyUnits{project.FlowUnits, project.PressureUnits});
+  if (!fan) {
+    sheet.DrawText(content.left(), y, content.width(),
+                   QStringLiteral("The curves cannot be drawn: the catalogue or the model cannot be read."),
+                   TSheetPainter::Font(kTextPoints), Qt::AlignLeft, kFaultColor);
+    return;
+  }
+  DrawCharts(sheet, y, sheet.FooterTop() - sheet.Mm(3), *fan);
+}
+
+// The duty and the fan on the left, the operating point (or the status of a
+// fan without one) on the right.
+double DrawDutyAndPoint(TSheetPainter& sheet, double y, const TProject& project, const TScheduleRow& row,
+                        const TRowResult& result) {
   const QRectF& content = sheet.Content();
   const double left = content.left();
-  double y = DrawTitle(sheet, row);
-  // Duty and fan on the left, the operating point or the status on the right.
   const double columnWidth = (content.width() - sheet.Mm(kColumnGapMm)) / 2;
   const double right = left + columnWidth + sheet.Mm(kColumnGapMm);
   double leftY = y + DrawHeading(sheet, left, y, columnWidth, QStringLiteral("Duty"));
@@ -322,9 +351,8 @@ std::optional<double> DrawFigures(TSheetPainter& sheet, const TProject& project,
   leftY += DrawHeading(sheet, left, leftY, columnWidth, QStringLiteral("Fan"));
   leftY += DrawFields(sheet, left, leftY, columnWidth, FanFields(row, result));
 
-  const bool ready = ShowsOperatingPoint(result);
   double rightY = y;
-  if (ready) {
+  if (ShowsOperatingPoint(result)) {
     rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Operating point"));
     if (!result.Ready) rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, OperatingPointLines(project, result)) + sheet.Mm(2);
@@ -343,60 +371,124 @@ std::optional<double> DrawFigures(TSheetPainter& sheet, const TProject& project,
                                             "or curves are given."),
                              TSheetPainter::Font(kTextPoints));
   }
-  y = std::max(leftY, rightY) + sheet.Mm(3);
-  if (!ready) return std::nullopt;
+  return std::max(leftY, rightY) + sheet.Mm(3) - y;
+}
 
-  // The motor on the left, sound on the right, the verdicts under them.
+// The motor and the annual energy on the left, sound on the right.
+double DrawMotorAndSound(TSheetPainter& sheet, double y, const TProject& project, const TRowResult& result) {
+  const QRectF& content = sheet.Content();
+  const double left = content.left();
+  const double columnWidth = (content.width() - sheet.Mm(kColumnGapMm)) / 2;
+  const double right = left + columnWidth + sheet.Mm(kColumnGapMm);
   const TSelectionFigures& figures = *result.Figures;
-  leftY = y + DrawHeading(sheet, left, y, columnWidth, QStringLiteral("Motor"));
+  double leftY = y + DrawHeading(sheet, left, y, columnWidth, QStringLiteral("Motor"));
   leftY += DrawFields(sheet, left, leftY, columnWidth, Fields(MotorTexts(figures, project.Settings)));
   // The annual lines name themselves: no heading.
   if (result.System)
     leftY += sheet.Mm(2) + DrawReportLines(sheet, left, leftY + sheet.Mm(2), columnWidth,
                                            AnnualLines(result.System->Annual, project.Settings.Price), kSetLabelMm);
-  rightY = y;
+  double rightY = y;
   if (figures.Sound) rightY += DrawSound(sheet, right, y, columnWidth, *figures.Sound, project.Settings.Sound);
-  y = std::max(leftY, rightY) + sheet.Mm(3);
-  if (result.System) y += DrawPartLoad(sheet, left, y, content.width(), project, *result.System) + sheet.Mm(2);
-  y += DrawRegulations(sheet, left, y, content.width(), project, figures) + sheet.Mm(2);
-  y += DrawProductInformation(sheet, left, y, content.width(), figures.Ecodesign) + sheet.Mm(2);
-
-  return y + DrawWarnings(sheet, left, y, content.width(), result) + sheet.Mm(2);
+  return std::max(leftY, rightY) + sheet.Mm(3) - y;
 }
 
-// Whether the charts fit at their least size between top and the footer.
-bool ChartsFit(const TSheetPainter& sheet, double top) {
-  const double heading = sheet.TextHeight(QStringLiteral("X"), TSheetPainter::Font(10.5, true), sheet.Content().width());
-  return sheet.FooterTop() - sheet.Mm(3) - top - heading - sheet.Mm(1) >= sheet.Mm(kMinChartMm);
-}
+// One piece of a fan's pages, which goes whole on a page.
+struct TFanItem {
+  // Draws the item with its top at y; returns its height with the space under it.
+  std::function<double(TSheetPainter&, double)> Draw;
+  // A row of a table: the item of the table's heading, drawn above it where
+  // the row starts a page or follows something else.
+  std::optional<std::size_t> Heading;
+  // The charts: they take what the page leaves, at least their least height.
+  bool Charts = false;
+};
 
-void DrawFanCharts(TSheetPainter& sheet, double y, const TProject& project, const TScheduleRow& row,
-                   const TRowResult& result, const std::string& commonFilesFolder) {
-  const QRectF& content = sheet.Content();
-  std::optional<TRowFan> fan =
-      LoadRowFan(row, result, commonFilesFolder, TDutyUnits{project.FlowUnits, project.PressureUnits});
-  if (!fan) {
-    sheet.DrawText(content.left(), y, content.width(),
-                   QStringLiteral("The curves cannot be drawn: the catalogue or the model cannot be read."),
-                   TSheetPainter::Font(kTextPoints), Qt::AlignLeft, kFaultColor);
-    return;
+// The items of the fan's pages, in order: the duty and operating point, then
+// for a fan with one the motor and sound, the part-load table row by row,
+// the verdicts, the product information, the warnings and the charts.
+std::vector<TFanItem> FanItems(const TProject& project, const TScheduleRow& row, const TRowResult& result,
+                               const std::string& commonFilesFolder) {
+  std::vector<TFanItem> items;
+  const auto add = [&items](auto draw) { items.push_back({draw, std::nullopt, false}); };
+  add([&project, &row, &result](TSheetPainter& sheet, double y) {
+    return DrawDutyAndPoint(sheet, y, project, row, result);
+  });
+  if (!ShowsOperatingPoint(result)) return items;
+  add([&project, &result](TSheetPainter& sheet, double y) { return DrawMotorAndSound(sheet, y, project, result); });
+  if (result.System) {
+    const std::size_t heading = items.size();
+    const auto table = std::make_shared<const TSheetTable>(PartLoadCells(project, *result.System));
+    add([table](TSheetPainter& sheet, double y) { return DrawPartLoadRow(sheet, y, *table, std::nullopt); });
+    for (std::size_t i = 0; i < table->Rows.size(); ++i) {
+      const double space = i + 1 == table->Rows.size() ? 2 : 0;
+      items.push_back({[table, i, space](TSheetPainter& sheet, double y) {
+                         return DrawPartLoadRow(sheet, y, *table, i) + sheet.Mm(space);
+                       },
+                       heading, false});
+    }
   }
-  DrawCharts(sheet, y, sheet.FooterTop() - sheet.Mm(3), *fan);
+  add([&project, &figures = *result.Figures](TSheetPainter& sheet, double y) {
+    return DrawRegulations(sheet, sheet.Content().left(), y, sheet.Content().width(), project, figures) + sheet.Mm(2);
+  });
+  add([&ecodesign = result.Figures->Ecodesign](TSheetPainter& sheet, double y) {
+    return DrawProductInformation(sheet, sheet.Content().left(), y, sheet.Content().width(), ecodesign) +
+           sheet.Mm(2);
+  });
+  add([&result](TSheetPainter& sheet, double y) {
+    return DrawWarnings(sheet, sheet.Content().left(), y, sheet.Content().width(), result) + sheet.Mm(2);
+  });
+  items.push_back({[&project, &row, &result, &commonFilesFolder](TSheetPainter& sheet, double y) {
+                     DrawFanCharts(sheet, y, project, row, result, commonFilesFolder);
+                     return sheet.FooterTop() - y;
+                   },
+                   std::nullopt, true});
+  return items;
+}
+
+// The least height of the charts: their heading and least chart.
+double LeastChartsHeight(const TSheetPainter& sheet) {
+  const double heading = sheet.TextHeight(QStringLiteral("X"), TSheetPainter::Font(10.5, true), sheet.Content().width());
+  return sheet.Mm(3) + heading + sheet.Mm(1) + sheet.Mm(kMinChartMm);
 }
 
 }  // namespace
 
-int FanPageCount(TSheetPainter& scratch, const TProject& project, const TScheduleRow& row, const TRowResult& result) {
-  const std::optional<double> chartsTop = DrawFigures(scratch, project, row, result);
-  return chartsTop && !ChartsFit(scratch, *chartsTop) ? 2 : 1;
+TFanPages PlanFanPages(TSheetPainter& scratch, const TProject& project, const TScheduleRow& row,
+                       const TRowResult& result) {
+  const std::vector<TFanItem> items = FanItems(project, row, result, {});
+  const double top = DrawTitle(scratch, row);
+  const double bottom = scratch.FooterTop();
+  TFanPages pages(1);
+  double y = top;
+  std::optional<std::size_t> previous;  // the item placed last on this page
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TFanItem& item = items[i];
+    // A heading is placed with its first row, not on its own.
+    if (i + 1 < items.size() && items[i + 1].Heading == i) continue;
+    const bool needsHeading = item.Heading && (!previous || items[*previous].Heading != item.Heading);
+    const double headingHeight = needsHeading ? items[*item.Heading].Draw(scratch, y) : 0;
+    const double height = item.Charts ? LeastChartsHeight(scratch) : item.Draw(scratch, y);
+    if (previous && y + headingHeight + height > bottom) {
+      pages.emplace_back();
+      y = top;
+      previous.reset();
+    }
+    if (item.Heading && (!previous || items[*previous].Heading != item.Heading)) {
+      pages.back().push_back({*item.Heading, y});
+      y += headingHeight;
+    }
+    pages.back().push_back({i, y});
+    y += height;
+    previous = i;
+  }
+  return pages;
 }
 
 void PaintFanPage(TSheetPainter& sheet, const TProject& project, const TScheduleRow& row, const TRowResult& result,
-                  const std::string& commonFilesFolder, int page) {
-  if (page > 0) return DrawFanCharts(sheet, DrawTitle(sheet, row), project, row, result, commonFilesFolder);
-  const std::optional<double> chartsTop = DrawFigures(sheet, project, row, result);
-  if (chartsTop && ChartsFit(sheet, *chartsTop))
-    DrawFanCharts(sheet, *chartsTop, project, row, result, commonFilesFolder);
+                  const std::string& commonFilesFolder, const TFanPages& pages, std::size_t page) {
+  DrawTitle(sheet, row);
+  const std::vector<TFanItem> items = FanItems(project, row, result, commonFilesFolder);
+  for (const TPlacedItem& placed : pages.at(page)) items.at(placed.Item).Draw(sheet, placed.Y);
 }
 
 }  // namespace tarvex
