@@ -49,9 +49,8 @@ std::vector<int> TScheduleWindow::SelectedRows() const {
 void TScheduleWindow::InsertRow(bool above) {
   const int current = CurrentRow();
   const int row = current < 0 ? document_->RowCount() : above ? current : current + 1;
-  TScheduleRow added;
-  added.Tag = NewRowTag(document_->RowCount() + 1);
-  document_->UndoStack()->push(new TInsertRowsCommand(document_, row, {added}, QStringLiteral("Insert row")));
+  document_->UndoStack()->push(
+      new TInsertRowsCommand(document_, row, {NewRow(document_->RowCount() + 1)}, QStringLiteral("Insert row")));
   table_->setCurrentIndex(ViewIndex(row, colTag));
   table_->setFocus();
 }
