@@ -144,6 +144,7 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   result.Model = model;
   if (const auto fault = OpenCatalogue(fan, folder, catalogue)) return Failed(result, *fault);
   result.Catalogue = CatalogueNameOf(fan.FileName);  // as the Fan Selector lists it
+  result.Maker = fan.Header.Maker;
   if (const auto fault = CatalogueFault([&] { fan.SelectModel(model); })) return Failed(result, *fault);
   TSystemSelection system = SolveSystem(fan, row.Flow, row.Pressure, RowSystem(row, settings), options);
   const TSelection& selection = system.Design.Fan;

@@ -77,6 +77,7 @@ struct TScheduleRow {
 // What the engine answers for a row.
 struct TRowResult {
   std::string Catalogue;     // the catalogue name the fan came from; empty when none
+  std::string Maker;         // its header's Maker; empty when none
   std::string Model;         // the model; empty when none was found
   TDutyPoint Point;          // one fan of the set at its share of the duty, at the site's air
   double NominalFlow = 0;    // m³/s, the model's, at its reference speed
