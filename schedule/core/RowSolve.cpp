@@ -88,6 +88,10 @@ bool IsPositiveNumber(double value) { return value > 0 && std::isfinite(value); 
 // the row's selection options.
 std::optional<std::string> RowFault(const TScheduleRow& row, const TProjectSettings& settings,
                                     TSelectionOptions& options) {
+  const bool flow = IsGiven(row.Flow), pressure = IsGiven(row.Pressure);
+  if (!flow || !pressure)
+    return std::string("No duty: enter the ") + (flow ? "" : "flow") + (flow || pressure ? "" : " and ") +
+           (pressure ? "" : "static pressure");
   if (!IsPositiveNumber(row.Flow)) return Format("Flow (m³/s) must be a positive number, not %g", row.Flow);
   if (!IsPositiveNumber(row.Pressure))
     return Format("Static pressure (Pa) must be a positive number, not %g", row.Pressure);
@@ -140,6 +144,7 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   result.Model = model;
   if (const auto fault = OpenCatalogue(fan, folder, catalogue)) return Failed(result, *fault);
   result.Catalogue = CatalogueNameOf(fan.FileName);  // as the Fan Selector lists it
+  result.Maker = fan.Header.Maker;
   if (const auto fault = CatalogueFault([&] { fan.SelectModel(model); })) return Failed(result, *fault);
   TSystemSelection system = SolveSystem(fan, row.Flow, row.Pressure, RowSystem(row, settings), options);
   const TSelection& selection = system.Design.Fan;

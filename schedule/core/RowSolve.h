@@ -29,9 +29,10 @@ TDutySystem RowSystem(const TScheduleRow& row, const TProjectSettings& settings 
 // the row may have its own. The least FEI is RowSelectionOptions' MinFei.
 TSelectionRules RowRules(const TScheduleRow& row, const TProjectSettings& settings = {});
 
-// Why the row's duty or air cannot be solved (a flow or pressure that is not a
-// positive number, air out of range, a set, offset or load profile that
-// cannot be used), or none.
+// Why the row's duty or air cannot be solved (a flow or pressure not given:
+// "No duty: enter the flow and static pressure"; one that is not a positive
+// number, air out of range, a set, offset or load profile that cannot be
+// used), or none.
 std::optional<std::string> RowDutyFault(const TScheduleRow& row, const TProjectSettings& settings = {});
 
 // The catalogue names (file names without ".tfn") of the folder (ends in "/"),

@@ -45,7 +45,7 @@ std::string PressureWithBase(double pressure, int pressureUnits) {
 std::string AirText(const TRowAir& air) {
   switch (air.Kind) {
     case TAirKind::Catalogue: return "Catalogue air";
-    case TAirKind::Density: return "Density given";
+    case TAirKind::Density: return "Density given " + DensityText(air.Density);
     case TAirKind::Conditions:
       return Format("%0.1f °C, %0.0f m altitude, %0.0f %% relative humidity", air.Temperature, air.Altitude,
                     air.Humidity);

@@ -23,8 +23,8 @@ std::string PressureUnitLabel(int pressureUnits);
 std::string FlowWithBase(double flow, int flowUnits);
 std::string PressureWithBase(double pressure, int pressureUnits);
 
-// What air the row's pressure holds in: "Catalogue air", "Density given" or
-// "20.0 °C, 500 m altitude, 50 % relative humidity".
+// What air the row's pressure holds in: "Catalogue air", "Density given
+// 1.150 kg/m³" or "20.0 °C, 500 m altitude, 50 % relative humidity".
 std::string AirText(const TRowAir& air);
 
 // A fan energy index, "–" when it was not computed.

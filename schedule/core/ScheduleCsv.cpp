@@ -38,7 +38,7 @@ struct TColumn {
 };
 
 enum TColumnId { ciTag, ciService, ciFlow, ciPressure, ciDensity, ciTemperature, ciAltitude, ciHumidity,
-                 ciScope, ciCatalogue, ciModel, ciQuantity, ciLocation, ciCategory, ciFans, ciArrangement, ciOffset,
+                 ciScope, ciCatalogue, ciChoice, ciModel, ciQuantity, ciLocation, ciCategory, ciFans, ciArrangement, ciOffset,
                  ciProfile, ciCount };
 
 constexpr std::array<TColumn, ciCount> kColumns = {{
@@ -52,6 +52,7 @@ constexpr std::array<TColumn, ciCount> kColumns = {{
     {"humidity", true, utNone, 0},
     {"scope"},
     {"catalogue"},
+    {"choice"},
     {"model"},
     {"quantity"},
     {"location"},
@@ -61,6 +62,11 @@ constexpr std::array<TColumn, ciCount> kColumns = {{
     {"offset", true, utAirPressDrop, 1},  // Pa
     {"load profile"},
 }};
+
+// The choice column's words: a fan the engineer chose, or the best of the
+// row's scope for its duty, found afresh at every solve.
+constexpr const char* kChosen = "chosen";
+constexpr const char* kBestOfScope = "best of scope";
 
 std::string UnitText(const TColumn& column, int unit) {
   return column.Kind == utNone ? "%" : UnitLabel(column.Kind, unit);
@@ -119,7 +125,7 @@ std::vector<std::string> ScheduleHeader(const TProject& project) {
   const std::string currency = project.Settings.Price.Currency;
   header.insert(header.end() - 1, {"annual energy (kWh/a)", "annual cost (" + currency + "/a)"});
   for (const TColumnId id : {ciService, ciQuantity, ciLocation, ciDensity, ciTemperature, ciAltitude, ciHumidity,
-                             ciScope, ciCatalogue, ciCategory, ciFans, ciArrangement})
+                             ciScope, ciCatalogue, ciChoice, ciCategory, ciFans, ciArrangement})
     header.push_back(HeaderName(id, kColumns[id].BaseIndex));
   header.push_back(HeaderName(ciOffset, project.PressureUnits));
   header.push_back(HeaderName(ciProfile, 0));
@@ -133,18 +139,21 @@ std::string ResultFigure(std::optional<double> value, TCsvPrecision precision, s
   return precision == TCsvPrecision::Full ? RoundTripNumber(*value) : reading(*value);
 }
 
-// The model column holds the fan chosen for the row or else the one found
-// for it; the catalogue column only a chosen fan's catalogue, so that a row
-// read back takes the best model afresh as it did before. What the engineer
+// The catalogue and model columns hold the fan chosen for the row or else
+// the one found for it; the choice column says which, so that a row read
+// back takes the best model afresh as it did before. What the engineer
 // typed (duty, air) keeps every digit whatever the precision, so that a
-// schedule read back is the same schedule; the results are rounded for
-// reading unless the precision is Full.
+// schedule read back is the same schedule; a flow or pressure not given is
+// empty. The results are rounded for reading unless the precision is Full.
 std::vector<std::string> ScheduleFields(const TProject& project, const TScheduleRow& row, const TRowResult& result,
                                         TCsvPrecision precision, TCsvDialect dialect) {
   const bool chosen = !row.Catalogue.empty() && !row.Model.empty();
   const auto number = [dialect](std::string field) { return DialectField(std::move(field), dialect); };
-  std::vector<std::string> fields = {row.Tag, number(NumberField(ciFlow, project.FlowUnits, row.Flow)),
-                                     number(NumberField(ciPressure, project.PressureUnits, row.Pressure)),
+  const auto duty = [&](TColumnId id, int unit, double value) {
+    return IsGiven(value) ? number(NumberField(id, unit, value)) : std::string();
+  };
+  std::vector<std::string> fields = {row.Tag, duty(ciFlow, project.FlowUnits, row.Flow),
+                                     duty(ciPressure, project.PressureUnits, row.Pressure),
                                      chosen ? row.Model : result.Model};
   for (auto& field : PointCsvFields(result.Point, DutyUnitsOf(project), precision)) fields.push_back(number(field));
   for (auto& field : FigureCsvFields(result.Figures, precision)) fields.push_back(number(field));
@@ -162,7 +171,8 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   fields.push_back(conditions ? number(BaseField(ciAltitude, air.Altitude)) : "");
   fields.push_back(conditions ? number(BaseField(ciHumidity, air.Humidity)) : "");
   fields.push_back(row.Scope);
-  fields.push_back(chosen ? row.Catalogue : "");
+  fields.push_back(chosen ? row.Catalogue : result.Catalogue);
+  fields.push_back(chosen ? kChosen : kBestOfScope);
   fields.push_back(CategoryName(row.Category));
   fields.push_back(FansText(row.Set));
   fields.push_back(ArrangementText(row.Set.Arrangement));
@@ -340,6 +350,19 @@ void ReadSystem(const TScheduleHeader& header, const TCsvRecord& record, TSchedu
     CheckColumn(record, ciProfile, [&] { row.Profile = LoadProfileFromText(profile); });
 }
 
+// Whether the record's catalogue and model are the row's choice: both given,
+// and the choice column, where it is filled, says chosen. A model alone, or
+// one the choice column calls the best of the scope, is what a run found for
+// the row, and the row looks for its best afresh.
+bool Chosen(const TScheduleHeader& header, const TCsvRecord& record) {
+  const std::string choice(header.Text(record, ciChoice));
+  const bool best = SameText(choice, kBestOfScope);
+  if (!choice.empty() && !best && !SameText(choice, kChosen))
+    Fail(record.Row, kColumns[ciChoice].Name,
+         "'" + choice + "' is neither \"" + kChosen + "\" nor \"" + kBestOfScope + "\"");
+  return !best && !header.Text(record, ciCatalogue).empty() && !header.Text(record, ciModel).empty();
+}
+
 TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
   if (record.QuoteLeftOpen) Fail(record.Row, "", "a quote is left open");
   if (UsedFieldCount(record) > header.FieldCount())
@@ -364,11 +387,9 @@ TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
     row.Category = *read;
   }
   ReadSystem(header, record, row);
-  // A model alone is what a run found for the row, not a choice.
-  const std::string_view catalogue = header.Text(record, ciCatalogue), model = header.Text(record, ciModel);
-  if (!catalogue.empty() && !model.empty()) {
-    row.Catalogue = catalogue;
-    row.Model = model;
+  if (Chosen(header, record)) {
+    row.Catalogue = header.Text(record, ciCatalogue);
+    row.Model = header.Text(record, ciModel);
   }
   return row;
 }

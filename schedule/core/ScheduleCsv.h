@@ -2,8 +2,8 @@
 // A schedule as CSV, with the columns of tarvex-cli batch (tag, flow and
 // pressure with their units in the header, model, speed, power, efficiency,
 // sound, the figures of merit, the annual energy and cost, status) followed
-// by the schedule's own (service, air, scope, catalogue, the set of fans, its
-// system curve's offset and load profile), so that a schedule made in a
+// by the schedule's own (service, air, scope, catalogue, whether the fan is
+// chosen, the set of fans, its system curve's offset and load profile), so that a schedule made in a
 // spreadsheet comes in and goes back out.
 #include <stdexcept>
 #include <string>
@@ -27,9 +27,10 @@ enum class TCsvDialect { Comma, Semicolon };
 
 // The rows and their results (results.size() == rows.size()), in the
 // project's display units; the air columns in kg/m³, °C, m and %, filled
-// for the row's kind of air. The model column holds the fan chosen for a row
-// or else the one its result found; the catalogue column only a chosen fan's
-// catalogue. The annual energy (kWh) and cost (in the project's currency)
+// for the row's kind of air; a flow or pressure not given is empty. The
+// catalogue and model columns hold the fan chosen for a row or else the one
+// its result found, and the choice column says which: "chosen" or "best of
+// scope". The annual energy (kWh) and cost (in the project's currency)
 // are those of one set of the row; the offset is in the project's pressure
 // unit, the load profile empty for the project's. UTF-8 with a byte-order
 // mark, CR LF line ends.
@@ -43,7 +44,8 @@ std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& 
 // read as ReadCsvNumber reads them for that separator. The header names the
 // columns and their units (the units of the unit table, or as spreadsheets
 // spell them: "Flow (m3/h)", "Pressure (in wg)"); the result columns are
-// ignored. A row keeps a model as its choice only with its catalogue. A file
+// ignored. A row keeps a model as its choice only with its catalogue, and
+// not when the choice column says "best of scope" (an empty one: chosen). A file
 // without the columns of the set holds one fan in parallel, no offset and the
 // project's load profile.
 // Comment lines and blank rows are skipped. A row without a tag is read as

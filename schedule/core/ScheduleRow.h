@@ -42,10 +42,17 @@ struct TRowRules {
   bool operator==(const TRowRules&) const = default;
 };
 
+// A flow or pressure not given yet (a row pasted with its tag alone): every
+// duty the engineer gives is above 0, so a project file holds it as 0, which
+// an older program reads as a duty it cannot solve, never as one it can.
+inline constexpr double kNotGiven = 0;
+inline bool IsGiven(double dutyFigure) { return dutyFigure != kNotGiven; }
+
 // The duty and the choice of one row.
 struct TScheduleRow {
   std::string Tag;
   std::string Service;
+  // The set's duty; either may be kNotGiven, and the row is then not solved.
   double Flow = 1.0;        // m³/s
   double Pressure = 480.0;  // Pa, static, in the site's air
   TRowAir Air;
@@ -70,6 +77,7 @@ struct TScheduleRow {
 // What the engine answers for a row.
 struct TRowResult {
   std::string Catalogue;     // the catalogue name the fan came from; empty when none
+  std::string Maker;         // its header's Maker; empty when none
   std::string Model;         // the model; empty when none was found
   TDutyPoint Point;          // one fan of the set at its share of the duty, at the site's air
   double NominalFlow = 0;    // m³/s, the model's, at its reference speed

@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kTablePoints = 7;
 constexpr double kTotalGapMm = 3;
+constexpr double kTablePadMm = 0.75;
+const QString kNone = QStringLiteral("–");
 
 QFont TotalFont() { return TSheetPainter::Font(9, true); }
 
@@ -24,25 +26,80 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
-std::vector<QString> RowCells(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
+// A figure of the duty, "–" when it is not given.
+QString DutyCell(double figure, const std::string& text) { return IsGiven(figure) ? Text(text) : kNone; }
+
+// The maker above the model.
+QString FanCell(const TRowResult& result) {
+  if (result.Maker.empty() || result.Model.empty()) return Text(result.Model);
+  return Text(result.Maker + "\n" + result.Model);
+}
+
+// A column of width weight (mm on a landscape A4 page), its title with the
+// unit on a line of its own.
+struct TColumn {
+  QString Title;
+  double Width;
+  bool Numeric;
+};
+
+std::vector<TColumn> Columns(const TProject& project) {
+  const std::string flow = "\n(" + FlowUnitLabel(project.FlowUnits) + ")";
+  const std::string pressure = "\n(" + PressureUnitLabel(project.PressureUnits) + ")";
+  return {{QStringLiteral("Tag"), 14, false},
+          {QStringLiteral("Qty"), 7, true},
+          {QStringLiteral("Fans"), 11, false},
+          {QStringLiteral("Location"), 15, false},
+          {QStringLiteral("Service"), 17, false},
+          {QStringLiteral("Air"), 17, false},
+          {Text("Duty flow" + flow), 12, true},
+          {Text("Duty pressure" + pressure), 13, true},
+          {Text("Operating flow" + flow), 14, true},
+          {Text("Operating pressure" + pressure), 14, true},
+          {QStringLiteral("Maker and model"), 20, false},
+          {QStringLiteral("Speed\n(rpm)"), 10, true},
+          {QStringLiteral("Shaft\n(kW)"), 9, true},
+          {QStringLiteral("LwA\n(dB(A))"), 11, true},
+          {QStringLiteral("Motor"), 19, false},
+          {QStringLiteral("FEI"), 7, true},
+          {QStringLiteral("Eco-\ndesign"), 12, false},
+          {QStringLiteral("Annual energy\n(kWh/a)"), 12, true},
+          {QStringLiteral("Warnings"), 19, false},
+          {QStringLiteral("Status"), 17, false}};
+}
+
+}  // namespace
+
+std::vector<QString> ScheduleTableTitles(const TProject& project) {
+  std::vector<QString> titles;
+  for (const TColumn& column : Columns(project)) titles.push_back(column.Title);
+  return titles;
+}
+
+std::vector<QString> ScheduleTableCells(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
   const bool shown = ShowsOperatingPoint(result);
-  // The flow and pressure the fan runs at; the duty's where there is no operating point.
-  const double flow = shown ? result.Point.DutyFlow : row.Flow;
-  const double pressure = shown ? result.Point.DutyPStatic : row.Pressure;
   std::vector<QString> cells = {Text(row.Tag),
                                 QString::number(row.Quantity),
                                 Text(SetText(row.Set)),
                                 Text(row.Location),
                                 Text(row.Service),
                                 Text(AirText(row.Air)),
-                                Text(FlowNumber(flow, project.FlowUnits)),
-                                Text(PressureNumber(pressure, project.PressureUnits)),
-                                Text(result.Model)};
+                                DutyCell(row.Flow, FlowNumber(row.Flow, project.FlowUnits)),
+                                DutyCell(row.Pressure, PressureNumber(row.Pressure, project.PressureUnits))};
+  if (shown) {
+    // One fan's share of the duty, said so where the set has more than one.
+    const QString perFan = row.Set.Installed() > 1 ? QStringLiteral("\nper fan") : QString();
+    cells.push_back(Text(FlowNumber(result.Point.DutyFlow, project.FlowUnits)) + perFan);
+    cells.push_back(Text(PressureNumber(result.Point.DutyPStatic, project.PressureUnits)) + perFan);
+  } else {
+    cells.insert(cells.end(), 2, QString());
+  }
+  cells.push_back(FanCell(result));
   if (shown) {
     const TSelectionFigures& figures = *result.Figures;
     cells.push_back(Text(SpeedReading(result.Point.DutySpeed)));
     cells.push_back(Text(PowerReading(result.Point.DutyPower)));
-    cells.push_back(figures.Sound ? Text(SoundReading(figures.Sound->LwA)) : QStringLiteral("–"));
+    cells.push_back(figures.Sound ? Text(SoundReading(figures.Sound->LwA)) : kNone);
     cells.push_back(Text(MotorText(figures)));
     cells.push_back(Text(FeiText(figures.FeiTotal)));
     cells.push_back(QString::fromLatin1(EcodesignVerdictText(figures.Ecodesign.Verdict)));
@@ -51,48 +108,33 @@ std::vector<QString> RowCells(const TProject& project, const TScheduleRow& row, 
   }
   // The set's energy whenever it is known, as the project's total counts it.
   const bool energy = result.System && result.System->Annual.Energy;
-  cells.push_back(energy ? Text(EnergyReading(*result.System->Annual.Energy)) : QStringLiteral("–"));
+  cells.push_back(energy ? Text(EnergyReading(*result.System->Annual.Energy)) : kNone);
   cells.push_back(Text(Joined(WarningsBesideStatus(result))));
   cells.push_back(Text(result.Status));
   return cells;
 }
 
-}  // namespace
-
 TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, const std::vector<TRowResult>& results)
     : sheet_(sheet) {
-  // Units on a line of their own under the column's name; the widths fill a landscape A4 page.
-  columns_ = {{QStringLiteral("Tag"), 14, false},
-              {QStringLiteral("Qty"), 8, true},
-              {QStringLiteral("Fans"), 11, false},
-              {QStringLiteral("Location"), 16, false},
-              {QStringLiteral("Service"), 20, false},
-              {QStringLiteral("Air"), 20, false},
-              {Text("Flow\n(" + FlowUnitLabel(project.FlowUnits) + ")"), 15, true},
-              {Text("Pressure\n(" + PressureUnitLabel(project.PressureUnits) + ")"), 15, true},
-              {QStringLiteral("Model"), 20, false},
-              {QStringLiteral("Speed\n(rpm)"), 11, true},
-              {QStringLiteral("Shaft\n(kW)"), 11, true},
-              {QStringLiteral("LwA\n(dB(A))"), 11, true},
-              {QStringLiteral("Motor"), 18, false},
-              {QStringLiteral("FEI"), 9, true},
-              {QStringLiteral("Eco-\ndesign"), 16, false},
-              {QStringLiteral("Annual energy\n(kWh/a)"), 13, true},
-              {QStringLiteral("Warnings"), 22, false},
-              {QStringLiteral("Status"), 17, false}};
+  const std::vector<TColumn> columns = Columns(project);
   for (std::size_t i = 0; i < project.Rows.size(); ++i) {
-    rows_.push_back(RowCells(project, project.Rows[i], results[i]));
+    rows_.push_back(ScheduleTableCells(project, project.Rows[i], results[i]));
     ready_.push_back(results[i].Ready);
   }
   if (rows_.empty()) {
-    rows_.push_back(std::vector<QString>(columns_.size()));
+    rows_.push_back(std::vector<QString>(columns.size()));
     ready_.push_back(true);
     rows_.back()[4] = QStringLiteral("No fans in the schedule");
   }
 
-  for (const TColumn& column : columns_) {
+  // The widths in proportion, across the page's content whatever its size;
+  // cells closer together than in other tables, so that twenty columns fit.
+  layout_.PadMm = kTablePadMm;
+  double total = 0;
+  for (const TColumn& column : columns) total += column.Width;
+  for (const TColumn& column : columns) {
     titles_.push_back(column.Title);
-    layout_.Widths.push_back(sheet_.Mm(column.Width));
+    layout_.Widths.push_back(sheet_.Content().width() * column.Width / total);
     layout_.Numeric.push_back(column.Numeric);
   }
   headerHeight_ = RowHeight(titles_, TSheetPainter::Font(kTablePoints, true));

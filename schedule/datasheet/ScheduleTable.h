@@ -1,11 +1,12 @@
 #pragma once
 // The schedule table of a project's datasheet, for a landscape page: one line
-// per tag (tag, quantity, its set of fans, location, service, air, the flow
-// and pressure one fan runs at in the project's units, the model and its
-// figures, motor, FEI, ecodesign verdict, the set's annual energy, warnings,
-// status), laid out on as many pages as it takes with the header row on every
-// page, and the project's annual energy under the last row. Texts wrap within
-// their columns, so none is cut.
+// per tag (tag, quantity, its set of fans, location, service, air, the duty's
+// flow and pressure beside those one fan runs at, in the project's units, the
+// maker and model and its figures, motor, FEI, ecodesign verdict, the set's
+// annual energy, warnings, status), laid out on as many pages as it takes with
+// the header row on every page, and the project's annual energy under the
+// last row. The columns share the page's width; texts wrap within their
+// columns, so none is cut and none runs into the next.
 #include <QString>
 #include <utility>
 #include <vector>
@@ -15,6 +16,12 @@
 #include "schedule/datasheet/SheetTable.h"
 
 namespace tarvex {
+
+// The titles of the table's columns, units in the project's, and the cells
+// of a row's line under them: a duty figure not given is "–", and the
+// operating point of a set of more than one fan says "per fan".
+std::vector<QString> ScheduleTableTitles(const TProject& project);
+std::vector<QString> ScheduleTableCells(const TProject& project, const TScheduleRow& row, const TRowResult& result);
 
 class TScheduleTable {
  public:
@@ -26,18 +33,12 @@ class TScheduleTable {
   void PaintPage(int page);
 
  private:
-  struct TColumn {
-    QString Title;
-    double Width;  // mm
-    bool Numeric;
-  };
   double RowHeight(const std::vector<QString>& cells, const QFont& font) const;
   void PaintRow(double y, const std::vector<QString>& cells, double height, const QFont& font, bool header,
                 bool ready);
   double TitleHeight();
 
   TSheetPainter& sheet_;
-  std::vector<TColumn> columns_;
   TTableColumns layout_;  // the columns in the painter's units
   std::vector<QString> titles_;
   std::vector<std::vector<QString>> rows_;

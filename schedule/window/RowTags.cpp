@@ -19,7 +19,12 @@ std::string BaseTag(const std::string& tag) {
 
 }  // namespace
 
-std::string NewRowTag(int rowNumber) { return "Fan " + std::to_string(rowNumber); }
+TScheduleRow NewRow(int rowNumber) {
+  TScheduleRow row;
+  row.Tag = "Fan " + std::to_string(rowNumber);
+  row.Flow = row.Pressure = kNotGiven;
+  return row;
+}
 
 std::string CopyTag(const std::string& tag, const std::vector<std::string>& taken) {
   if (tag.empty()) return tag;

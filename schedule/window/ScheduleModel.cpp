@@ -90,8 +90,15 @@ double TScheduleRow::*DutyField(int column) {
   return column == colOffset ? &TScheduleRow::Offset : &TScheduleRow::Pressure;
 }
 
+// The flow and pressure not given yet (a row pasted with its tag alone)
+// show empty; an offset of 0 is one given.
+bool ShowsNotGiven(const TScheduleRow& row, int column) {
+  return column != colOffset && !IsGiven(row.*DutyField(column));
+}
+
 // A duty figure in the column's display unit, formatted as the unit has it.
 QString DutyText(const TProject& project, const TScheduleRow& row, int column) {
+  if (ShowsNotGiven(row, column)) return {};
   return Text(column == colFlow ? FlowNumber(row.Flow, project.FlowUnits)
                                 : PressureNumber(row.*DutyField(column), project.PressureUnits));
 }
@@ -99,6 +106,7 @@ QString DutyText(const TProject& project, const TScheduleRow& row, int column) {
 // The same with every digit, for editing, so that an edit left as it was
 // changes nothing.
 QString DutyEditText(const TScheduleDocument& document, const TScheduleRow& row, int column) {
+  if (ShowsNotGiven(row, column)) return {};
   const TColumnUnits units = ColumnUnits(document, column);
   std::string format, label;
   double offset = 0, factor = 1;
@@ -119,8 +127,13 @@ std::optional<double> ReadDutyText(const TScheduleDocument& document, int column
   return value;
 }
 
-// A duty figure typed into row: empty when taken, else why not.
+// A duty figure typed into row: empty when taken, else why not. A flow or
+// pressure left empty is one not given, as its cell shows it.
 QString ReadDutyFigure(const TScheduleDocument& document, TScheduleRow& row, int column, const QString& text) {
+  if (column != colOffset && text.trimmed().isEmpty()) {
+    row.*DutyField(column) = kNotGiven;
+    return {};
+  }
   const std::optional<double> value = ReadDutyText(document, column, text);
   if (column == colOffset) {
     if (!value) return QStringLiteral("Offset must be a number from 0 to the static pressure.");

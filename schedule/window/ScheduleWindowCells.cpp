@@ -77,9 +77,9 @@ void TScheduleWindow::PasteCells() {
     const bool exists = viewRow < sorted_->rowCount();
     const int documentRow = exists ? DocumentRow(sorted_->index(viewRow++, 0))
                                    : document_->RowCount() + static_cast<int>(added.size());
-    TScheduleRow row;
-    if (exists) row = document_->Row(documentRow);
-    else row.Tag = NewRowTag(documentRow + 1);
+    // A row added has the duty of the cells pasted alone: one pasted with
+    // its tag alone waits for a flow and pressure, unsolved.
+    TScheduleRow row = exists ? document_->Row(documentRow) : NewRow(documentRow + 1);
     for (int cell = 0; cell < line.size() && firstColumn + cell < colCatalogue; ++cell) {
       const int column = firstColumn + cell;
       lastColumn = std::max(lastColumn, column);

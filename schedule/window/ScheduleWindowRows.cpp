@@ -49,8 +49,7 @@ std::vector<int> TScheduleWindow::SelectedRows() const {
 void TScheduleWindow::InsertRow(bool above) {
   const int current = CurrentRow();
   const int row = current < 0 ? document_->RowCount() : above ? current : current + 1;
-  TScheduleRow added;
-  added.Tag = NewRowTag(document_->RowCount() + 1);
+  const TScheduleRow added = NewRow(document_->RowCount() + 1);
   if (!RunGuarded(this, [&] { document_->RequireRoomFor({added}); })) return;
   document_->UndoStack()->push(new TInsertRowsCommand(document_, row, {added}, QStringLiteral("Insert row")));
   table_->setCurrentIndex(ViewIndex(row, colTag));

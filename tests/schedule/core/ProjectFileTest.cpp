@@ -201,6 +201,20 @@ TEST(ProjectFile, ReadsBackTheSameProjectAndWritesTheSameBytes) {
   EXPECT_EQ(ReadFile(path), written);
 }
 
+// A row without a duty (its flow and pressure not given, or one of them) is
+// written as a figure of 0, which readers of every format take, and reads
+// back without it.
+TEST(ProjectFile, ARowWithoutADutyReadsBackWithoutOne) {
+  TProject project;
+  project.Rows = {Row("Fan 1", kNotGiven, kNotGiven), Row("Fan 2", 0.5, kNotGiven)};
+  const std::string json = ProjectJson(project);
+  EXPECT_NE(json.find("\"flow\": 0.0,\n      \"pressure\": 0.0,"), std::string::npos) << json;
+  const TProject read = ParseProject(json, "Plant.tarvex");
+  EXPECT_EQ(read, project);
+  EXPECT_FALSE(IsGiven(read.Rows[0].Flow));
+  EXPECT_FALSE(IsGiven(read.Rows[1].Pressure));
+}
+
 // A file of the first format has no identity, settings, quantities,
 // locations or categories: it reads with those of a new project and row.
 TEST(ProjectFile, ReadsAnOlderFileWithTheDefaultsOfWhatItLacks) {

@@ -299,7 +299,10 @@ TEST(RowSolve, BadRowSaysWhyAndDoesNotThrow) {
       {kCatalogues, Row(1, 480, "../catalogues/Aldermoor"), "Catalogue not found: ../catalogues/Aldermoor"},
       {kCatalogues, Row(nan, 480, "", "Aldermoor", "ACB-450"), "Flow (m³/s) must be a positive number, not NAN"},
       {kCatalogues, Row(inf, 480), "Flow (m³/s) must be a positive number, not INF"},
-      {kCatalogues, Row(0, 480), "Flow (m³/s) must be a positive number, not 0"},
+      // A figure not given (0) is no duty to solve for, whatever the row chose.
+      {kCatalogues, Row(0, 480), "No duty: enter the flow"},
+      {kCatalogues, Row(1, 0, "", "Aldermoor", "ACB-450"), "No duty: enter the static pressure"},
+      {kCatalogues, Row(kNotGiven, kNotGiven), "No duty: enter the flow and static pressure"},
       {kCatalogues, Row(1, -5, "", "Aldermoor", "ACB-450"),
        "Static pressure (Pa) must be a positive number, not -5"},
       {kCatalogues, Row(1, nan), "Static pressure (Pa) must be a positive number, not NAN"},

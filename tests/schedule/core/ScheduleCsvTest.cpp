@@ -113,15 +113,15 @@ TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
       "electric input estimated (kW),ecodesign category,ecodesign efficiency (%),ecodesign target (%),ecodesign,"
       "fei verdict,annual energy (kWh/a),annual cost (EUR/a),status,"
       "service,quantity,location,air density (kg/m³),temperature (°C),altitude (m),humidity (%),scope,catalogue,"
-      "category,fans,arrangement,offset (Pa),load profile\r\n";
+      "choice,category,fans,arrangement,offset (Pa),load profile\r\n";
   const std::string failedRow =
       "\"EF \"\"roof\"\"\",350,250," + std::string(36, ',') +
-      "No model meets the duty,Extract,1,,,-12.5,1650,65,Keldor,,D,1,Parallel,0,\r\n";
+      "No model meets the duty,Extract,1,,,-12.5,1650,65,Keldor,,best of scope,D,1,Parallel,0,\r\n";
   // Every digit on request; what the engineer typed always.
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}, TCsvPrecision::Full),
             header +
                 "SF-01,1000,480,ACB-450,1380,0.59,81.2,85.5,1050,529.2,1.12,0.98,0.75,0.69,1.05,off-bep,"
-                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,"
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,chosen,D,"
                 "1,Parallel,0,\r\n" +
                 failedRow);
   // Rounded for reading by default: power to three figures, pascals whole,
@@ -129,7 +129,7 @@ TEST(ScheduleCsv, WritesTheBatchColumnsThenTheScheduleOnesInTheProjectUnits) {
   EXPECT_EQ(ScheduleCsv(project, {SolvedResult(), failed}),
             header +
                 "SF-01,1000,480,ACB-450,1380,0.590,81.2,85.5,1050,529,1.12,0.98,0.75,0.690,1.05,off-bep,"
-                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,D,"
+                ",,,,,,,,,,,Direct,4,,,,D,,,outside scope,,,,Ready,\"Supply, level 1\",1,,1.15,,,,,Aldermoor,chosen,D,"
                 "1,Parallel,0,\r\n" +
                 failedRow);
 }
@@ -142,7 +142,60 @@ TEST(ScheduleCsv, WritesTheSemicolonDialectWithDecimalCommasInNumbersOnly) {
   EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFtag;flow (m³/s);pressure (Pa);model;speed (rpm);power (kW);")) << text;
   EXPECT_TRUE(text.find("\r\n1.5;1,25;480,5;ACB-450;1380;0,59;81,2;85,5;1,05;529,2;1,12;") != std::string::npos)
       << text;
-  EXPECT_TRUE(text.ends_with(";Ready;\"Supply; level 1, north\";1;;;-12,5;1650;65;;;D;1;Parallel;0;\r\n")) << text;
+  EXPECT_TRUE(text.ends_with(";Ready;\"Supply; level 1, north\";1;;;-12,5;1650;65;;Aldermoor;best of scope;D;1;Parallel;0;\r\n"))
+      << text;
+}
+
+// The catalogue column of a row that takes the best of its scope was left
+// empty beside the model found for it. It names the catalogue that model came
+// from, and the choice column says it is the best of the scope, so that the
+// row read back looks for its best afresh, as it did before.
+TEST(ScheduleCsv, FillsTheCatalogueOfARowThatTakesTheBestOfItsScope) {
+  TProject project;
+  project.Rows = {Row("SF-01", 1.0, 480), Row("SF-02", 1.0, 480)};
+  project.Rows[1].Catalogue = "Aldermoor";
+  project.Rows[1].Model = "ACB-450";
+  const std::string text = ScheduleCsv(project, {SolvedResult(), SolvedResult()});
+  const std::size_t second = text.find("\r\nSF-02");
+  EXPECT_NE(text.find(",,Aldermoor,best of scope,D,"), std::string::npos) << text;
+  EXPECT_LT(text.find(",,Aldermoor,best of scope,D,"), second) << text;
+  EXPECT_NE(text.find(",,Aldermoor,chosen,D,", second), std::string::npos) << text;
+  EXPECT_EQ(ReadScheduleCsv(text), project.Rows);
+}
+
+// A flow or pressure not given (a row pasted with its tag alone) is written
+// as an empty field, never as a duty of 0.
+TEST(ScheduleCsv, WritesADutyNotGivenAsAnEmptyField) {
+  TProject project;
+  project.Rows = {Row("Fan 1", kNotGiven, kNotGiven), Row("Fan 2", 0.5, kNotGiven), Row("Fan 3", kNotGiven, 250)};
+  TRowResult unsolved;
+  unsolved.Status = "No duty: enter the flow and static pressure";
+  const std::string text = ScheduleCsv(project, {unsolved, unsolved, unsolved});
+  for (const char* start : {"\r\nFan 1,,,,", "\r\nFan 2,0.5,,,", "\r\nFan 3,,250,,"})
+    EXPECT_NE(text.find(start), std::string::npos) << start << "\n" << text;
+}
+
+// A row keeps a catalogue and model as its choice when it has both, unless
+// the choice column says the fan is the best of its scope.
+TEST(ScheduleCsv, ReadsAChoiceFromTheCatalogueModelAndChoiceColumns) {
+  const struct {
+    std::string fields;
+    bool chosen;
+  } cases[] = {
+      {"A,1,480,Aldermoor,ACB-450,", true},  // a spreadsheet's choice, or a file from before the choice column
+      {"A,1,480,Aldermoor,ACB-450,Chosen", true},
+      {"A,1,480,Aldermoor,ACB-450,best of scope", false},
+      {"A,1,480,Aldermoor,ACB-450, Best of Scope ", false},
+      {"A,1,480,,ACB-450,chosen", false},  // a model alone is no choice
+      {"A,1,480,Aldermoor,,chosen", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure,catalogue,model,choice\n" + c.fields);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Catalogue, c.chosen ? "Aldermoor" : "");
+    EXPECT_EQ(rows[0].Model, c.chosen ? "ACB-450" : "");
+  }
 }
 
 TEST(ScheduleCsv, WritesEachRowsAnnualEnergyAndCostRoundedOrInFull) {
@@ -342,6 +395,7 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
       {"tag,flow,pressure,quantity\nA,1,480,0\n", "row 2, quantity: '0' is not a whole number of at least 1"},
       {"tag,flow,pressure,quantity\nA,1,480,2.5\n", "row 2, quantity: '2.5' is not a whole number of at least 1"},
       {"tag,flow,pressure,category\nA,1,480,E\n", "row 2, category: 'E' is none of A, B, C, D"},
+      {"tag,flow,pressure,choice\nA,1,480,maybe\n", "row 2, choice: 'maybe' is neither \"chosen\" nor \"best of scope\""},
       {"tag,flow,pressure\n\"A,1,480\nB,1,480\n", "row 2: a quote is left open"},
       {"tag,flow,pressure,air density,temperature\nA,1,480,1.1,30\n",
        "row 2, air density: give the air density or the temperature, altitude and humidity, not both"},

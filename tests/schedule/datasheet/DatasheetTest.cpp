@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "schedule/datasheet/OctaveBandChart.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
 #include "schedule/core/RowSolve.h"
+#include "schedule/datasheet/ScheduleTable.h"
 #include "tests/schedule/datasheet/DatasheetFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -89,7 +91,9 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
   for (const char* text : {"Fan schedule", "Riverside Offices", "SF-1", "EF-2", "KF-3", "CP-4", "ACB-450", "KAX-560",
                            "Speed range", "\\(m³/hr\\)", "Page 1 of 5"})
     EXPECT_TRUE(Shows(schedule, QString::fromUtf8(text))) << text << "\n" << schedule.toStdString();
-  EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+1\\s+1\\s+Supply air.*Catalogue air\\s+39\\d\\d\\s+585\\s+ACB-450\\s+1380")));
+  EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+1\\s+1\\s+Supply air.*Catalogue air\\s+3600\\s+480\\s+39\\d\\d\\s+585\\s+"
+                                             "Aldermoor Fans\\s+1380")))
+      << schedule.toStdString();
 
   struct TPage {
     int Page;
@@ -113,6 +117,93 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
                                                             << text.toStdString();
   }
   EXPECT_FALSE(Shows(PageText(5), QStringLiteral("Fan Speed"))) << "a fan that is not Ready has no figures";
+}
+
+// The schedule page once gave the flow and pressure one fan runs at under
+// "Flow" and "Pressure", so that a set's read as its duty; it named no maker,
+// and wrote "Density given" without the density. A line now gives the duty
+// beside the point one fan runs at, which says "per fan" where the set has
+// more than one fan, the maker above the model, and the density given; a
+// duty not given is a dash, and its row's status says so.
+TEST(ScheduleTable, GivesTheDutyBesideThePointPerFanTheMakerAndTheDensity) {
+  TProject project;
+  project.FlowUnits = 2;  // m³/hr
+  TScheduleRow single;
+  single.Tag = "SF-1";
+  single.Flow = 1.0;
+  single.Pressure = 480;
+  single.Catalogue = "Aldermoor";
+  single.Model = "ACB-450";
+  single.Air = {TAirKind::Density, 1.15};
+  TScheduleRow pair = single;
+  pair.Flow = 2.0;
+  pair.Set.Count = 2;
+  TScheduleRow spare = single;
+  spare.Set.Redundant = true;
+  TScheduleRow unsolved = single;
+  unsolved.Flow = kNotGiven;
+  project.Rows = {single, pair, spare, unsolved};
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
+  const std::vector<QString> titles = ScheduleTableTitles(project);
+  const auto cell = [&](std::size_t row, const QString& title) {
+    const auto column = std::find(titles.begin(), titles.end(), title);
+    EXPECT_NE(column, titles.end()) << title.toStdString();
+    if (column == titles.end()) return QString();
+    return ScheduleTableCells(project, project.Rows[row], results[row])[std::size_t(column - titles.begin())];
+  };
+  const QString dutyFlow = QString::fromUtf8("Duty flow\n(m³/hr)"), dutyPressure = QStringLiteral("Duty pressure\n(Pa)");
+  const QString flow = QString::fromUtf8("Operating flow\n(m³/hr)"), pressure = QStringLiteral("Operating pressure\n(Pa)");
+  const struct {
+    std::size_t row;
+    QString title, pattern;
+  } cases[] = {
+      {0, dutyFlow, QStringLiteral("^3600$")},
+      {0, dutyPressure, QStringLiteral("^480$")},
+      {0, flow, QStringLiteral("^3\\d{3}$")},
+      {0, pressure, QStringLiteral("^\\d+$")},
+      {0, QStringLiteral("Maker and model"), QStringLiteral("^Aldermoor Fans\nACB-450$")},
+      {0, QStringLiteral("Air"), QString::fromUtf8("^Density given 1.150 kg/m³$")},
+      {1, dutyFlow, QStringLiteral("^7200$")},
+      {1, flow, QStringLiteral("^3\\d{3}\nper fan$")},
+      {1, pressure, QStringLiteral("^\\d+\nper fan$")},
+      {2, flow, QStringLiteral("^3\\d{3}\nper fan$")},  // one running, one spare
+      {3, dutyFlow, QString::fromUtf8("^–$")},
+      {3, dutyPressure, QStringLiteral("^480$")},
+      {3, flow, QStringLiteral("^$")},
+      {3, QStringLiteral("Status"), QStringLiteral("^No duty: enter the flow$")},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(Shows(cell(c.row, c.title), c.pattern))
+        << c.row << " " << c.title.toStdString() << ": " << cell(c.row, c.title).toStdString();
+}
+
+// Texts too long for their columns wrap within them: every word of the
+// schedule page lies inside the page's content.
+TEST(ScheduleTable, KeepsLongTextsWithinThePage) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  TProject project = SampleProject();
+  project.Rows[0].Tag = "SUPPLY-AIR-HANDLING-UNIT-0001";
+  project.Rows[0].Location = "Plant room on the roof of block B, grid C/4";
+  project.Rows[1].Service = "Extract from the laboratories of levels 1 to 4, fume cupboards excluded";
+  project.Rows[1].Set = {8, TArrangement::Parallel, true};
+  TempFolder folder;
+  const std::string pdf = folder / "long.pdf";
+  ASSERT_TRUE(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {}, kCatalogues, pdf));
+  const auto boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                           QStringLiteral("1"), QStringLiteral("-l"),
+                                                           QStringLiteral("1"), QString::fromStdString(pdf),
+                                                           QStringLiteral("-")});
+  ASSERT_TRUE(boxes);
+  const double pointsPerMm = 72 / 25.4, left = 15 * pointsPerMm, right = (297 - 15) * pointsPerMm;
+  const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""
+                                               "[^>]*>([^<]*)</word>"));
+  int count = 0;
+  for (const QRegularExpressionMatch& match : word.globalMatch(QString::fromUtf8(*boxes))) {
+    ++count;
+    EXPECT_GE(match.captured(1).toDouble(), left - 0.5) << match.captured(3).toStdString();
+    EXPECT_LE(match.captured(2).toDouble(), right + 0.5) << match.captured(3).toStdString();
+  }
+  EXPECT_GT(count, 100);
 }
 
 // A fan page shows the fan curve chart's curves and the power and efficiency
@@ -226,7 +317,8 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
   const std::string pdf = folder / "limits.pdf";
   ASSERT_TRUE(WriteDatasheet(project, results, {}, kCatalogues, pdf));
   const auto page = [&pdf](int number) { return PdfPageText(pdf, number); };
-  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+1\\s+1\\s+Catalogue air\\s+2200\\s+480\\s+SMX-500\\s+1519\\s+.*Speed\\n")))
+  EXPECT_TRUE(Shows(page(1), QStringLiteral("EF-5\\s+1\\s+1\\s+Catalogue air\\s+2200\\s+480\\s+2200\\s+480\\s+"
+                                            "Solvik\\s+1519\\s+.*Speed\\n")))
       << page(1).toStdString();
   const QString beyond = page(2);
   for (const QString& expected : {QStringLiteral("Operating point\\n.*Speed exceeds fan limit\\.\\.\\.\\n"),

@@ -284,6 +284,7 @@ class ScheduleWindowTest : public QObject {
   void fillDownCopiesTheValueNotItsRoundedText();
   void enterAndTabMoveTheCurrentCellAsInASpreadsheet();
   void copiedCellsPasteBackUnderTheirTitles();
+  void tagsPastedAloneAddRowsThatWaitForTheirDuty();
   void pasteRefusesACellItCannotReadNamingRowAndColumn_data();
   void pasteRefusesACellItCannotReadNamingRowAndColumn();
   void duplicatesGoBelowTheirRowsUnderFreeTags();
@@ -651,7 +652,8 @@ void ScheduleWindowTest::insertAddsAFanBelowOrAboveTheCurrentRow() {
   ClickCell(window->Table(), 0, colModel);
   QTest::keyClick(window->Table(), Qt::Key_Insert);
   QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "Fan 4", "AHU-2", "EF-1"}));
-  QVERIFY(window->Document()->Result(1).Ready);
+  // No duty to solve for until one is given.
+  QCOMPARE(window->Document()->Result(1).Status, "No duty: enter the flow and static pressure");
   QCOMPARE(window->Table()->currentIndex(), window->Table()->model()->index(1, colTag));
   ChooseFromMenu(window.get(), QStringLiteral("Edit"), QStringLiteral("Insert row above"));
   QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "Fan 5", "Fan 4", "AHU-2", "EF-1"}));
@@ -1793,6 +1795,46 @@ void ScheduleWindowTest::copiedCellsPasteBackUnderTheirTitles() {
   QCOMPARE(window->Document()->UndoStack()->count(), 1);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(window->Document()->Project().Rows, SampleProject().Rows);
+}
+
+// Tags pasted alone once added rows of a made-up duty, 1 m³/s at 480 Pa,
+// solved and shown Ready, and a row inserted to paste into had the same. A
+// new row now has no duty until one is typed or pasted: its duty cells are
+// empty, its status says what is missing, and it is saved without a duty.
+void ScheduleWindowTest::tagsPastedAloneAddRowsThatWaitForTheirDuty() {
+  const QString path = WriteSample("tags-alone.tarvex");
+  const auto window = Open(path);
+  QTableView* table = window->Table();
+  const TScheduleDocument& document = *window->Document();
+  ClickCell(table, 2, colTag);
+  PressKey(Qt::Key_Insert);  // the row the paste starts in
+  QApplication::clipboard()->setText(QStringLiteral("SF-7\nSF-8\nSF-9\t1\t\t\t0.4\n"));
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Tags(*window), (std::vector<std::string>{"AHU-1", "AHU-2", "EF-1", "SF-7", "SF-8", "SF-9"}));
+  const struct {
+    int row;
+    const char* status;
+  } cases[] = {
+      {3, "No duty: enter the flow and static pressure"},  // inserted, its tag pasted
+      {4, "No duty: enter the flow and static pressure"},  // added by the paste
+      {5, "No duty: enter the static pressure"},
+  };
+  for (const auto& c : cases) {
+    QVERIFY(!document.Result(c.row).Ready);
+    QCOMPARE(CellText(*window, c.row, colStatus), QString::fromUtf8(c.status));
+    QCOMPARE(CellText(*window, c.row, colPressure), QString());
+    QCOMPARE(CellText(*window, c.row, colOperatingFlow), QString());
+    QCOMPARE(CellText(*window, c.row, colModel), QString());
+  }
+  QCOMPARE(CellText(*window, 4, colFlow), QString());
+  QCOMPARE(document.Row(5).Flow, 0.4);
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(ReadProject(path.toStdString()).Rows, document.Project().Rows);
+  QVERIFY(!IsGiven(ReadProject(path.toStdString()).Rows[4].Flow));
+  // The duty typed, the row is solved.
+  QVERIFY(TypeIntoCell(table, 4, colFlow, QStringLiteral("1")));
+  QVERIFY(TypeIntoCell(table, 4, colPressure, QStringLiteral("480")));
+  QTRY_VERIFY(document.Result(4).Ready);
 }
 
 void ScheduleWindowTest::pasteRefusesACellItCannotReadNamingRowAndColumn_data() {
