@@ -78,10 +78,11 @@ std::vector<TSelectionWarning> SetWarnings(const TFanSet& set, const TSystemSele
   if (set.Redundant && design && design->SpeedLimit == TSpeedLimit::AboveMax)
     warnings.push_back({kWarnSpareShort, "With one fan out the others give less than the duty flow at their maximum speed"});
   const TAnnualEnergy& annual = selection.Annual;
+  // A design point that is not Ready says so itself; its steps add nothing.
+  if (!selection.Design.Ready) return warnings;
   if (annual.HoursOutsideLimits > 0)
     warnings.push_back({kWarnPartLoadOutsideLimits,
-                        Format("Part load: %g h/a outside the fan's limits, %g h/a of them not run", annual.HoursOutsideLimits,
-                               annual.HoursNotCovered)});
+                        Format("Part load outside the fan's limits %g h/a", annual.HoursOutsideLimits)});
   const double rating = design ? design->MotorKw.value_or(0) : 0;
   for (const auto& step : selection.PartLoad) {
     const auto& point = step.Point.Fan.Point;

@@ -93,8 +93,8 @@ struct TSystemSelection {
 // (parallel-stall), a spare set whose Count fans cannot give the duty flow
 // below their maximum speed (one fan out) (spare-short), steps that do not
 // run at their duty within the limits (part-load-outside-limits, with their
-// hours), and a step that loads the motor beyond its rating
-// (motor-overload). The fan is left loaded at the design point. The system
+// hours), and a step that loads the motor beyond its rating (motor-overload);
+// the last two only where the design point is Ready. The fan is left loaded at the design point. The system
 // must pass CheckDutySystem.
 TSystemSelection SolveSystem(TFan& fan, double flow, double pressure, const TDutySystem& system,
                              const TSelectionOptions& options);

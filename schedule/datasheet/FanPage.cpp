@@ -101,8 +101,10 @@ double DrawReportLines(TSheetPainter& sheet, double x, double y, double width, c
 // may move the fan up its system curve), in the project's units. A fan of a
 // set is measured against its share of the set's duty.
 TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
-  TFields fields = {{QStringLiteral("Flow"), Text(FlowWithBase(row.Flow, project.FlowUnits))},
-                    {QStringLiteral("Static pressure"), Text(PressureWithBase(row.Pressure, project.PressureUnits))}};
+  const auto given = [](double figure, const std::string& text) { return Text(IsGiven(figure) ? text : "–"); };
+  TFields fields = {{QStringLiteral("Flow"), given(row.Flow, FlowWithBase(row.Flow, project.FlowUnits))},
+                    {QStringLiteral("Static pressure"),
+                     given(row.Pressure, PressureWithBase(row.Pressure, project.PressureUnits))}};
   if (ShowsOperatingPoint(result)) {
     const TDutyPoint& point = result.Point;
     const double share = FanShare(row.Set.Arrangement, row.Set.Count, row.Flow, row.Pressure).Flow;
@@ -120,8 +122,6 @@ TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowR
   if (result.Figures) {
     fields.emplace_back(QStringLiteral("Density used"), Text(DensityText(result.Figures->AirDensity)));
     fields.emplace_back(QStringLiteral("Catalogue density"), Text(DensityText(result.Figures->CatalogueDensity)));
-  } else if (row.Air.Kind == TAirKind::Density) {
-    fields.emplace_back(QStringLiteral("Density given"), Text(DensityText(row.Air.Density)));
   }
   return fields;
 }
@@ -190,8 +190,8 @@ double DrawRegulations(TSheetPainter& sheet, double x, double y, double width, c
 }
 
 // The product information the regulation asks makers to publish, as one
-// run of "label: value" items across the page, small, so that the page keeps
-// its charts; each estimated figure says so.
+// run of "label: value" items across the page, small; each estimated figure
+// says so.
 double DrawProductInformation(TSheetPainter& sheet, double x, double y, double width, const TEcodesign& ecodesign) {
   const double top = y;
   y += DrawHeading(sheet, x, y, width, QString::fromUtf8(kProductInformationTitle));

@@ -33,8 +33,8 @@ constexpr std::array<const char*, colCount> kColumnTitles = {
     "Tag", "Qty", "Service", "Location", "Flow", "Static pressure", "Air", "Category", "Scope", "Fans", "Arrangement",
     "Offset", "Load profile", "Catalogue", "Model", "Operating\nflow", "Operating\npressure", "Speed\n(rpm)",
     "Shaft power\n(kW)", "Motor\n(kW)", "Motor", "Efficiency\n(%)", "Sound\n(dB)", "LwA\n(dB(A))", "LpA\n(dB(A))",
-    "FEI", "FEI\nverdict", "Ecodesign\n(estimated)", "Annual energy\n(kWh/a, estimated)", "Annual cost\n(estimated)",
-    "Warnings", "Status"};
+    "FEI", "FEI\nverdict", "Ecodesign\n(estimated)", "Annual energy\n(kWh/a, estimated)", "Annual cost", "Warnings",
+    "Status"};
 
 // How an edit of a duty column names it in the undo texts.
 constexpr std::array<const char*, colCatalogue> kFieldNames = {
@@ -428,7 +428,7 @@ QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, in
   const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
   const TProject& project = document_->Project();
   if (section == colCost)
-    return title + QStringLiteral("\n(") + Text(project.Settings.Price.Currency) + QStringLiteral("/a)");
+    return title + QStringLiteral("\n(") + Text(project.Settings.Price.Currency) + QStringLiteral("/a, estimated)");
   if (!IsFlowColumn(section) && !IsPressureColumn(section)) return title;
   const std::string unit =
       IsFlowColumn(section) ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);

@@ -103,9 +103,11 @@ TEST(CurveChartOverlay, LegendNamesWhatTheChartShows) {
 
   QStringList texts;
   for (const TLegendRow& legendRow : overlay.Legend) texts << legendRow.Text;
+  // The 10 % step lies far below the fan's speed range: it runs nowhere, so
+  // it has no point on the chart and the legend names none outside limits.
   EXPECT_EQ(texts.join(QStringLiteral("; ")).toStdString(),
             "Fan curves, speed range; Catalogue speed; Operating speed; Part-load speeds; System curve; Design duty; "
-            "Operating point; Part load; Part load outside limits");
+            "Operating point; Part load");
   ASSERT_FALSE(overlay.LegendRect.isNull());
   EXPECT_TRUE(PlotOf(*chart).contains(overlay.LegendRect));
   for (const QRectF& mark : overlay.Marks) EXPECT_FALSE(overlay.LegendRect.intersects(mark));

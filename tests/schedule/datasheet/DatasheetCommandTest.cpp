@@ -79,8 +79,8 @@ TEST(DatasheetCommand, WritesTheDatasheetOrSaysWhyNot) {
   const std::string unwritable = home / "missing/Riverside.pdf";
   const TCase cases[] = {
       {"every row Ready", {"--datasheet", Q(ready), Q(readyPdf)}, readyPdf, true, 0,
-       "Wrote " + readyPdf + " (4 pages)\n", ""},
-      {"a row not Ready", {"--datasheet", Q(project), Q(pdf)}, pdf, true, 1, "Wrote " + pdf + " (5 pages)\n",
+       "Wrote " + readyPdf + " (7 pages)\n", ""},
+      {"a row not Ready", {"--datasheet", Q(project), Q(pdf)}, pdf, true, 1, "Wrote " + pdf + " (8 pages)\n",
        "1 of 4 rows has no Ready selection\n"},
       {"damaged project", {"--datasheet", Q(damaged), Q(home / "Damaged.pdf")}, home / "Damaged.pdf", false, 1, "",
        "Damaged.tarvex"},

@@ -16,7 +16,9 @@ inline const std::string kCatalogues = TARVEX_CATALOGUES "/";
 
 // Four fans: a chosen model in the catalogue's air, the best of a catalogue
 // in site air, a Ready fan with warnings, and one whose duty is beyond its
-// model's speed range (not Ready).
+// model's speed range (not Ready). A fan with figures takes two pages (its
+// figures, then its charts), one without them one: the schedule is page 1,
+// SF-1 pages 2 and 3, EF-2 4 and 5, KF-3 6 and 7, CP-4 page 8.
 inline TProject SampleProject() {
   TProject project;
   project.Name = "Riverside Offices";
@@ -39,6 +41,9 @@ inline TProject SampleProject() {
                   row("CP-4", "Car park ventilation", 5.0, 400, "Aldermoor", "ACB-450")};
   project.Rows[1].Scope = "Keldor";
   project.Rows[1].Air = {TAirKind::Conditions, 1.2, 30, 1500, 40};
+  // A year at the design duty: the pages show the datasheet's parts, not a
+  // part load (SystemSheetTest shows that).
+  project.Settings.Profile = {{100, 8760}};
   return project;
 }
 

@@ -36,7 +36,7 @@ class Datasheet : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
-    pages = *WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {}, kCatalogues, pdf);
+    pages = *WriteDatasheet(project, SolveRows(project.Rows, kCatalogues, project.Settings), {}, kCatalogues, pdf);
   }
 
   QString PageText(int page) const { return PdfPageText(pdf, page); }
@@ -82,14 +82,14 @@ double BestShare(const QImage& image, QRgb colour) {
 // per fan in the schedule's order, each with its texts, and the page count
 // that pdfinfo reads.
 TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
-  EXPECT_EQ(pages, 5);
+  EXPECT_EQ(pages, 8);
   const auto info = RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
   ASSERT_TRUE(info);
-  EXPECT_TRUE(Shows(QString::fromUtf8(*info), QStringLiteral("Pages:\\s+5\\n")));
+  EXPECT_TRUE(Shows(QString::fromUtf8(*info), QStringLiteral("Pages:\\s+8\\n")));
 
   const QString schedule = PageText(1);
   for (const char* text : {"Fan schedule", "Riverside Offices", "SF-1", "EF-2", "KF-3", "CP-4", "ACB-450", "KAX-560",
-                           "Speed range", "\\(m³/hr\\)", "Page 1 of 5"})
+                           "Speed range", "\\(m³/hr\\)", "Page 1 of 8"})
     EXPECT_TRUE(Shows(schedule, QString::fromUtf8(text))) << text << "\n" << schedule.toStdString();
   EXPECT_TRUE(Shows(schedule, QStringLiteral("SF-1\\s+1\\s+1\\s+Supply air.*Catalogue air\\s+3600\\s+480\\s+39\\d\\d\\s+585\\s+"
                                              "Aldermoor Fans\\s+1380")))
@@ -104,11 +104,13 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
        {"Fan datasheet", "Riverside Offices", "SF-1", "Supply air, levels 1 to 4", "3600 m³/hr \\(1.000 m³/s\\)",
         "480 Pa", "Catalogue air", "Aldermoor", "ACB-450", "Fan Speed\\s+1380\\s+rpm", "Fan Efficiency\\s+81\\s+%",
         "Sound Power\\s+84.4\\s+dB\\(a\\)", "FEI total\\s+\\d\\.\\d\\d", "Motor rating\\s+1.1\\s+kW", "Warnings",
-        "Fan curves", "Shaft power and efficiency", "Flow \\(m³/hr\\)", "Page 2 of 5"}},
-      {3, {"EF-2", "30.0 °C, 1500 m altitude, 40 %", "Density used\\s+0.964 kg/m³", "Catalogue density\\s+1.200 kg/m³",
-           "Keldor", "KAX-560", "catalogue air density"}},
-      {4, {"KF-3", "Near stall", "Speed is 100 % of the fan's maximum"}},
-      {5, {"CP-4", "Status", "Speed range error", "Page 5 of 5"}},
+        "Product information \\(EU 2024/1834\\)", "Page 2 of 8"}},
+      {3, {"Fan datasheet", "SF-1", "Fan curves", "Shaft power and efficiency", "Flow \\(m³/hr\\)", "Page 3 of 8"}},
+      {4, {"EF-2", "30.0 °C, 1500 m altitude, 40 %", "Density used\\s+0.964 kg/m³", "Catalogue density\\s+1.200 kg/m³",
+           "Keldor", "KAX-560"}},
+      {5, {"EF-2", "catalogue air density"}},
+      {6, {"KF-3", "Near stall", "Speed is 100 % of the fan's maximum"}},
+      {8, {"CP-4", "Status", "Speed range error", "Page 8 of 8"}},
   };
   for (const TPage& page : fanPages) {
     const QString text = PageText(page.Page);
@@ -116,7 +118,7 @@ TEST_F(Datasheet, HoldsTheScheduleThenAPagePerFan) {
       EXPECT_TRUE(Shows(text, QString::fromUtf8(expected))) << "page " << page.Page << ": " << expected << "\n"
                                                             << text.toStdString();
   }
-  EXPECT_FALSE(Shows(PageText(5), QStringLiteral("Fan Speed"))) << "a fan that is not Ready has no figures";
+  EXPECT_FALSE(Shows(PageText(8), QStringLiteral("Fan Speed"))) << "a fan that is not Ready has no figures";
 }
 
 // The schedule page once gave the flow and pressure one fan runs at under
@@ -143,7 +145,7 @@ TEST(ScheduleTable, GivesTheDutyBesideThePointPerFanTheMakerAndTheDensity) {
   TScheduleRow unsolved = single;
   unsolved.Flow = kNotGiven;
   project.Rows = {single, pair, spare, unsolved};
-  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues, project.Settings);
   const std::vector<QString> titles = ScheduleTableTitles(project);
   const auto cell = [&](std::size_t row, const QString& title) {
     const auto column = std::find(titles.begin(), titles.end(), title);
@@ -188,7 +190,7 @@ TEST(ScheduleTable, KeepsLongTextsWithinThePage) {
   project.Rows[1].Set = {8, TArrangement::Parallel, true};
   TempFolder folder;
   const std::string pdf = folder / "long.pdf";
-  ASSERT_TRUE(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {}, kCatalogues, pdf));
+  ASSERT_TRUE(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues, project.Settings), {}, kCatalogues, pdf));
   const auto boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
                                                            QStringLiteral("1"), QStringLiteral("-l"),
                                                            QStringLiteral("1"), QString::fromStdString(pdf),
@@ -212,30 +214,32 @@ TEST_F(Datasheet, FanPageShowsTheChartColours) {
   const std::string prefix = folder / "page";
   ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                                    QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
-                                                   QStringLiteral("2"), QString::fromStdString(pdf),
+                                                   QStringLiteral("3"), QString::fromStdString(pdf),
                                                    QString::fromStdString(prefix)}));
-  const QImage page(QString::fromStdString(prefix + "-2.png"));
-  ASSERT_FALSE(page.isNull());
+  const QImage figures(QString::fromStdString(prefix + "-2.png")), charts(QString::fromStdString(prefix + "-3.png"));
+  ASSERT_FALSE(figures.isNull());
+  ASSERT_FALSE(charts.isNull());
   struct TColour {
     const char* Name;
     QRgb Rgb;
+    const QImage& Page;
   };
-  const TColour colours[] = {{"fan curves", ToQRgb(kFanCurveColor)},
-                             {"operating speed curve", ToQRgb(kDutyCurveColor)},
-                             {"system curve", ToQRgb(kSystemCurveColor)},
-                             {"shaft power", kShaftPowerColor},
-                             {"efficiency", kEfficiencyColor},
-                             {"octave bands", kOctaveBarColor}};
-  for (const TColour& colour : colours) EXPECT_GE(BestShare(page, colour.Rgb), 0.6) << colour.Name;
+  const TColour colours[] = {{"fan curves", ToQRgb(kFanCurveColor), charts},
+                             {"operating speed curve", ToQRgb(kDutyCurveColor), charts},
+                             {"system curve", ToQRgb(kSystemCurveColor), charts},
+                             {"shaft power", kShaftPowerColor, charts},
+                             {"efficiency", kEfficiencyColor, charts},
+                             {"octave bands", kOctaveBarColor, figures}};
+  for (const TColour& colour : colours) EXPECT_GE(BestShare(colour.Page, colour.Rgb), 0.6) << colour.Name;
 }
 
 // The rows given get a page each and no schedule table; a row that is not in
 // the project, or results that do not fit it, are refused.
 TEST(DatasheetRows, AreAPageEachAndMustBeTheProjects) {
   const TProject project = SampleProject();
-  const auto results = SolveRows(project.Rows, kCatalogues);
-  EXPECT_EQ(RenderDatasheet(project, results, {2}, kCatalogues)->Pages, 1);
-  EXPECT_EQ(RenderDatasheet(project, results, {0, 3}, kCatalogues)->Pages, 2);
+  const auto results = SolveRows(project.Rows, kCatalogues, project.Settings);
+  EXPECT_EQ(RenderDatasheet(project, results, {2}, kCatalogues)->Pages, 2);
+  EXPECT_EQ(RenderDatasheet(project, results, {0, 3}, kCatalogues)->Pages, 3);
   EXPECT_EQ(RenderDatasheet(TProject{}, {}, {}, kCatalogues)->Pages, 1) << "an empty schedule still has its table";
   EXPECT_THROW(RenderDatasheet(project, results, {4}, kCatalogues), std::invalid_argument);
   EXPECT_THROW(RenderDatasheet(project, {}, {}, kCatalogues), std::invalid_argument);
@@ -245,7 +249,7 @@ TEST(DatasheetRows, AreAPageEachAndMustBeTheProjects) {
 // next page and writes nothing, so an older file at the path stays whole.
 TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
   const TProject project = SampleProject();
-  const auto results = SolveRows(project.Rows, kCatalogues);
+  const auto results = SolveRows(project.Rows, kCatalogues, project.Settings);
   TempFolder folder;
   const std::string pdf = folder / "Riverside.pdf";
   WriteFile(pdf, "the older datasheet");
@@ -254,7 +258,7 @@ TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
   const auto stopAt = [&](int page) {
     done.clear();
     return TDatasheetProgress{[&, page](int finished, int total) {
-                                EXPECT_EQ(total, 5);
+                                EXPECT_EQ(total, 8);
                                 done.push_back(finished);
                                 if (finished == page) cancel = true;
                               },
@@ -267,8 +271,8 @@ TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no temporary file left";
 
   cancel = false;
-  EXPECT_EQ(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(-1)), 5);
-  EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(-1)), 8);
+  EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
 }
 
@@ -276,7 +280,7 @@ TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
 // PDF; the file the link named is left as it was.
 TEST(DatasheetFile, ReplacesALinkAtThePathNotTheFileItNames) {
   const TProject project = SampleProject();
-  const auto results = SolveRows(project.Rows, kCatalogues);
+  const auto results = SolveRows(project.Rows, kCatalogues, project.Settings);
   TempFolder folder;
   const std::string notes = folder / "notes.txt";
   const std::string pdf = folder / "Riverside.pdf";
@@ -284,7 +288,7 @@ TEST(DatasheetFile, ReplacesALinkAtThePathNotTheFileItNames) {
   std::filesystem::permissions(notes, std::filesystem::perms::owner_read);
   std::filesystem::create_symlink("notes.txt", pdf);
 
-  EXPECT_EQ(WriteDatasheet(project, results, {1}, kCatalogues, pdf), 1);
+  EXPECT_EQ(WriteDatasheet(project, results, {1}, kCatalogues, pdf), 2);
   EXPECT_EQ(ReadFile(notes), "the user's notes");
   EXPECT_FALSE(std::filesystem::is_symlink(pdf));
   EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
@@ -311,7 +315,7 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
   project.Rows[1].Pressure = 280;
   project.Rows[1].Catalogue = "Aldermoor";
   project.Rows[1].Model = "ACB-450";
-  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues);
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues, project.Settings);
   ASSERT_EQ(results[0].Status, "Speed exceeds fan limit...");
   TempFolder folder;
   const std::string pdf = folder / "limits.pdf";
@@ -329,7 +333,7 @@ TEST(DatasheetFanPage, GivesTheSpeedOfAFanBeyondItsLimitsAndTheOperatingPoint) {
   const QString figures = beyond.section(QStringLiteral("Load %"), 0, 0);
   EXPECT_EQ(figures.count(QStringLiteral("Speed exceeds fan limit")), 1) << "one judgement of the speed, stated once";
   // Raised to its listed speed, TF-6's fan delivers 16 % more than its duty.
-  const QString listed = page(3);
+  const QString listed = page(4);
   for (const char* expected : {"Flow\\s+450 l/s", "Flow at the fan\\s+52\\d l/s, 116 % of the duty",
                                "Pressure at the fan\\s+3\\d\\d Pa",
                                "Delivers 116 % of the duty flow at the listed speed 1010 rpm"})
@@ -347,20 +351,24 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
   const TProject project = SubmittalProject();
   TempFolder folder;
   const std::string pdf = folder / "Submittal.pdf";
-  ASSERT_EQ(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues, project.Settings), {}, kCatalogues, pdf), 5);
+  ASSERT_EQ(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues, project.Settings), {}, kCatalogues, pdf), 8);
 
   const QRegularExpression baseBracket(QStringLiteral("\\([\\d.]+ (m³/s|Pa)\\)"));
-  for (int page = 1; page <= 5; ++page) {
+  for (int page = 1; page <= 8; ++page) {
     QString text = PdfPageText(pdf, page);
     for (const QString& part :
          {QStringLiteral("Riverside Offices"), QStringLiteral("Project No. 24-117, Revision C"),
           QStringLiteral("Client: Harbour Estates"), QStringLiteral("Site: Riverside Quay"),
           QStringLiteral("Engineer: A. Engineer"), QStringLiteral("Checker: C. Checker"),
-          QStringLiteral("Revision date: 2026-12-17"), QStringLiteral("Page %1 of 5").arg(page)})
+          QStringLiteral("Revision date: 2026-12-17"), QStringLiteral("Page %1 of 8").arg(page)})
       EXPECT_TRUE(text.contains(part)) << "page " << page << ": " << part.toStdString() << "\n" << text.toStdString();
-    EXPECT_EQ(text.count(baseBracket), page == 1 ? 0 : 2) << "page " << page << "\n" << text.toStdString();
-    // The report's lines too give flows and pressures in the project's units.
+    // The duty's bracket on the figures pages (2, 4, 6 and CP-4's 8), not on
+    // the schedule or the charts' pages.
+    EXPECT_EQ(text.count(baseBracket), page % 2 == 0 ? 2 : 0) << "page " << page << "\n" << text.toStdString();
+    // The report's lines too give flows and pressures in the project's units;
+    // the product information of EU 2024/1834 keeps the regulation's.
     text.remove(baseBracket);
+    text.remove(QRegularExpression(QStringLiteral("Product information \\(EU 2024/1834\\)[\\s\\S]*Warnings")));
     EXPECT_FALSE(Shows(text, QStringLiteral("m³/s|\\bPa\\b"))) << "page " << page << "\n" << text.toStdString();
   }
 
@@ -370,6 +378,7 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
     EXPECT_TRUE(Shows(schedule, QString::fromUtf8(expected))) << expected << "\n" << schedule.toStdString();
 
   const QString fan = PdfPageText(pdf, 2);
+  EXPECT_TRUE(Shows(PdfPageText(pdf, 3), QStringLiteral("Flow \\(cfm\\)")));
   for (const char* expected :
        {"Quantity\\s+2\\s", "Location\\s+Roof plant room", "Rating\\s+1.1 kW",
         "Poles\\s+\\d \\(\\d+ rpm synchronous at 50 Hz\\)", "Drive\\s+(Direct|Belt)", "Supply\\s+400 V 3~ 50 Hz",
@@ -377,10 +386,11 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
         "Electric input\\s+\\d\\.\\d\\d kW \\(estimated\\)", "Band \\(Hz\\)\\s+63\\s+125\\s+250\\s+500\\s+1k\\s+2k\\s+4k\\s+8k",
         "Lw \\(dB\\)(\\s+\\d+\\.\\d){8}\\n", "LwA\\s+84.4 dB\\(A\\)", "Lw\\s+\\d+\\.\\d dB \\(unweighted\\)",
         "LpA\\s+\\d+\\.\\d dB\\(A\\) at 1.5 m, hemisphere \\(Q = 2\\)",
-        "EU ecodesign \\(EU\\) 2024/1834, category D: efficiency \\d+\\.\\d % \\(estimated\\), minimum \\d+\\.\\d %, "
-        "margin [+-]\\d+\\.\\d points: (meets|fails)",
-        "ASHRAE 90.1 FEI \\d\\.\\d\\d at the duty, limit 1.00: (meets|fails)",
-        "Flow \\(cfm\\)", "Volume Flow\\s+\\d+\\.\\d\\d\\s+cfm", "Static Pressure\\s+\\d\\.\\d+\\s+InchWg"})
+        "EU ecodesign, Regulation \\(EU\\) 2024/1834 as amended by \\(EU\\) 2025/2481, category D: efficiency "
+        "\\d+\\.\\d %, minimum \\d+\\.\\d %,\\s+margin [+-]\\d+\\.\\d points: (meets|fails) \\(estimated from shaft power\\)",
+        "ASHRAE 90.1 FEI \\d\\.\\d\\d \\(bare shaft, reference motor and transmission, AMCA 208\\) at the duty, limit "
+        "1.00: (meets|fails)",
+        "Volume Flow\\s+\\d+\\.\\d\\d\\s+cfm", "Static Pressure\\s+\\d\\.\\d+\\s+InchWg"})
     EXPECT_TRUE(Shows(fan, QString::fromUtf8(expected))) << expected << "\n" << fan.toStdString();
 
   const auto info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),

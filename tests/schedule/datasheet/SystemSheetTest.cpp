@@ -107,7 +107,7 @@ TEST(RowChartPane, ShowsOneFansDutySystemCurveAndPartLoadPoints) {
   auto* chart = dynamic_cast<TChartPanel*>(pane.findChild<QWidget*>(QStringLiteral("curveChart")));
   ASSERT_TRUE(chart);
   const TProject project = SetsProject();
-  bool hollow = false;
+  bool notRun = false;
   for (const TScheduleRow& row : project.Rows) {
     const TRowResult result = SolveRow(row, kCatalogues, project.Settings);
     ASSERT_TRUE(result.Ready && result.System) << row.Tag << ": " << result.Status;
@@ -133,14 +133,19 @@ TEST(RowChartPane, ShowsOneFansDutySystemCurveAndPartLoadPoints) {
       const QString label = QStringLiteral("%1 %").arg(step.Step.Percent);
       const auto mark = std::find_if(chart->FreePoints.begin(), chart->FreePoints.end(),
                                      [&](const auto& p) { return QString::fromStdString(p->LabelText) == label; });
+      // A step the fan cannot run has no point to show.
+      if (step.Run == TStepRun::NotRun) {
+        EXPECT_EQ(mark, chart->FreePoints.end()) << row.Tag << " " << label.toStdString();
+        notRun = true;
+        continue;
+      }
       ASSERT_NE(mark, chart->FreePoints.end()) << row.Tag << " " << label.toStdString();
       EXPECT_DOUBLE_EQ((*mark)->X, step.Point.Fan.Point.DutyFlow);
       EXPECT_DOUBLE_EQ((*mark)->Y, step.Point.Fan.Point.DutyPStatic);
       EXPECT_EQ((*mark)->BrushColor == white, !step.Point.Ready) << row.Tag << " " << label.toStdString();
-      hollow = hollow || !step.Point.Ready;
     }
   }
-  EXPECT_TRUE(hollow) << "the 10 % step lies beyond the fan's speed range";
+  EXPECT_TRUE(notRun) << "the 10 % step lies beyond the fan's speed range";
 }
 
 // The fan page of a set gives the set's figures, its part-load table and the

@@ -471,10 +471,12 @@ std::unique_ptr<TScheduleWindow> ScheduleWindowTest::Open(const QString& project
   return window;
 }
 
+// AHU-1 runs its design duty within its limits, but not the default
+// profile's lowest steps: "Ready, see warnings".
 void ScheduleWindowTest::editingAFlowSolvesTheRowAgainAndUndoRedoSwapIt() {
   const auto window = Open(WriteSample("edit.tarvex"));
   QTableView* table = window->Table();
-  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready"));
+  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready, see warnings"));
   const QString speed = CellText(*window, 0, colSpeed);
   const QString power = CellText(*window, 0, colPower);
 
@@ -609,8 +611,10 @@ void ScheduleWindowTest::aFanBeyondItsSpeedLimitsShowsItsLimitNotReady() {
   const auto statusColor = [model](int at) {
     return model->index(at, colStatus).data(Qt::ForegroundRole).value<QBrush>().color();
   };
-  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready"));
-  QCOMPARE(statusColor(0), QColor(0, 110, 0));
+  // The sample's default profile turns AHU-01-S down below its speed range:
+  // Ready, but not plainly so, in amber.
+  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready, see warnings"));
+  QCOMPARE(statusColor(0), QColor(176, 96, 0));
   QCOMPARE(statusColor(row), QColor(200, 0, 0));
   // Its figures stay, so the engineer sees how far past the limit it runs.
   QVERIFY(!CellText(*window, row, colSpeed).isEmpty());
@@ -1532,7 +1536,7 @@ void ScheduleWindowTest::energySettingsOfTheProjectAreOneStepAndABadProfileIsRef
   // Every row solved again over the new year, the cost in the new currency.
   QVERIFY(CellText(*window, 0, colEnergy) != energy);
   QCOMPARE(window->Table()->model()->headerData(colCost, Qt::Horizontal).toString(),
-           QStringLiteral("Annual cost\n(CHF/a)"));
+           QStringLiteral("Annual cost\n(CHF/a, estimated)"));
   QVERIFY(ShownProjectEnergy(*window).contains(QStringLiteral(" CHF")));
   QCOMPARE(ShownProjectEnergy(*window), ProjectEnergyOf(*document));
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -1549,7 +1553,7 @@ void ScheduleWindowTest::resultColumnsShowSoundMotorAndVerdicts() {
   const auto window = Open(path);
   const QAbstractItemModel* model = window->Table()->model();
   const auto tip = [model](int row, int column) { return model->index(row, column).data(Qt::ToolTipRole).toString(); };
-  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready"));
+  QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready, see warnings"));
   QCOMPARE(model->headerData(colLpA, Qt::Horizontal).toString(), QStringLiteral("LpA\n(dB(A))"));
   for (const int column : {colLwA, colLpA})
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(CellText(*window, 0, column)).hasMatch());
@@ -1563,7 +1567,9 @@ void ScheduleWindowTest::resultColumnsShowSoundMotorAndVerdicts() {
            qPrintable(CellText(*window, 0, colMotorType)));
   QVERIFY2(tip(0, colMotorType).contains(QStringLiteral("estimated")), qPrintable(tip(0, colMotorType)));
   QVERIFY(QStringList({"meets", "fails"}).contains(CellText(*window, 0, colFeiVerdict)));
-  QVERIFY2(tip(0, colFeiVerdict).endsWith(QStringLiteral("against the limit 1.00")), qPrintable(tip(0, colFeiVerdict)));
+  QVERIFY2(tip(0, colFeiVerdict).endsWith(QStringLiteral("against the limit 1.00 (bare shaft, reference motor and "
+                                                         "transmission, AMCA 208)")),
+           qPrintable(tip(0, colFeiVerdict)));
   QVERIFY(QStringList({"meets", "fails", "outside scope"}).contains(CellText(*window, 0, colEcodesign)));
   QVERIFY2(tip(0, colEcodesign).startsWith(QStringLiteral("Category D")), qPrintable(tip(0, colEcodesign)));
   // A row without an operating point shows no results.
