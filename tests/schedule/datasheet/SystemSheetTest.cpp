@@ -187,3 +187,38 @@ TEST(DatasheetSystem, GivesTheSetPartLoadAnnualEnergyAndTheProjectsTotal) {
     EXPECT_EQ(page.contains(QStringLiteral("of its share")), row.Set.Count > 1) << row.Tag;
   }
 }
+
+// A profile of 28 or more steps once ran the part-load table over the footer
+// and dropped the Regulations and Warnings under it. The table goes on over
+// the next page, its heading again; every step, both sections and the
+// product information are there, and no text lies below the footer's rule.
+TEST(DatasheetSystem, ALongPartLoadTableGoesOnOverTheNextPageAndDropsNothing) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  TProject project = SetsProject();
+  project.Rows.resize(1);
+  TLoadProfile profile;
+  for (int percent = 100; percent >= 40; percent -= 2) profile.push_back({double(percent), 280});
+  project.Rows[0].Profile = profile;
+  const std::vector<TRowResult> results = SolveRows(project.Rows, kCatalogues, project.Settings);
+  TempFolder folder;
+  const std::string pdf = folder / "Long.pdf";
+  const std::optional<int> pages = WriteDatasheet(project, results, {0}, kCatalogues, pdf);
+  ASSERT_TRUE(pages);
+  QString all;
+  for (int page = 1; page <= *pages; ++page) {
+    const QString text = PdfText(pdf, page);
+    // The footer's lines end the page: nothing of the fan's below them.
+    EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Page %1 of %2").arg(page).arg(*pages)))
+        << "page " << page << "\n" << text.toStdString();
+  }
+  // In reading order, each row of the table is a line of its cells.
+  const auto raw = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QString::fromStdString(pdf),
+                                                         QStringLiteral("-")});
+  ASSERT_TRUE(raw);
+  all = QString::fromUtf8(*raw);
+  EXPECT_GE(all.count(QStringLiteral("Load % Hours")), 2) << "the table's heading at the top of its second page";
+  for (const TLoadStep& step : profile)
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\n%1 280 ").arg(step.Percent)))) << step.Percent;
+  for (const char* section : {"Regulations", "Product information (EU 2024/1834)", "Warnings", "Fan curves"})
+    EXPECT_TRUE(all.contains(QString::fromUtf8(section))) << section;
+}
