@@ -26,7 +26,8 @@ double LimitSpeed(const TFanModel& model, TSpeedLimit limit) {
   return model.MaxSpeed;
 }
 
-const char* HeldAtText(TSpeedLimit limit) {
+const char* HeldAtText(const TFanModel& model, TSpeedLimit limit) {
+  if (ModelSpeedControl(model) == TSpeedControl::Fixed) return "At its fixed speed";
   return limit == TSpeedLimit::BelowMin ? "At minimum speed" : "At maximum speed";
 }
 
@@ -57,7 +58,7 @@ TPartLoadPoint SolveStep(TFan& fan, const TFanSet& set, const TLoadStep& step, d
   TSetPoint point = SetPoint(oneFan, fsReady, set.Count, parallel ? held->DutyFlow * set.Count : held->DutyFlow,
                              parallel ? held->DutyPStatic : held->DutyPStatic * set.Count);
   point.Ready = false;
-  return {step, std::move(point), TStepRun::AtLimit, HeldAtText(limit)};
+  return {step, std::move(point), TStepRun::AtLimit, HeldAtText(fan.ModelData, limit)};
 }
 
 // Parallel fans hunt, trading flow between them, where their share lies left
@@ -107,7 +108,8 @@ TAnnualEnergy AnnualEnergy(const std::vector<TPartLoadPoint>& points) {
     else if (point.Point.ElectricInput) energy += point.Step.Hours * *point.Point.ElectricInput;
     else if (point.Step.Hours > 0) complete = false;
   }
-  if (complete) annual.Energy = energy;
+  // A year of which no step runs has no energy to give, not 0 kWh.
+  if (complete && annual.HoursNotCovered < annual.Hours) annual.Energy = energy;
   return annual;
 }
 

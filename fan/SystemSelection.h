@@ -65,7 +65,8 @@ struct TAnnualEnergy {
   double Hours = 0;                 // of the profile
   double HoursOutsideLimits = 0;    // at steps that do not run at their duty within the model's limits
   double HoursNotCovered = 0;       // at steps that do not run: not in the energy
-  std::optional<double> Energy;     // kWh a year over the steps that run; none when one of them has no input power
+  std::optional<double> Energy;     // kWh a year over the steps that run; none when one of them has no
+                                    // input power, or none runs
 };
 
 // "fixed speed: no part load by speed": the status of a step below or above

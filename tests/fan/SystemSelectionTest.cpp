@@ -312,6 +312,9 @@ TEST(FixedSpeed, ADirectDriveWithoutVfdOrPartLoadBySpeed) {
   EXPECT_EQ(year.Annual.HoursNotCovered, 3000);
   EXPECT_NEAR(*year.Annual.Energy, 1000 * *year.Design.ElectricInput, 1e-6);
   EXPECT_FALSE(year.Design.Fan.Figures->Ecodesign.VsdAssumed);
+  // A year of which no step runs has no energy, not 0 kWh.
+  system.Profile = {{60, 3000}};
+  EXPECT_FALSE(SolveSystem(fan, duty.Flow, duty.Pressure, system, {}).Annual.Energy);
 }
 
 TEST(PartLoad, AStepJustBelowMinSpeedRunsThereOnTheSystemCurve) {
