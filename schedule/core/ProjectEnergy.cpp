@@ -23,6 +23,7 @@ TProjectEnergy ProjectEnergy(const std::vector<TScheduleRow>& rows, const std::v
       continue;
     }
     total.Energy += rows[i].Quantity * *energy;
+    if (results[i].System->Annual.HoursNotCovered > 0) ++total.RowsPartly;
   }
   total.Cost = total.Energy * settings.Price.PerKwh;
   return total;
@@ -30,9 +31,12 @@ TProjectEnergy ProjectEnergy(const std::vector<TScheduleRow>& rows, const std::v
 
 std::string ProjectEnergyText(const TProjectEnergy& energy, const TProjectSettings& settings) {
   std::string text = "Annual energy " + EnergyReading(energy.Energy) + " kWh, " + CostReading(energy.Cost) + " " +
-                     settings.Price.Currency;
+                     settings.Price.Currency + ", estimated";
   if (energy.RowsWithout == 1) text += " (1 row without)";
   else if (energy.RowsWithout > 1) text += Format(" (%d rows without)", energy.RowsWithout);
+  if (energy.RowsPartly == 1) text += " (1 row without the part-load steps its fans cannot run)";
+  else if (energy.RowsPartly > 1) text += Format(" (%d rows without the part-load steps their fans cannot run)",
+                                                 energy.RowsPartly);
   return text;
 }
 

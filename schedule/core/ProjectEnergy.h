@@ -14,6 +14,7 @@ struct TProjectEnergy {
   double Energy = 0;            // kWh a year, of the rows that have it
   double Cost = 0;              // in the project's currency
   std::size_t RowsWithout = 0;  // rows whose annual energy is not known
+  std::size_t RowsPartly = 0;   // rows whose energy leaves out steps their fans cannot run
 };
 
 // The energy one set of a solved row uses in a year, kWh, and what it costs

@@ -595,6 +595,10 @@ TEST(ProjectEnergy, IsTheSumOfTheRowsTimesTheirQuantities) {
   EXPECT_DOUBLE_EQ(total.Energy, 3 * first + second);
   EXPECT_DOUBLE_EQ(total.Cost, 0.2 * (3 * first + second));
   EXPECT_EQ(total.RowsWithout, 1u);
-  EXPECT_EQ(ProjectEnergyText({12345.4, 2469.1, 1}, settings), "Annual energy 12345 kWh, 2469 GBP (1 row without)");
-  EXPECT_EQ(ProjectEnergyText({100, 20, 0}, settings), "Annual energy 100 kWh, 20 GBP");
+  EXPECT_EQ(ProjectEnergyText({12345.4, 2469.1, 1}, settings),
+            "Annual energy 12345 kWh, 2469 GBP, estimated (1 row without)");
+  EXPECT_EQ(ProjectEnergyText({100, 20, 0}, settings), "Annual energy 100 kWh, 20 GBP, estimated");
+  // A total that leaves out steps the fans cannot run says so.
+  EXPECT_EQ(ProjectEnergyText({100, 20, 0, 2}, settings),
+            "Annual energy 100 kWh, 20 GBP, estimated (2 rows without the part-load steps their fans cannot run)");
 }
