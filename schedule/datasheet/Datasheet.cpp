@@ -78,17 +78,33 @@ QRectF ContentRect(const QPdfWriter& writer) {
   return QRectF(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
 }
 
-// The pages of each fan, laid out on a portrait page that is thrown away.
-std::vector<TFanPages> PlanFansPages(const TProject& project, const std::vector<TRowResult>& results,
-                                     const std::vector<std::size_t>& fans) {
-  QBuffer discarded;
+// A device that takes every byte and keeps none.
+class TDiscardDevice : public QIODevice {
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 length) override { return length; }
+};
+
+// The pages of each fan, laid out on portrait pages that are thrown away, a
+// page per fan so that no page's content grows with the rows; progress is
+// reported after each fan with the total not yet known (0). None when
+// cancelled.
+std::optional<std::vector<TFanPages>> PlanFansPages(const TProject& project, const std::vector<TRowResult>& results,
+                                                    const std::vector<std::size_t>& fans,
+                                                    const TDatasheetProgress& progress) {
+  TDiscardDevice discarded;
   discarded.open(QIODevice::WriteOnly);
   QPdfWriter writer(&discarded);
   writer.setPageLayout(A4Layout(QPageLayout::Portrait));
   QPainter painter(&writer);
   TSheetPainter scratch(painter, ContentRect(writer), writer.resolution() / 25.4, PageFrameOf(project));
   std::vector<TFanPages> plans;
-  for (const std::size_t row : fans) plans.push_back(PlanFanPages(scratch, project, project.Rows[row], results[row]));
+  for (const std::size_t row : fans) {
+    if (progress.Cancel && progress.Cancel->load()) return std::nullopt;
+    if (!plans.empty()) writer.newPage();
+    plans.push_back(PlanFanPages(scratch, project, project.Rows[row], results[row]));
+    if (progress.Report) progress.Report(0, 0);
+  }
   return plans;
 }
 
@@ -114,12 +130,16 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
   painter.setRenderHint(QPainter::LosslessImageRendering);
   TSheetPainter sheet(painter, contentRect(), writer.resolution() / 25.4, PageFrameOf(project));
 
+  // Laying the pages out takes a while for many rows: it reports with no
+  // total yet, first before it starts.
+  if (progress.Report) progress.Report(0, 0);
   std::optional<TScheduleTable> table;
   if (withTable) table.emplace(sheet, project, results);
   const int tablePages = table ? table->PageCount() : 0;
-  const std::vector<TFanPages> fanPages = PlanFansPages(project, results, fans);
+  const std::optional<std::vector<TFanPages>> fanPages = PlanFansPages(project, results, fans, progress);
+  if (!fanPages) return std::nullopt;
   int pages = tablePages;
-  for (const TFanPages& plan : fanPages) pages += static_cast<int>(plan.size());
+  for (const TFanPages& plan : *fanPages) pages += static_cast<int>(plan.size());
   int page = 0;
   const auto report = [&] {
     if (progress.Report) progress.Report(page, pages);
@@ -143,9 +163,9 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
     sheet.SetContent(contentRect());
   }
   for (std::size_t i = 0; i < fans.size(); ++i) {
-    for (std::size_t part = 0; part < fanPages[i].size(); ++part) {
+    for (std::size_t part = 0; part < (*fanPages)[i].size(); ++part) {
       if (!nextPage()) return std::nullopt;
-      PaintFanPage(sheet, project, project.Rows[fans[i]], results[fans[i]], commonFilesFolder, fanPages[i], part);
+      PaintFanPage(sheet, project, project.Rows[fans[i]], results[fans[i]], commonFilesFolder, (*fanPages)[i], part);
       sheet.DrawFrame(page, pages);
       report();
     }

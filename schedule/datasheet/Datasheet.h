@@ -23,8 +23,10 @@ struct TDatasheetPdf {
 };
 
 // Progress of a long datasheet: Report is called with the pages done and
-// their number, before the first page and after each; Cancel is polled
-// before each page.
+// their number, before the first page and after each; while the pages are
+// laid out, before their number is known, with a total of 0, first before
+// any row is laid out and then after each fan. Cancel is polled before each
+// fan is laid out and before each page.
 struct TDatasheetProgress {
   std::function<void(int done, int total)> Report;
   const std::atomic<bool>* Cancel = nullptr;

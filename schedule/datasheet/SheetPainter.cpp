@@ -1,7 +1,10 @@
 #include "schedule/datasheet/SheetPainter.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -10,15 +13,77 @@ namespace tarvex {
 namespace {
 constexpr double kFramePoints = 8;
 const QColor kFrameColor(0x50, 0x50, 0x50);
+const QString kEllipsis = QStringLiteral("…");
+// A word longer than this cannot fit any box of a page.
+constexpr qsizetype kLongWord = 80;
 
-// Lines break between words, and within a word only when it is wider than the box.
-QTextOption Wrapping(Qt::Alignment align) {
+// Lines break between words, and within a word only when it is wider than
+// the box. A text holding a word longer than kLongWord breaks anywhere: the
+// search for the end of a word would otherwise cross the whole word again for
+// each line it fills, in time that grows with the square of its length.
+QTextOption Wrapping(const QString& text, Qt::Alignment align) {
   QTextOption option(align);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  qsizetype word = 0;
+  bool longWord = false;
+  for (const QChar c : text) {
+    word = c.isSpace() ? 0 : word + 1;
+    longWord = longWord || word > kLongWord;
+  }
+  option.setWrapMode(longWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
   return option;
 }
 
+// The text as shown: its first kShownCharacters characters.
+QString Shown(const QString& text) {
+  return text.size() > TSheetPainter::kShownCharacters ? text.left(TSheetPainter::kShownCharacters) + kEllipsis
+                                                       : text;
+}
+
+// Lays out lines of width from the top, at most kShownLines; returns the
+// height. Lines are a leading apart, as QPainter sets wrapped text.
+double LayOutLines(QTextLayout& layout, double width, double leading) {
+  double height = -leading;
+  layout.beginLayout();
+  for (int i = 0; i < TSheetPainter::kShownLines; ++i) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    height += leading;
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+  return std::max(height, 0.0);
+}
+
 }  // namespace
+
+// Text laid out within a width, cut to kShownLines with "…" at the end of
+// the last line when it runs longer.
+class TSheetPainter::TLaidText {
+ public:
+  TLaidText(const QString& text, const QFont& font, QPaintDevice* device, double width, Qt::Alignment align)
+      : layout_(Shown(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font, device) {
+    const QTextOption option = Wrapping(layout_.text(), align);
+    layout_.setTextOption(option);
+    const double leading = QFontMetricsF(font, device).leading();
+    height_ = LayOutLines(layout_, width, leading);
+    const QTextLine last = layout_.lineAt(layout_.lineCount() - 1);
+    if (last.textStart() + last.textLength() >= layout_.text().size()) return;
+    // The rest of the text from the last line's start, cut to fit that line.
+    const QString rest = layout_.text().mid(last.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
+    const QString cut = QFontMetricsF(font, device).elidedText(rest, Qt::ElideRight, width);
+    layout_.setText(layout_.text().left(last.textStart()) + (cut == rest ? cut + kEllipsis : cut));
+    height_ = LayOutLines(layout_, width, leading);
+  }
+
+  double Height() const { return height_; }
+  void Draw(QPainter& painter, double x, double y) const { layout_.draw(&painter, QPointF(x, y)); }
+
+ private:
+  QTextLayout layout_;
+  double height_ = 0;
+};
 
 TSheetPainter::TSheetPainter(QPainter& painter, const QRectF& content, double unitsPerMm, TPageFrame frame)
     : painter_(painter), content_(content), unitsPerMm_(unitsPerMm), frame_(std::move(frame)) {}
@@ -34,17 +99,16 @@ QFont TSheetPainter::Font(double points, bool bold) {
 
 double TSheetPainter::TextHeight(const QString& text, const QFont& font, double width) const {
   if (text.isEmpty()) return QFontMetricsF(font, painter_.device()).height();
-  painter_.setFont(font);
-  return painter_.boundingRect(QRectF(0, 0, width, 1e9), text, Wrapping(Qt::AlignLeft)).height();
+  return TLaidText(text, font, painter_.device(), width, Qt::AlignLeft).Height();
 }
 
 double TSheetPainter::DrawText(double x, double y, double width, const QString& text, const QFont& font,
                                Qt::Alignment align, const QColor& color) {
-  const double height = TextHeight(text, font, width);
-  painter_.setFont(font);
+  if (text.isEmpty()) return TextHeight(text, font, width);
+  const TLaidText laid(text, font, painter_.device(), width, align);
   painter_.setPen(color);
-  painter_.drawText(QRectF(x, y, width, height), text, Wrapping(align));
-  return height;
+  laid.Draw(painter_, x, y);
+  return laid.Height();
 }
 
 void TSheetPainter::DrawLine(double x, double y, double width, const QString& text, const QFont& font,
@@ -53,7 +117,7 @@ void TSheetPainter::DrawLine(double x, double y, double width, const QString& te
   painter_.setFont(font);
   painter_.setPen(color);
   painter_.drawText(QRectF(x, y, width, metrics.height()), align | Qt::AlignTop,
-                    metrics.elidedText(text, Qt::ElideRight, width));
+                    metrics.elidedText(Shown(text), Qt::ElideRight, width));
 }
 
 void TSheetPainter::DrawRule(double y) {

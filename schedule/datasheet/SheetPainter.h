@@ -34,6 +34,12 @@ class TSheetPainter {
   // The sheet's face at a size in points.
   static QFont Font(double points, bool bold = false);
 
+  // What one text shows at most: its first kShownCharacters characters and
+  // kShownLines lines; a longer text ends in "…" where it is cut. A cell or
+  // field of any length thus takes bounded room and time to lay out.
+  static constexpr qsizetype kShownCharacters = 1000;
+  static constexpr int kShownLines = 40;
+
   // The height of text wrapped to width.
   double TextHeight(const QString& text, const QFont& font, double width) const;
   // Draws text wrapped to width with its top left at (x, y); returns its height.
@@ -52,6 +58,7 @@ class TSheetPainter {
   double FooterTop() const;
 
  private:
+  class TLaidText;
   double FrameLineHeight() const;
 
   QPainter& painter_;

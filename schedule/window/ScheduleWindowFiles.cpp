@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -349,17 +350,21 @@ void TScheduleWindow::ExportDatasheets() {
   const QString path =
       AskSavePath(QStringLiteral("Export datasheets"), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty()) return;
-  // Page by page behind a progress dialog: the window is drawn between pages
-  // and Cancel ends the export with nothing written.
+  // Page by page behind a progress dialog from the start of the layout: the
+  // window is drawn between fans and pages, and Cancel ends the export with
+  // nothing written.
   QProgressDialog progress(QStringLiteral("Writing datasheets…"), QStringLiteral("Cancel"), 0, 0, this);
   progress.setWindowTitle(QStringLiteral("Export datasheets"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   std::atomic<bool> cancel = false;
   connect(&progress, &QProgressDialog::canceled, this, [&cancel] { cancel = true; });
+  // While the pages are laid out their number is not known: a busy bar, and
+  // the window's events handled all the same, so that Cancel is heard.
   const TDatasheetProgress report{[&progress](int done, int total) {
                                     progress.setMaximum(total);
                                     progress.setValue(done);
+                                    if (total == 0) QCoreApplication::processEvents();
                                   },
                                   &cancel};
   // Copies: the events handled while the pages are drawn must not pull the

@@ -13,6 +13,7 @@
 #include "app/FanCurvePlot.h"
 #include "schedule/datasheet/OctaveBandChart.h"
 #include "schedule/datasheet/PowerEfficiencyChart.h"
+#include "schedule/datasheet/SheetPainter.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/datasheet/ScheduleTable.h"
 #include "tests/schedule/datasheet/DatasheetFixture.h"
@@ -245,35 +246,77 @@ TEST(DatasheetRows, AreAPageEachAndMustBeTheProjects) {
   EXPECT_THROW(RenderDatasheet(project, {}, {}, kCatalogues), std::invalid_argument);
 }
 
-// The writer reports each page as it is done; a cancel stops it before the
-// next page and writes nothing, so an older file at the path stays whole.
-TEST(DatasheetProgress, ReportsEachPageAndACancelWritesNothing) {
+// The writer reports each page as it is done, and before that while it lays
+// the pages out (their number not known yet: 0), first before any layout; a
+// cancel stops it before the next fan or page and writes nothing, so an older
+// file at the path stays whole.
+TEST(DatasheetProgress, ReportsFromTheStartAndACancelWritesNothing) {
   const TProject project = SampleProject();
   const auto results = SolveRows(project.Rows, kCatalogues, project.Settings);
   TempFolder folder;
   const std::string pdf = folder / "Riverside.pdf";
   WriteFile(pdf, "the older datasheet");
-  std::vector<int> done;
+  std::vector<std::pair<int, int>> reports;
   std::atomic<bool> cancel = false;
-  const auto stopAt = [&](int page) {
-    done.clear();
-    return TDatasheetProgress{[&, page](int finished, int total) {
-                                EXPECT_EQ(total, 8);
-                                done.push_back(finished);
-                                if (finished == page) cancel = true;
+  // Cancels at the report given (from 1).
+  const auto stopAt = [&](std::size_t report) {
+    reports.clear();
+    return TDatasheetProgress{[&, report](int done, int total) {
+                                reports.emplace_back(done, total);
+                                if (reports.size() == report) cancel = true;
                               },
                               &cancel};
   };
+  using TReports = std::vector<std::pair<int, int>>;
+  const TReports layout = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};  // before the layout, then after each fan
 
-  EXPECT_FALSE(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(2)));
-  EXPECT_EQ(done, (std::vector<int>{0, 1, 2}));
+  EXPECT_FALSE(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(1)));
+  EXPECT_EQ(reports, (TReports{{0, 0}})) << "cancelled before any fan is laid out";
+  cancel = false;
+  EXPECT_FALSE(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(layout.size() + 3)));
+  ASSERT_EQ(reports.size(), layout.size() + 3);
+  const int pages = reports.back().second;
+  TReports expected = layout;
+  expected.insert(expected.end(), {{0, pages}, {1, pages}, {2, pages}});
+  EXPECT_EQ(reports, expected);
   EXPECT_EQ(ReadFile(pdf), "the older datasheet");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no temporary file left";
 
   cancel = false;
-  EXPECT_EQ(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(-1)), 8);
-  EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(WriteDatasheet(project, results, {}, kCatalogues, pdf, stopAt(0)), pages);
+  expected = layout;
+  for (int page = 0; page <= pages; ++page) expected.emplace_back(page, pages);
+  EXPECT_EQ(reports, expected);
   EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-"));
+}
+
+// A tag, service and location of a megabyte without a blank once took time
+// that grew with the square of their length to lay out, and a megabyte
+// never ended. Each shows its beginning and "…", on as many pages as a short
+// text takes.
+TEST(DatasheetLongText, ShowsTheBeginningOfAMegabyteWordOnTheUsualPages) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  TProject project = SampleProject();
+  project.Rows.resize(1);
+  const TProject plain = project;
+  const std::string word(1 << 20, 'W');
+  project.Rows[0].Tag = "LONG" + word;
+  project.Rows[0].Service = word;
+  project.Rows[0].Location = word;
+  const auto results = SolveRows(project.Rows, kCatalogues);
+  TempFolder folder;
+  const std::string pdf = folder / "long.pdf";
+  const std::optional<int> pages = WriteDatasheet(project, results, {}, kCatalogues, pdf);
+  ASSERT_TRUE(pages);
+  // What is shown of each text is bounded, so it adds a few pages at most.
+  EXPECT_LE(*pages, RenderDatasheet(plain, results, {}, kCatalogues)->Pages + 3);
+  for (int page = 1; page <= *pages; ++page) {
+    const QString text = PdfPageText(pdf, page);
+    EXPECT_LT(text.count(QLatin1Char('W')), 3 * TSheetPainter::kShownCharacters) << page;
+  }
+  EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("LONGW"))) << "the schedule table";
+  EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("W…")));
+  EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("LONGWWW"))) << "the fan page";
 }
 
 // A datasheet named by a link to another file replaces the link with the
