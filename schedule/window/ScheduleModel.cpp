@@ -142,7 +142,7 @@ QString ReadDutyFigure(const TScheduleDocument& document, TScheduleRow& row, int
     else CheckInRange(value, column == colFlow ? kDutyFlowRange : kDutyPressureRange,
                       column == colFlow ? "Flow (m³/s)" : "Static pressure (Pa)");
   } catch (const std::invalid_argument& error) {
-    return QString::fromUtf8(error.what()) + QLatin1Char('.');
+    return QString::fromUtf8(error.what());
   }
   // A pressure below the row's offset is refused, as an offset above it is.
   if (column == colPressure && value < row.Offset)

@@ -526,9 +526,9 @@ void ScheduleWindowTest::textThatIsNoNumberKeepsTheEditorOpen() {
   // Read as an import reads a number: "1.200" might be 1200 as well as 1.2.
   const std::pair<QString, QString> cases[] = {
       {QStringLiteral("abc"), QStringLiteral("Flow: 'abc' is not a number.")},
-      {QStringLiteral("-1"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not -1.")},
-      {QStringLiteral("0"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 0.")},
-      {QStringLiteral("1e300"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 1E300.")},
+      {QStringLiteral("-1"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not -1")},
+      {QStringLiteral("0"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 0")},
+      {QStringLiteral("1e300"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 1E300")},
       {QStringLiteral("1.200"), QStringLiteral("Flow: '1.200' might have a thousands separator; write it without "
                                                "one, or with other than three decimals.")},
   };
@@ -1412,7 +1412,7 @@ void ScheduleWindowTest::setCellsRefuseWhatTheSolveCannotUse_data() {
   QTest::newRow("offset below 0") << int(colOffset) << QStringLiteral("-1") << offset;
   QTest::newRow("offset above the pressure") << int(colOffset) << QStringLiteral("481") << offset;
   QTest::newRow("offset no number") << int(colOffset) << QStringLiteral("high")
-                                    << QStringLiteral("Offset must be a number from 0 to the static pressure.");
+                                    << QStringLiteral("Offset: 'high' is not a number.");
   QTest::newRow("profile of more hours than a year")
       << int(colProfile) << QStringLiteral("100:9000")
       << QStringLiteral("Load profile: 9000 hours are more than a year's 8760");
