@@ -73,7 +73,6 @@ void KeyDefaultWarnings(const TProfileFile& file, const TFanModel& model, const 
   if (const auto speed = file.Read(name, "RefSpeed"); speed && !TryStrToInt(*speed))
     warnings.push_back("RefSpeed " + Quoted(*speed) + " is not an integer: read as 1360");
   if (const auto nominal = file.Read(name, "QaNom")) NominalFlowWarning("QaNom", *nominal, model, warnings);
-  for (const auto& fault : OptionalKeyFaults(file, name)) warnings.push_back(fault);
 }
 
 void FlowOrderWarnings(const TFanModel& model, std::vector<std::string>& warnings) {
@@ -144,6 +143,8 @@ std::vector<std::string> ModelWarnings(const TProfileFile& file, const TFan& fan
   SplitStrings(file.ReadString(model, "Model", ""), ',', list);
   if (list.empty()) KeyDefaultWarnings(file, data, model, warnings);
   else if (fan.Status == fsReady && list.size() >= 7) NominalFlowWarning("Model nominal flow", list[6], data, warnings);
+  // Drive and Spectrum are read beside a Model list as without one.
+  for (const auto& fault : OptionalKeyFaults(file, model)) warnings.push_back(fault);
   FlowOrderWarnings(data, warnings);
   SpeedWarnings(file, data, model, warnings);
   return warnings;

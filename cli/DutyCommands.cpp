@@ -86,7 +86,10 @@ void WriteYearText(const TYearOutput& year, std::ostream& out) {
   for (auto& line : PartLoadHeading()) lines.push_back(std::move(line));
   for (const auto& point : year.Selection.PartLoad)
     for (auto& line : PartLoadRow(point)) lines.push_back(std::move(line));
-  for (auto& line : AnnualLines(year.Selection.Annual, year.Price)) lines.push_back(std::move(line));
+  // The currency is the user's text: escaped, as every text we print of theirs.
+  TEnergyPrice price = year.Price;
+  price.Currency = EscapeControls(price.Currency);
+  for (auto& line : AnnualLines(year.Selection.Annual, price)) lines.push_back(std::move(line));
   for (const auto& line : lines) out << line << '\n';
 }
 

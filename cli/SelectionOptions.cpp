@@ -6,6 +6,8 @@
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "fan/AirAtSite.h"
+#include "fan/SettingRanges.h"
+#include "selection/SelectionRules.h"
 
 namespace tarvex {
 
@@ -28,26 +30,30 @@ constexpr TCliValueOption kValueOptions[] = {
 
 // The physical ranges of the options that take a figure; outside them a value
 // is a typing error, and would only print figures hundreds of digits long.
+// The ranges are those of the window and the project file.
 struct TOptionRange {
   const char* Option;
-  double Lowest;
-  double Highest;
+  TValueRange Range;
   const char* Unit;
 };
 
 constexpr TOptionRange kOptionRanges[] = {
-    {"--density", 0.01, 100, " kg/m³"},    {"--motor-margin", 0, 1000, " %"},
-    {"--min-fei", 0, 10, ""},              {"--max-sound", 0, 300, " dB"},
-    {"--distance", 0.01, 10000, " m"},
-    {"--min-efficiency", 0, 100, " %"},    {"--max-speed-fraction", 0, 10, ""},
-    {"--max-power", 0, 1e6, " kW"},         {"--price", 0, 1e6, " per kWh"},
+    {"--density", {0.01, 100}, " kg/m³"},
+    {"--motor-margin", kMotorMarginRange, " %"},
+    {"--min-fei", kMinFeiRange, ""},
+    {"--max-sound", kMaxLwARange, " dB"},
+    {"--distance", kSoundDistanceRange, " m"},
+    {"--min-efficiency", kMinEfficiencyRange, " %"},
+    {"--max-speed-fraction", kMaxSpeedFractionRange, ""},
+    {"--max-power", kMaxPowerRange, " kW"},
+    {"--price", kEnergyPriceRange, " per kWh"},
 };
 
 void CheckRange(const char* option, double value) {
-  for (const auto& range : kOptionRanges)
-    if (std::string_view(option) == range.Option && !(value >= range.Lowest && value <= range.Highest))
-      throw ECliUsage(Format("%s must lie between %g and %g%s, not %g", option, range.Lowest, range.Highest,
-                             range.Unit, value));
+  for (const auto& [name, range, unit] : kOptionRanges)
+    if (std::string_view(option) == name && !range.Holds(value))
+      throw ECliUsage(Format("%s must lie between %g and %g%s, not %g", option, range.Lowest, range.Highest, unit,
+                             value));
 }
 
 // The density of the air the options name; none for the catalogue's air.

@@ -31,4 +31,7 @@ double StrToFloat(std::string_view text);
 std::optional<int> TryStrToInt(std::string_view text);
 int StrToInt(std::string_view text);  // 'x' is not a valid integer value
 
+// The fewest digits that read back as the same number: "0.1", "1e-06", "10000".
+std::string ShortestNumberText(double value);
+
 }  // namespace tarvex

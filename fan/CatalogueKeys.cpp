@@ -1,11 +1,11 @@
 #include "fan/CatalogueKeys.h"
 
-#include <cmath>
 #include <vector>
 
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
+#include "fan/SettingRanges.h"
 
 namespace tarvex {
 
@@ -32,7 +32,7 @@ std::optional<std::array<double, 8>> ParseSpectrum(std::string_view value) {
   std::array<double, 8> shape{};
   for (std::size_t i = 0; i < items.size(); ++i) {
     const auto number = TryStrToFloat(TrimBlanks(items[i]));
-    if (!number || !std::isfinite(*number)) return std::nullopt;
+    if (!number || !kSpectrumLevelRange.Holds(*number)) return std::nullopt;
     shape[i] = *number;
   }
   return shape;
@@ -45,9 +45,17 @@ std::optional<std::string> OptionalKeyFault(std::string_view key, std::string_vi
   }
   if (SameText(key, "Spectrum")) {
     if (ParseSpectrum(value)) return std::nullopt;
-    const std::size_t count = Items(value).size();
-    if (count != 8) return "Spectrum holds " + std::to_string(count) + " values, not 8";
-    return "Spectrum '" + std::string(value) + "' holds a value that is not a number";
+    const std::vector<std::string> items = Items(value);
+    if (items.size() != 8) return "Spectrum holds " + std::to_string(items.size()) + " values, not 8";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const std::string_view item = TrimBlanks(items[i]);
+      const auto number = TryStrToFloat(item);
+      if (!number) return "Spectrum '" + std::string(value) + "' holds a value that is not a number";
+      if (!kSpectrumLevelRange.Holds(*number))
+        return "Spectrum item " + std::to_string(i + 1) + " (" + std::string(item) + ") is not a level " +
+               RangeText(kSpectrumLevelRange) + " dB";
+    }
+    return std::nullopt;
   }
   return std::nullopt;
 }

@@ -14,8 +14,8 @@ namespace tarvex {
 // "Direct" or "Belt", in any case; none for anything else.
 std::optional<TDrive> ParseDrive(std::string_view value);
 
-// Eight numbers separated by commas, the shape of the sound spectrum from
-// 63 Hz to 8 kHz; none for anything else.
+// Eight numbers separated by commas, each a level in kSpectrumLevelRange, the
+// shape of the sound spectrum from 63 Hz to 8 kHz; none for anything else.
 std::optional<std::array<double, 8>> ParseSpectrum(std::string_view value);
 
 // Why a value of the key cannot be read ("Drive 'Chain' is neither Direct nor

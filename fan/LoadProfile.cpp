@@ -1,8 +1,7 @@
 #include "fan/LoadProfile.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <stdexcept>
 
 #include "common/Format.h"
@@ -18,12 +17,10 @@ TLoadProfile DefaultLoadProfile() {
 
 namespace {
 
-// The fewest digits that read back as the same number: a profile written to
-// a file and read again is the same profile.
-std::string ShortestText(double value) {
-  char digits[32];
-  const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-  return std::string(digits, written.ptr);
+void CheckStepCount(std::size_t steps) {
+  if (steps > kMaxLoadSteps)
+    throw std::invalid_argument("Load profile: " + std::to_string(steps) + " steps are more than the " +
+                                std::to_string(kMaxLoadSteps) + " a profile may hold");
 }
 
 }  // namespace
@@ -32,12 +29,17 @@ std::string LoadProfileText(const TLoadProfile& profile) {
   std::string text;
   for (const auto& step : profile) {
     if (!text.empty()) text += ',';
-    text += ShortestText(step.Percent) + ':' + ShortestText(step.Hours);
+    // In the fewest digits that read back: a profile written to a file and
+    // read again is the same profile.
+    text += ShortestNumberText(step.Percent) + ':' + ShortestNumberText(step.Hours);
   }
   return text;
 }
 
 TLoadProfile LoadProfileFromText(std::string_view text) {
+  // Counted before the steps are split out, so that a text of a million
+  // steps is refused without holding them.
+  CheckStepCount(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   std::vector<std::string> steps;
   SplitStrings(text, ',', steps);
   TLoadProfile profile;
@@ -55,6 +57,7 @@ TLoadProfile LoadProfileFromText(std::string_view text) {
 
 void CheckLoadProfile(const TLoadProfile& profile) {
   if (profile.empty()) throw std::invalid_argument("Load profile: give at least one step, as in 100:876");
+  CheckStepCount(profile.size());
   double hours = 0;
   for (const auto& step : profile) {
     if (!(step.Percent > 0 && step.Percent <= kMaxLoadPercent))

@@ -2,6 +2,7 @@
 // How a variable-air-volume system turns its fan down over a year: the
 // system curve that keeps a duct static pressure, and the hours the fan runs
 // at each share of its design flow.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ using TLoadProfile = std::vector<TLoadStep>;
 
 inline constexpr double kHoursPerYear = 8760;
 inline constexpr double kMaxLoadPercent = 200;
+// Steps a profile may hold: far more than a year's hours are ever split
+// into, and few enough that every step's point is computed at once.
+inline constexpr std::size_t kMaxLoadSteps = 100;
 
 // 100 % for 10 % of the year, 75 % for 30 %, 50 % for 40 %, 30 % for 20 %.
 TLoadProfile DefaultLoadProfile();
@@ -31,7 +35,7 @@ std::string LoadProfileText(const TLoadProfile& profile);
 TLoadProfile LoadProfileFromText(std::string_view text);
 
 // Throws std::invalid_argument, with a message for the user, for a profile
-// without steps, a share not above 0 or above kMaxLoadPercent, hours below 0,
+// without steps or with more than kMaxLoadSteps, a share not above 0 or above kMaxLoadPercent, hours below 0,
 // no hours at all, or more hours than a year has.
 void CheckLoadProfile(const TLoadProfile& profile);
 

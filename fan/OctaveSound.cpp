@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "fan/SettingRanges.h"
+
 namespace tarvex {
 
 namespace {
@@ -73,8 +75,7 @@ double SoundPressureLevel(double lwa, double distance, TDirectivity directivity)
 }
 
 void CheckSoundOptions(const TSoundOptions& options) {
-  if (!(options.Distance > 0) || !std::isfinite(options.Distance))
-    throw std::invalid_argument("Sound distance (m) must be a positive number");
+  CheckInRange(options.Distance, kSoundDistanceRange, "Sound distance (m)");
 }
 
 std::optional<TOctaveSound> OctaveSound(double lwa, double speed, std::uint8_t kind,

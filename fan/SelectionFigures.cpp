@@ -7,15 +7,11 @@
 #include "fan/CurveFeatures.h"
 #include "fan/FanEnergyIndex.h"
 #include "fan/MotorRating.h"
+#include "fan/SettingRanges.h"
 
 namespace tarvex {
 
 namespace {
-
-void CheckNotNegative(double value, const char* what) {
-  if (!(value >= 0) || !std::isfinite(value))
-    throw std::invalid_argument(std::string(what) + " must be a number of at least 0");
-}
 
 // The duty flow carried to the reference speed; none without speeds.
 std::optional<double> ReferredFlow(const TFanModel& model, const TDutyPoint& point) {
@@ -40,8 +36,8 @@ TSelection WithFigures(const TFan& fan, const TDutyPoint& point, const TSelectio
 
 void CheckSelectionOptions(const TSelectionOptions& options) {
   if (options.SiteDensity) CheckedAirDensity(*options.SiteDensity);
-  CheckNotNegative(options.MotorMarginPercent, "Motor margin (%)");
-  CheckNotNegative(options.MinFei, "Minimum FEI");
+  CheckInRange(options.MotorMarginPercent, kMotorMarginRange, "Motor margin (%)");
+  CheckInRange(options.MinFei, kMinFeiRange, "Minimum FEI");
   CheckSoundOptions(options.Sound);
 }
 

@@ -190,4 +190,23 @@ TCsvNumberRead ReadCsvNumber(std::string_view text, char separator, double& valu
   return TCsvNumberRead::NotANumber;
 }
 
+std::string CsvNumberProblem(std::string_view text, TCsvNumberRead read) {
+  const std::string quoted = "'" + std::string(TrimBlanks(text)) + "'";
+  switch (read) {
+    case TCsvNumberRead::Ok:
+    case TCsvNumberRead::OutOfRange:
+      return {};
+    case TCsvNumberRead::NotANumber:
+      return quoted + " is not a number";
+    case TCsvNumberRead::Grouped:
+      return quoted + " has a thousands separator; write the number without one";
+    case TCsvNumberRead::CommaAmongCommas:
+      return quoted + " has a comma; in a comma-separated file a number takes a decimal point and no thousands "
+                      "separator";
+    case TCsvNumberRead::MaybeGrouped:
+      return quoted + " might have a thousands separator; write it without one, or with other than three decimals";
+  }
+  return {};
+}
+
 }  // namespace tarvex

@@ -59,6 +59,10 @@ std::string CsvRecord(const std::vector<std::string>& fields, char separator = '
 // in a semicolon-separated file (1.2), whose comma is the decimal mark.
 enum class TCsvNumberRead { Ok, NotANumber, OutOfRange, Grouped, CommaAmongCommas, MaybeGrouped };
 TCsvNumberRead ReadCsvNumber(std::string_view text, char separator, double& value);  // value set for Ok only
+// Why a field read as read is no number, for the user: "'1.200' might have a
+// thousands separator; ..."; empty for Ok and OutOfRange, whose range the
+// reader of the field knows.
+std::string CsvNumberProblem(std::string_view text, TCsvNumberRead read);
 
 // A header field split into its name and the unit in brackets after it:
 // "flow (l/s)" gives "flow" and "l/s", "tag" no unit. Blanks around either go.

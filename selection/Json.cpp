@@ -1,20 +1,16 @@
 #include "selection/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
+#include "common/NumberConvert.h"
 #include "common/TextEncoding.h"
 
 namespace tarvex {
 
-std::string RoundTripNumber(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string RoundTripNumber(double value) { return ShortestNumberText(value); }
 
 using TJson = nlohmann::ordered_json;
 

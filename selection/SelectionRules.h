@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "fan/SettingRanges.h"
 #include "selection/Search.h"
 
 namespace tarvex {
@@ -45,14 +46,10 @@ struct TSelectionRules {
 };
 
 // The values a rule may take.
-struct TRuleRange {
-  double Lowest;
-  double Highest;
-};
-inline constexpr TRuleRange kMaxSpeedFractionRange{0.01, 10};
-inline constexpr TRuleRange kMinEfficiencyRange{0, 100};  // %
-inline constexpr TRuleRange kMaxLwARange{0, 300};         // dB(A)
-inline constexpr TRuleRange kMinFeiRange{0, 10};
+inline constexpr TValueRange kMaxSpeedFractionRange{0.01, 10};
+inline constexpr TValueRange kMinEfficiencyRange{0, 100};  // %
+inline constexpr TValueRange kMaxLwARange{0, 300};         // dB(A)
+inline constexpr TValueRange kMaxPowerRange{0, 1e6};       // kW
 
 // The rules as search filters, with the least total FEI.
 TSearchFilters RuleFilters(const TSelectionRules& rules, double minFei);

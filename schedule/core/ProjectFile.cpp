@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "schedule/core/RowTextLimit.h"
 #include "selection/Json.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
@@ -48,7 +49,7 @@ TJson AirJson(const TRowAir& air) {
 // The limits of the rules in a file, with the values they may hold.
 struct TRuleLimit {
   const char* Key;
-  TRuleRange Range;
+  TValueRange Range;
 };
 constexpr TRuleLimit kMaxSpeedFraction{"max_speed_fraction", kMaxSpeedFractionRange};
 constexpr TRuleLimit kMinEfficiency{"min_efficiency", kMinEfficiencyRange};
@@ -188,6 +189,13 @@ class TProjectReader {
     return node.Value.get<std::string>();
   }
 
+  // A text the user wrote into a row: refused when longer than a row takes.
+  std::string UserText(const TNode& object, const char* key) const {
+    std::string text = Text(object, key);
+    if (const std::string problem = RowTextProblem(text); !problem.empty()) Fail(object.Pointer + "/" + key, problem);
+    return text;
+  }
+
   double Number(const TNode& object, const char* key) const {
     const TNode node = Member(object, key, "a number");
     Expect(node, node.Value.is_number(), "a number");
@@ -209,11 +217,14 @@ class TProjectReader {
   // A number of a rule, when the object has it: refused outside its limits.
   std::optional<double> RuleNumber(const TNode& object, const TRuleLimit& limit) const {
     if (!Optional(object, limit.Key)) return std::nullopt;
-    const double value = Number(object, limit.Key);
-    if (!(value >= limit.Range.Lowest && value <= limit.Range.Highest))
-      Fail(object.Pointer + "/" + limit.Key, "expected a number from " + RoundTripNumber(limit.Range.Lowest) +
-                                                 " to " + RoundTripNumber(limit.Range.Highest) + ", found " +
-                                                 RoundTripNumber(value));
+    return RangedNumber(object, limit.Key, limit.Range);
+  }
+
+  // A number that must lie in its setting's range.
+  double RangedNumber(const TNode& object, const char* key, const TValueRange& range) const {
+    const double value = Number(object, key);
+    if (!range.Holds(value))
+      Fail(object.Pointer + "/" + key, "expected a number " + RangeText(range) + ", found " + RoundTripNumber(value));
     return value;
   }
 
@@ -337,12 +348,13 @@ class TProjectReader {
   TScheduleRow Row(const TNode& row) const {
     Expect(row, row.Value.is_object(), "an object");
     TScheduleRow result;
-    result.Tag = Text(row, "tag");
-    result.Service = Text(row, "service");
+    result.Tag = UserText(row, "tag");
+    result.Service = UserText(row, "service");
     if (Optional(row, "quantity")) result.Quantity = Quantity(row);
-    OptionalText(row, "location", result.Location);
+    if (Optional(row, "location")) result.Location = UserText(row, "location");
     if (Optional(row, "category"))
       result.Category = Named(row, "category", "\"A\", \"B\", \"C\" or \"D\"", CategoryFromName);
+    // A duty out of its range is kept, for the solve to name and the user to mend.
     result.Flow = Number(row, "flow");
     result.Pressure = Number(row, "pressure");
     result.Air = Air(row);
@@ -378,29 +390,16 @@ class TProjectReader {
     if (!Optional(root, "settings")) return settings;
     const TNode node = Object(root, "settings");
     OptionalText(node, "supply", settings.Supply);
-    if (Optional(node, "sound_distance")) {
-      settings.Sound.Distance = Number(node, "sound_distance");
-      if (!(settings.Sound.Distance > 0))
-        Fail(node.Pointer + "/sound_distance", "expected a number above 0, found " +
-                                                   RoundTripNumber(settings.Sound.Distance));
-    }
+    if (Optional(node, "sound_distance"))
+      settings.Sound.Distance = RangedNumber(node, "sound_distance", kSoundDistanceRange);
     if (Optional(node, "directivity"))
       settings.Sound.Directivity = Named(node, "directivity", "\"free-field\", \"hemisphere\", \"edge\" or \"corner\"",
                                          DirectivityFromName);
-    if (Optional(node, "fei_limit")) {
-      settings.FeiLimit = Number(node, "fei_limit");
-      if (!(settings.FeiLimit >= 0))
-        Fail(node.Pointer + "/fei_limit",
-             "expected a number of 0 or more, found " + RoundTripNumber(settings.FeiLimit));
-    }
+    if (Optional(node, "fei_limit")) settings.FeiLimit = RangedNumber(node, "fei_limit", kMinFeiRange);
     ReadRules(node, settings.Rules);
     if (Optional(node, "profile")) settings.Profile = Profile(node);
-    if (Optional(node, "energy_price")) {
-      settings.Price.PerKwh = Number(node, "energy_price");
-      if (!(settings.Price.PerKwh >= 0))
-        Fail(node.Pointer + "/energy_price",
-             "expected a number of 0 or more, found " + RoundTripNumber(settings.Price.PerKwh));
-    }
+    if (Optional(node, "energy_price"))
+      settings.Price.PerKwh = RangedNumber(node, "energy_price", kEnergyPriceRange);
     OptionalText(node, "currency", settings.Price.Currency);
     return settings;
   }

@@ -16,6 +16,7 @@
 #include "common/Format.h"
 #include "fan/AirAtSite.h"
 #include "fan/Catalogue.h"
+#include "fan/SettingRanges.h"
 #include "platform/FileSearch.h"
 #include "platform/FileSystem.h"
 #include "platform/ProfileFile.h"
@@ -82,8 +83,6 @@ TRowResult Failed(TRowResult result, const std::string& status) {
   return result;
 }
 
-bool IsPositiveNumber(double value) { return value > 0 && std::isfinite(value); }
-
 // Why the row's duty or air cannot be solved, or nothing; options then hold
 // the row's selection options.
 std::optional<std::string> RowFault(const TScheduleRow& row, const TProjectSettings& settings,
@@ -92,10 +91,9 @@ std::optional<std::string> RowFault(const TScheduleRow& row, const TProjectSetti
   if (!flow || !pressure)
     return std::string("No duty: enter the ") + (flow ? "" : "flow") + (flow || pressure ? "" : " and ") +
            (pressure ? "" : "static pressure");
-  if (!IsPositiveNumber(row.Flow)) return Format("Flow (m³/s) must be a positive number, not %g", row.Flow);
-  if (!IsPositiveNumber(row.Pressure))
-    return Format("Static pressure (Pa) must be a positive number, not %g", row.Pressure);
   try {
+    CheckInRange(row.Flow, kDutyFlowRange, "Flow (m³/s)");
+    CheckInRange(row.Pressure, kDutyPressureRange, "Static pressure (Pa)");
     options = RowSelectionOptions(row, settings);
     CheckDutySystem(RowSystem(row, settings), row.Pressure);
   } catch (const std::invalid_argument& error) {

@@ -9,6 +9,7 @@
 #include "fan/AirAtSite.h"
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
+#include "fan/SettingRanges.h"
 #include "platform/TextDecode.h"
 #include "selection/Csv.h"
 #include "selection/Json.h"
@@ -16,6 +17,7 @@
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
 #include "schedule/core/ProjectEnergy.h"
+#include "schedule/core/RowTextLimit.h"
 #include "selection/ReadingNumbers.h"
 #include "units/Conv.h"
 #include "units/UnitLookup.h"
@@ -220,6 +222,13 @@ class TScheduleHeader {
     return place && place->Index < record.Fields.size() ? TrimBlanks(record.Fields[place->Index]) : "";
   }
 
+  // A text the user wrote into the row, refused when longer than a row takes.
+  std::string UserText(const TCsvRecord& record, TColumnId id) const {
+    const std::string_view text = Text(record, id);
+    if (const std::string problem = RowTextProblem(text); !problem.empty()) Fail(record.Row, kColumns[id].Name, problem);
+    return std::string(text);
+  }
+
   // The number of a column in the unit the rows hold; none when it is empty.
   std::optional<double> Number(const TCsvRecord& record, TColumnId id) const {
     const std::string_view text = Text(record, id);
@@ -228,22 +237,7 @@ class TScheduleHeader {
     const std::string quoted = "'" + std::string(text) + "'";
     double value = 0;
     const TCsvNumberRead read = ReadCsvNumber(text, separator_, value);
-    switch (read) {
-      case TCsvNumberRead::Ok:
-      case TCsvNumberRead::OutOfRange:
-        break;
-      case TCsvNumberRead::NotANumber:
-        Fail(record.Row, name, quoted + " is not a number");
-      case TCsvNumberRead::Grouped:
-        Fail(record.Row, name, quoted + " has a thousands separator; write the number without one");
-      case TCsvNumberRead::CommaAmongCommas:
-        Fail(record.Row, name,
-             quoted + " has a comma; in a comma-separated file a number takes a decimal point and no thousands "
-                      "separator");
-      case TCsvNumberRead::MaybeGrouped:
-        Fail(record.Row, name,
-             quoted + " might have a thousands separator; write it without one, or with other than three decimals");
-    }
+    if (const std::string problem = CsvNumberProblem(text, read); !problem.empty()) Fail(record.Row, name, problem);
     const TPlace& place = *places_[id];
     const TScale scale = ScaleOf(kColumns[id], place.Unit.Unit);
     const double base = FromDisplay(scale.Offset, scale.Factor, value * place.Unit.Factor);
@@ -251,12 +245,16 @@ class TScheduleHeader {
     return base;
   }
 
-  // A number that must be there and above 0, as the solve needs a flow and a pressure.
-  double PositiveNumber(const TCsvRecord& record, TColumnId id) const {
+  // A number that must be there and in its range, in the unit the rows hold
+  // (as the solve needs a flow and a pressure).
+  // what: "a flow", unit: the unit of the range, "m³/s".
+  double RangedNumber(const TCsvRecord& record, TColumnId id, const TValueRange& range, const char* what,
+                      const char* unit) const {
     const auto number = Number(record, id);
     if (!number) Fail(record.Row, kColumns[id].Name, "empty; a number is needed");
-    if (!(*number > 0))
-      Fail(record.Row, kColumns[id].Name, "'" + std::string(Text(record, id)) + "' is not a positive number");
+    if (!range.Holds(*number))
+      Fail(record.Row, kColumns[id].Name,
+           "'" + std::string(Text(record, id)) + "' is not " + what + " " + RangeText(range) + " " + unit);
     return *number;
   }
 
@@ -369,13 +367,13 @@ TScheduleRow ReadRow(const TScheduleHeader& header, const TCsvRecord& record) {
     Fail(record.Row, "", std::to_string(UsedFieldCount(record)) + " fields, more than the " +
                              std::to_string(header.FieldCount()) + " columns of the header");
   TScheduleRow row;
-  row.Tag = header.Text(record, ciTag);
-  row.Service = header.Text(record, ciService);
-  row.Flow = header.PositiveNumber(record, ciFlow);
-  row.Pressure = header.PositiveNumber(record, ciPressure);
+  row.Tag = header.UserText(record, ciTag);
+  row.Service = header.UserText(record, ciService);
+  row.Flow = header.RangedNumber(record, ciFlow, kDutyFlowRange, "a flow", "m³/s");
+  row.Pressure = header.RangedNumber(record, ciPressure, kDutyPressureRange, "a pressure", "Pa");
   row.Air = ReadAir(header, record);
   row.Scope = header.Text(record, ciScope);
-  row.Location = header.Text(record, ciLocation);
+  row.Location = header.UserText(record, ciLocation);
   if (const std::string quantity(header.Text(record, ciQuantity)); !quantity.empty()) {
     const auto count = TryStrToInt(quantity);
     if (!count || *count < 1) Fail(record.Row, kColumns[ciQuantity].Name, "'" + quantity + "' is not a whole number of at least 1");

@@ -30,13 +30,18 @@ void CheckRows(const TProject& project, const std::vector<TRowResult>& results, 
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// A text of the user's set among ours in a Unicode isolate (U+2068 …
+// U+2069): its direction marks, such as a right-to-left override, then act
+// within it and cannot turn our own words around it.
+QString Isolated(const std::string& text) { return QChar(0x2068) + Text(text) + QChar(0x2069); }
+
 QString Labelled(const char* label, const std::string& value) {
-  return QString::fromLatin1(label) + (value.empty() ? QStringLiteral("–") : Text(value));
+  return QString::fromLatin1(label) + (value.empty() ? QStringLiteral("–") : Isolated(value));
 }
 
 TPageFrame PageFrameOf(const TProject& project) {
   const TProjectIdentity& who = project.Identity;
-  return {project.Name.empty() ? QStringLiteral("Tarvex Schedule") : Text(project.Name),
+  return {project.Name.empty() ? QStringLiteral("Tarvex Schedule") : Isolated(project.Name),
           Labelled("Project No. ", who.Number) + Labelled(", Revision ", who.Revision),
           {Labelled("Client: ", who.Client), Labelled("Site: ", who.Site)},
           {Labelled("Engineer: ", who.Engineer), Labelled("Checker: ", who.Checker)},

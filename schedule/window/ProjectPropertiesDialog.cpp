@@ -16,6 +16,7 @@
 
 #include "app/ErrorDisplay.h"
 #include "fan/LoadProfile.h"
+#include "fan/SettingRanges.h"
 
 namespace tarvex {
 
@@ -75,7 +76,8 @@ class TProjectPropertiesDialog : public QDialog {
     supply_ = new QLineEdit(QString::fromStdString(current.Settings.Supply));
     supply_->setObjectName(QStringLiteral("supply"));
     settingsForm->addRow(QStringLiteral("Electric &supply:"), supply_);
-    distance_ = NumberBox("soundDistance", 0.1, 1000, 2, 0.5, QStringLiteral(" m"));
+    distance_ = NumberBox("soundDistance", kSoundDistanceRange.Lowest, kSoundDistanceRange.Highest, 2, 0.5,
+                          QStringLiteral(" m"));
     distance_->setValue(current.Settings.Sound.Distance);
     distance_->setToolTip(QStringLiteral("The distance from the fan at which the sound pressure level is given"));
     settingsForm->addRow(QStringLiteral("Sound pressure &at:"), distance_);
@@ -130,7 +132,8 @@ class TProjectPropertiesDialog : public QDialog {
     profile_->setToolTip(QStringLiteral("Hours a year at each percent of the design flow, as in "
                                         "100:876,75:2628,50:3504,30:1752; a row may have its own"));
     energyForm->addRow(QStringLiteral("Load &profile:"), profile_);
-    price_ = NumberBox("energyPrice", 0, 1000, 4, 0.01, QStringLiteral(" per kWh"));
+    price_ = NumberBox("energyPrice", kEnergyPriceRange.Lowest, kEnergyPriceRange.Highest, 4, 0.01,
+                       QStringLiteral(" per kWh"));
     price_->setValue(energy.Price.PerKwh);
     energyForm->addRow(QStringLiteral("Energy pri&ce:"), price_);
     currency_ = new QLineEdit(QString::fromStdString(energy.Price.Currency));

@@ -21,7 +21,7 @@ namespace {
 struct TNumberRule {
   const char* Label;
   const char* Name;  // the edit's object name
-  TRuleRange Range;
+  TValueRange Range;
   std::optional<double> TRowRules::*Own;
 };
 

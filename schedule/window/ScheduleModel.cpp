@@ -9,16 +9,21 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "selection/SelectionOutput.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "schedule/window/AirText.h"
+#include "selection/Csv.h"
 #include "selection/ReadingNumbers.h"
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
+#include "fan/SettingRanges.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowSolve.h"
+#include "schedule/core/RowTextLimit.h"
 #include "schedule/core/RowTexts.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDocument.h"
@@ -114,39 +119,50 @@ QString DutyEditText(const TScheduleDocument& document, const TScheduleRow& row,
   return Text(Format("%g", ToDisplay(offset, factor, row.*DutyField(column))));
 }
 
-// A typed duty figure in the data's unit, or none when it is not a number.
-std::optional<double> ReadDutyText(const TScheduleDocument& document, int column, const QString& text) {
-  const std::optional<double> typed = TryStrToFloat(text.toStdString());
-  if (!typed) return std::nullopt;
+// A typed or pasted duty figure in the data's unit, read as a CSV import
+// reads a number of a tab-separated file ("1.200" is refused, not 1.2);
+// value is set when the problem returned is empty.
+QString ReadDutyText(const TScheduleDocument& document, int column, const QString& text, double& value) {
+  const std::string typed = text.toStdString();
+  double number = 0;
+  const TCsvNumberRead read = ReadCsvNumber(typed, '\t', number);
+  if (const std::string problem = CsvNumberProblem(typed, read); !problem.empty()) return Text(problem);
   const TColumnUnits units = ColumnUnits(document, column);
   std::string format, label;
   double offset = 0, factor = 1;
   GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
-  const double value = FromDisplay(offset, factor, *typed);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  value = FromDisplay(offset, factor, number);
+  if (read == TCsvNumberRead::OutOfRange || !std::isfinite(value)) return Text("'" + typed + "' is out of range");
+  return {};
 }
 
-// A duty figure typed into row: empty when taken, else why not. A flow or
-// pressure left empty is one not given, as its cell shows it.
+// A duty figure typed or pasted into row, with the checks of an import:
+// empty when taken, else why not. A flow or pressure left empty is one not
+// given, as its cell shows it.
 QString ReadDutyFigure(const TScheduleDocument& document, TScheduleRow& row, int column, const QString& text) {
   if (column != colOffset && text.trimmed().isEmpty()) {
     row.*DutyField(column) = kNotGiven;
     return {};
   }
-  const std::optional<double> value = ReadDutyText(document, column, text);
-  if (column == colOffset) {
-    if (!value) return QStringLiteral("Offset must be a number from 0 to the static pressure.");
-    try {
-      CheckSystemOffset(*value, row.Pressure);
-    } catch (const std::invalid_argument& error) {
-      return QString::fromUtf8(error.what());
-    }
-  } else if (!value || !(*value > 0)) {
-    const QString name = column == colFlow ? QStringLiteral("Flow") : QStringLiteral("Static pressure");
-    return name + QStringLiteral(" must be a number above 0.");
+  const QString name = column == colFlow     ? QStringLiteral("Flow")
+                       : column == colOffset ? QStringLiteral("Offset")
+                                             : QStringLiteral("Static pressure");
+  double value = 0;
+  if (const QString problem = ReadDutyText(document, column, text, value); !problem.isEmpty())
+    return name + QStringLiteral(": ") + problem + QLatin1Char('.');
+  try {
+    if (column == colOffset) CheckSystemOffset(value, row.Pressure);
+    else CheckInRange(value, column == colFlow ? kDutyFlowRange : kDutyPressureRange,
+                      column == colFlow ? "Flow (m³/s)" : "Static pressure (Pa)");
+  } catch (const std::invalid_argument& error) {
+    return QString::fromUtf8(error.what());
   }
-  row.*DutyField(column) = *value;
+  // A pressure below the row's offset is refused, as an offset above it is.
+  if (column == colPressure && value < row.Offset)
+    return QStringLiteral("Static pressure must not be below the row's offset, %1.")
+        .arg(DutyText(document.Project(), row, colOffset) + QLatin1Char(' ') +
+             Text(PressureUnitLabel(document.Project().PressureUnits)));
+  row.*DutyField(column) = value;
   return {};
 }
 
@@ -163,6 +179,15 @@ QString ReadArrangement(TScheduleRow& row, const QString& text) {
   const std::optional<TArrangement> arrangement = ArrangementFromName(text.trimmed().toStdString());
   if (!arrangement) return QStringLiteral("Arrangement must be Parallel or Series.");
   row.Set.Arrangement = *arrangement;
+  return {};
+}
+
+// A tag, service or location typed: empty when taken, else why not.
+QString ReadUserText(std::string& field, const QString& name, const QString& text) {
+  std::string typed = text.toStdString();
+  if (const std::string problem = RowTextProblem(typed); !problem.empty())
+    return name + QStringLiteral(": ") + QString::fromStdString(problem) + QLatin1Char('.');
+  field = std::move(typed);
   return {};
 }
 
@@ -463,15 +488,15 @@ void SetScope(TScheduleRow& row, const std::string& scope) {
 QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& text) const {
   if (IsDutyFigure(column)) return ReadDutyFigure(*document_, row, column, text);
   switch (column) {
-    case colTag: row.Tag = text.toStdString(); return {};
+    case colTag: return ReadUserText(row.Tag, QStringLiteral("Tag"), text);
     case colQuantity: {
       const std::optional<int> quantity = ReadQuantity(text);
       if (!quantity) return QStringLiteral("Qty must be a whole number of 1 or more.");
       row.Quantity = *quantity;
       return {};
     }
-    case colService: row.Service = text.toStdString(); return {};
-    case colLocation: row.Location = text.toStdString(); return {};
+    case colService: return ReadUserText(row.Service, QStringLiteral("Service"), text);
+    case colLocation: return ReadUserText(row.Location, QStringLiteral("Location"), text);
     case colCategory: {
       const std::optional<TMeasurementCategory> category = ReadCategory(text);
       if (!category) return QStringLiteral("Category must be A, B, C or D.");

@@ -142,6 +142,7 @@ TEST(CliCheck, WarnsOfValuesReadAsDefaultsOrNeverRead) {
       "Drive=Belts\nSpectrum=80,82,84,80,76,72,68\n"
       "[Keyed]\nDrive=belt\nSpectrum=0,1,2,3,4,3,2,1\nQa=0.4,0.8,1.2\nPs=300,250,150\nPw=0.5\nLw=80\n"
       "[Far]\nModel=400,1400,900,2100,400,400,9\nQa=0.8,1.2,1.6\nPs=300,250,150\nPw=0.5\nLw=80\n"
+      "Spectrum=4000,0,0,0,0,0,0,0\n"
       "[Down]\nQa=1.2,0.8,0.4\nPs=150,250,300\nPw=0.5\nLw=80\n"
       "[Speeds]\nModel=400,1400,900,2100,400,400,1.2\nSpeed=0,-900,1450,1150,2500\nQa=0.8,1.2,1.6\n"
       "Ps=300,250,150\nPw=0.5\nLw=80\n"
@@ -160,6 +161,8 @@ TEST(CliCheck, WarnsOfValuesReadAsDefaultsOrNeverRead) {
       "[Loose]: warning: Drive 'Belts' is neither Direct nor Belt: read as if absent",
       "[Loose]: warning: Spectrum holds 7 values, not 8: read as if absent",
       "[Far]: warning: Model nominal flow 9 lies outside the flows: read as point 2 (1.2)",
+      // Read beside a Model list as without one.
+      "[Far]: warning: Spectrum item 1 (4000) is not a level from -200 to 200 dB: read as if absent",
       "[Down]: warning: Qa item 2 (0.8) is not above the one before: the flows must increase",
       "[Speeds]: warning: Speed item 1 (0) is not a speed",
       "[Speeds]: warning: Speed item 2 (-900) is not a speed",

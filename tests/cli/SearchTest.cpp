@@ -191,7 +191,7 @@ TEST_F(Search, BadOptionValuesAreUsageErrors) {
       {{"--max-sound", "301"}, "--max-sound must lie between 0 and 300 dB"},
       {{"--min-efficiency", "101"}, "--min-efficiency must lie between 0 and 100 %"},
       {{"--min-fei", "1e308"}, "--min-fei must lie between 0 and 10"},
-      {{"--max-speed-fraction", "11"}, "--max-speed-fraction must lie between 0 and 10"},
+      {{"--max-speed-fraction", "11"}, "--max-speed-fraction must lie between 0.01 and 10"},
       {{"--max-sound", "loud"}, "--max-sound 'loud' is not a number"},
       {{"--json", "--csv"}, "give --json or --csv, not both"},
       {{"--humidity", "150", "--temperature", "20"}, "Relative humidity (%) must lie between 0 and 100"},

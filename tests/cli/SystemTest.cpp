@@ -91,6 +91,16 @@ TEST(CliSystem, SelectWritesTheSchedulesFiguresForTheSameRow) {
   EXPECT_EQ(document["power"].get<double>(), row.Point.DutyPower);
 }
 
+// A currency of escape sequences once went raw to the terminal, where it
+// could move the cursor or change colours; it is printed escaped.
+TEST(CliSystem, ACurrencyOfControlCharactersIsPrintedEscaped) {
+  const CliRun run = RunTool({"select", kCatalogues + "Keldor.tfn", "KAX-500", "3.2", "400", "--parallel", "2",
+                              "--profile", kProfile, "--currency", "\x1b[2J\x1b]0;pwned\x07" "EUR"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(run.out.find("\\x1b[2J\\x1b]0;pwned\\x07EUR/a"), std::string::npos) << run.out;
+}
+
 TEST(CliSystem, FindAndSearchJudgeOneFansShareAsTheScheduleDoes) {
   const TRowResult row = SolveRow(SetRow("Keldor", "", ""), kCatalogues);
   ASSERT_TRUE(row.Ready) << row.Status;

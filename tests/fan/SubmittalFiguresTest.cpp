@@ -208,6 +208,12 @@ TEST(CatalogueKeys, DriveAndSpectrumReachTheFigures) {
   EXPECT_EQ(*OptionalKeyFault("Spectrum", "1,2,3"), "Spectrum holds 3 values, not 8");
   EXPECT_EQ(*OptionalKeyFault("Drive", "Chain"), "Drive 'Chain' is neither Direct nor Belt");
   EXPECT_FALSE(OptionalKeyFault("Drive", " BELT "));
+  // Levels of 4000 or -1e308 dB once gave "-INF" octave bands on a Ready
+  // selection; a level outside -200 to 200 dB is no key either.
+  EXPECT_TRUE(ParseSpectrum("-200,0,0,0,0,0,0,200"));
+  for (const char* absurd : {"4000,0,0,0,0,0,0,0", "0,0,-1e308,0,0,0,0,0"}) EXPECT_FALSE(ParseSpectrum(absurd)) << absurd;
+  EXPECT_EQ(*OptionalKeyFault("Spectrum", "0,0,-1e308,0,0,0,0,0"),
+            "Spectrum item 3 (-1e308) is not a level from -200 to 200 dB");
 }
 
 TEST(CatalogueKeys, ModelDriveWinsOverTheHeaderAndTheRuleDecidesWithout) {

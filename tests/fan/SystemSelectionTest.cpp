@@ -274,6 +274,22 @@ TEST(SystemInput, TextsAndLimits) {
   for (const double bad : {-1.0, 501.0, std::nan("")}) EXPECT_THROW(CheckSystemOffset(bad, 500), std::invalid_argument);
 }
 
+// A profile of 100,000 steps once made Find best hold every step's point at
+// once, gigabytes of them. A profile holds at most kMaxLoadSteps, however it
+// comes; more are refused with the reason.
+TEST(LoadProfileSteps, MoreThanTheLimitAreRefusedWithTheReason) {
+  std::string text = "50:1";
+  for (std::size_t i = 1; i < kMaxLoadSteps; ++i) text += ",50:1";
+  EXPECT_EQ(LoadProfileFromText(text).size(), kMaxLoadSteps);
+  try {
+    LoadProfileFromText(text + ",50:1");
+    ADD_FAILURE() << "a step too many was read";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "Load profile: 101 steps are more than the 100 a profile may hold");
+  }
+  EXPECT_THROW(CheckLoadProfile(TLoadProfile(kMaxLoadSteps + 1, TLoadStep{50, 1})), std::invalid_argument);
+}
+
 // A model at one speed (MinSpeed = MaxSpeed, no Speed list) beside the same
 // curve with a speed range.
 constexpr std::string_view kFixedSpeedCatalogue = R"([Catalog]

@@ -2,6 +2,7 @@
 // project; a file that cannot be read is refused with a message that names
 // the file and the place; a save that fails leaves the old file.
 #include "schedule/core/ProjectFile.h"
+#include "schedule/core/RowTextLimit.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -284,6 +285,22 @@ TEST(ProjectFile, RefusesADamagedFileSayingWhereAndWhy) {
 
 // The members a later format added may be left out, but one that is there
 // must hold a value the project can have.
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+// A row's texts of the longest length read; their characters are counted,
+// not their bytes.
+TEST(ProjectFile, ReadsRowTextsOfTheLongestLength) {
+  const std::string longest = Repeated("é", kMaxRowTextLength);
+  const TProject project =
+      ParseProject(Replaced("\"Supply\"", "\"" + longest + "\", \"location\": \"" + longest + "\""), "Plant.tarvex");
+  EXPECT_EQ(project.Rows[0].Service, longest);
+  EXPECT_EQ(project.Rows[0].Location, longest);
+}
+
 TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
   const auto inRow = [](const std::string& member) {
     return Replaced("\"model\": \"\"", "\"model\": \"\", " + member);
@@ -304,14 +321,14 @@ TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
        "/p/Plant.tarvex: /settings: expected an object, found an array"},
       {"supply", inSettings("\"supply\": 400"), "/p/Plant.tarvex: /settings/supply: expected a string, found a number"},
       {"distance 0", inSettings("\"sound_distance\": 0"),
-       "/p/Plant.tarvex: /settings/sound_distance: expected a number above 0, found 0"},
+       "/p/Plant.tarvex: /settings/sound_distance: expected a number from 0.01 to 10000, found 0"},
       {"distance text", inSettings("\"sound_distance\": \"1 m\""),
        "/p/Plant.tarvex: /settings/sound_distance: expected a number, found a string"},
       {"directivity", inSettings("\"directivity\": \"wall\""),
        "/p/Plant.tarvex: /settings/directivity: expected \"free-field\", \"hemisphere\", \"edge\" or \"corner\", "
        "found \"wall\""},
       {"FEI limit", inSettings("\"fei_limit\": -0.5"),
-       "/p/Plant.tarvex: /settings/fei_limit: expected a number of 0 or more, found -0.5"},
+       "/p/Plant.tarvex: /settings/fei_limit: expected a number from 0 to 10, found -0.5"},
       {"quantity 0", inRow("\"quantity\": 0"),
        "/p/Plant.tarvex: /rows/0/quantity: expected a whole number from 1 to 2147483647, found 0"},
       {"quantity huge", inRow("\"quantity\": 3e9"),
@@ -319,6 +336,11 @@ TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
       {"quantity part", inRow("\"quantity\": 2.5"),
        "/p/Plant.tarvex: /rows/0/quantity: expected a whole number, found 2.5"},
       {"location", inRow("\"location\": null"), "/p/Plant.tarvex: /rows/0/location: expected a string, found null"},
+      // Texts of a row of any length once made every later step hold them.
+      {"long tag", Replaced("\"SF-01\"", "\"" + std::string(201, 'T') + "\""),
+       "/p/Plant.tarvex: /rows/0/tag: 201 characters, more than the 200 a tag, service or location may hold"},
+      {"long location", inRow("\"location\": \"" + Repeated("é", 201) + "\""),
+       "/p/Plant.tarvex: /rows/0/location: 201 characters, more than the 200 a tag, service or location may hold"},
       {"category", inRow("\"category\": \"E\""),
        "/p/Plant.tarvex: /rows/0/category: expected \"A\", \"B\", \"C\" or \"D\", found \"E\""},
       {"speed fraction 0", inSettings("\"max_speed_fraction\": 0"),
@@ -347,7 +369,7 @@ TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
       {"profile", inSettings("\"profile\": \"100\""),
        "/p/Plant.tarvex: /settings/profile: Load profile: '100' is not percent:hours, as in 100:876"},
       {"price", inSettings("\"energy_price\": -0.1"),
-       "/p/Plant.tarvex: /settings/energy_price: expected a number of 0 or more, found -0.1"},
+       "/p/Plant.tarvex: /settings/energy_price: expected a number from 0 to 1000000, found -0.1"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
 }

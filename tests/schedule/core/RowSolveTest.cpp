@@ -282,7 +282,6 @@ TEST(RowSolve, BadRowSaysWhyAndDoesNotThrow) {
   TempFolder empty;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const std::string kBeyondNumbers = "The duty gives figures beyond the range of numbers";
   const std::string unreadable = "[Unreadable] Pw: 'O.9' is not a valid floating point value";
   struct Case {
     std::string folder;
@@ -297,23 +296,22 @@ TEST(RowSolve, BadRowSaysWhyAndDoesNotThrow) {
       {kCatalogues, Row(1, 480, "", "../catalogues/Aldermoor", "ACB-450"),
        "Catalogue not found: ../catalogues/Aldermoor"},
       {kCatalogues, Row(1, 480, "../catalogues/Aldermoor"), "Catalogue not found: ../catalogues/Aldermoor"},
-      {kCatalogues, Row(nan, 480, "", "Aldermoor", "ACB-450"), "Flow (m³/s) must be a positive number, not NAN"},
-      {kCatalogues, Row(inf, 480), "Flow (m³/s) must be a positive number, not INF"},
+      {kCatalogues, Row(nan, 480, "", "Aldermoor", "ACB-450"), "Flow (m³/s) must be a number from 1e-09 to 10000, not NAN"},
+      {kCatalogues, Row(inf, 480), "Flow (m³/s) must be a number from 1e-09 to 10000, not INF"},
       // A figure not given (0) is no duty to solve for, whatever the row chose.
       {kCatalogues, Row(0, 480), "No duty: enter the flow"},
       {kCatalogues, Row(1, 0, "", "Aldermoor", "ACB-450"), "No duty: enter the static pressure"},
       {kCatalogues, Row(kNotGiven, kNotGiven), "No duty: enter the flow and static pressure"},
       {kCatalogues, Row(1, -5, "", "Aldermoor", "ACB-450"),
-       "Static pressure (Pa) must be a positive number, not -5"},
-      {kCatalogues, Row(1, nan), "Static pressure (Pa) must be a positive number, not NAN"},
+       "Static pressure (Pa) must be a number from 0.001 to 10000000, not -5"},
+      {kCatalogues, Row(1, nan), "Static pressure (Pa) must be a number from 0.001 to 10000000, not NAN"},
       {kCatalogues, WithAir(Row(1, 480, "", "Aldermoor", "ACB-450"), {TAirKind::Conditions, 1.2, 20, 0, 150}),
        "Relative humidity (%) must lie between 0 and 100"},
       {kCatalogues, WithAir(Row(1, 480), {TAirKind::Density, 0}),
        "Air density (kg/m³) must be a positive number, not 0"},
-      // A flow so large that the figures at it are no numbers.
-      {kCatalogues, Row(1e300, 480, "", "Keldor", "KAX-450"), kBeyondNumbers},
-      {kCatalogues, Row(1e300, 480, "Keldor"), kBeyondNumbers},
-      {kCatalogues, Row(1e300, 480), kBeyondNumbers},
+      // A flow so large that the figures at it would be no numbers.
+      {kCatalogues, Row(1e300, 480, "", "Keldor", "KAX-450"),
+       "Flow (m³/s) must be a number from 1e-09 to 10000, not 1E300"},
       {kCatalogues, Row(100, 480, "Aldermoor"), std::string(kNoModelQualifies) + ": Speed range error"},
       {kCatalogues, Row(100, 480), kNoModelQualifies},
       {faulty.Path(), Row(1, 480, "", "Broken", "Unreadable"), unreadable},

@@ -402,8 +402,10 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
       {std::string("tag,flow,pressure\nA\0,1,480\n", 27),
        "row 2: a NUL byte, which no text holds; save the schedule as CSV"},
       // What the editor refuses.
-      {"tag,flow (l/s),pressure\nA,-350,480\n", "row 2, flow: '-350' is not a positive number"},
-      {"tag;flow;pressure\nA;1;0,0\n", "row 2, pressure: '0,0' is not a positive number"},
+      {"tag,flow,pressure,location\nA,1,480,\"" + std::string(201, 'L') + "\"\n",
+       "row 2, location: 201 characters, more than the 200 a tag, service or location may hold"},
+      {"tag,flow (l/s),pressure\nA,-350,480\n", "row 2, flow: '-350' is not a flow from 1e-09 to 10000 m³/s"},
+      {"tag;flow;pressure\nA;1;0,0\n", "row 2, pressure: '0,0' is not a pressure from 0.001 to 10000000 Pa"},
       {"tag,flow,pressure,air density\nA,1,480,0\n",
        "row 2, air density: Air density (kg/m³) must be a positive number, not 0"},
       {"tag,flow,pressure,temperature (°F)\nA,1,480,2000\n",

@@ -319,6 +319,23 @@ TEST(DatasheetLongText, ShowsTheBeginningOfAMegabyteWordOnTheUsualPages) {
   EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("LONGWWW"))) << "the fan page";
 }
 
+// A right-to-left override in the project number once turned the header's
+// own words around ("Project No. C noisiveR"); the user's texts are isolated.
+TEST(DatasheetHeader, ADirectionMarkInAUsersTextTurnsNoneOfOurs) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  TProject project = SubmittalProject();
+  project.Rows.resize(1);
+  project.Identity.Number = "24\u202E117";
+  project.Identity.Client = "\u202EHarbour";
+  TempFolder folder;
+  const std::string pdf = folder / "bidi.pdf";
+  ASSERT_TRUE(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues), {0}, kCatalogues, pdf));
+  const QString text = PdfPageText(pdf, 1);
+  for (const char* ours : {"Revision C", "Revision date", "Site: Riverside Quay"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(ours))) << ours << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("noisiveR"))) << text.toStdString();
+}
+
 // A datasheet named by a link to another file replaces the link with the
 // PDF; the file the link named is left as it was.
 TEST(DatasheetFile, ReplacesALinkAtThePathNotTheFileItNames) {

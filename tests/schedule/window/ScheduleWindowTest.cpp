@@ -44,6 +44,7 @@
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "schedule/core/RowTextLimit.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "selection/ReadingNumbers.h"
 #include "schedule/core/ProjectFile.h"
@@ -287,6 +288,7 @@ class ScheduleWindowTest : public QObject {
   void tagsPastedAloneAddRowsThatWaitForTheirDuty();
   void pasteRefusesACellItCannotReadNamingRowAndColumn_data();
   void pasteRefusesACellItCannotReadNamingRowAndColumn();
+  void pastedPressureBelowTheRowsOffsetIsRefused();
   void duplicatesGoBelowTheirRowsUnderFreeTags();
   void tagColumnStaysInViewScrolledRight();
   void saveCloseAndReopenGiveTheSameRows();
@@ -524,7 +526,16 @@ void ScheduleWindowTest::editsOfOneCellMergeIntoOneStep() {
 void ScheduleWindowTest::textThatIsNoNumberKeepsTheEditorOpen() {
   const auto window = Open(WriteSample("refuse.tarvex"));
   QTableView* table = window->Table();
-  for (const QString& text : {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("0")}) {
+  // Read as an import reads a number: "1.200" might be 1200 as well as 1.2.
+  const std::pair<QString, QString> cases[] = {
+      {QStringLiteral("abc"), QStringLiteral("Flow: 'abc' is not a number.")},
+      {QStringLiteral("-1"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not -1")},
+      {QStringLiteral("0"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 0")},
+      {QStringLiteral("1e300"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 1E300")},
+      {QStringLiteral("1.200"), QStringLiteral("Flow: '1.200' might have a thousands separator; write it without "
+                                               "one, or with other than three decimals.")},
+  };
+  for (const auto& [text, message] : cases) {
     QLineEdit* editor = OpenEditor(table, 0, colFlow);
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -532,7 +543,7 @@ void ScheduleWindowTest::textThatIsNoNumberKeepsTheEditorOpen() {
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(CellEditor(table), editor);
     QCOMPARE(editor->text(), text);
-    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Flow must be a number above 0."));
+    QCOMPARE(window->statusBar()->currentMessage(), message);
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!CellEditor(table));
   }
@@ -1407,7 +1418,7 @@ void ScheduleWindowTest::setCellsRefuseWhatTheSolveCannotUse_data() {
   QTest::newRow("offset below 0") << int(colOffset) << QStringLiteral("-1") << offset;
   QTest::newRow("offset above the pressure") << int(colOffset) << QStringLiteral("481") << offset;
   QTest::newRow("offset no number") << int(colOffset) << QStringLiteral("high")
-                                    << QStringLiteral("Offset must be a number from 0 to the static pressure.");
+                                    << QStringLiteral("Offset: 'high' is not a number.");
   QTest::newRow("profile of more hours than a year")
       << int(colProfile) << QStringLiteral("100:9000")
       << QStringLiteral("Load profile: 9000 hours are more than a year's 8760");
@@ -1849,6 +1860,12 @@ void ScheduleWindowTest::pasteRefusesACellItCannotReadNamingRowAndColumn_data() 
   QTest::newRow("flow no number") << QStringLiteral("AHU-7\t1\t\t\tabc\n") << QString::fromUtf8("row 3, column Flow (m³/s)");
   QTest::newRow("in a row to add") << QStringLiteral("A\t1\nB\t0\n") << QStringLiteral("row 4, column Qty");
   QTest::newRow("category") << QStringLiteral("C\t1\t\t\t1\t100\t\tE\n") << QStringLiteral("row 3, column Category");
+  // Read by the rules of an import and typing: "1.200" is refused, not 1.2.
+  QTest::newRow("maybe grouped") << QStringLiteral("X\t1\t\t\t1.200\n")
+                                 << QString::fromUtf8("row 3, column Flow (m³/s) does not take \"1.200\". Flow: "
+                                                      "'1.200' might have a thousands separator");
+  QTest::newRow("tag too long") << QString(kMaxRowTextLength + 1, QLatin1Char('T')) + QStringLiteral("\t1\n")
+                                << QStringLiteral("row 3, column Tag");
   // A title line in other units is no title line: never read as figures.
   QTest::newRow("titles in other units") << QStringLiteral("Tag\tQty\tService\tLocation\tFlow (l/s)\nX\t1\t\t\t1000\n")
                                          << QStringLiteral("row 3, column Qty");
@@ -1865,6 +1882,26 @@ void ScheduleWindowTest::pasteRefusesACellItCannotReadNamingRowAndColumn() {
   QVERIFY2(messages_.front().startsWith(QStringLiteral("Nothing was pasted: ") + named), qPrintable(messages_.front()));
   QCOMPARE(window->Document()->Project(), SampleProject());
   QCOMPARE(window->Document()->UndoStack()->count(), 0);
+}
+
+// A static pressure pasted below the row's offset was taken, a system curve
+// below its own set point; it is refused, as an offset above the pressure is.
+void ScheduleWindowTest::pastedPressureBelowTheRowsOffsetIsRefused() {
+  const auto window = Open(WriteSample("offset-paste.tarvex"));
+  QTableView* table = window->Table();
+  ClickCell(table, 2, colPressure);
+  for (int column = colPressure; column < colOffset; ++column) PressKey(Qt::Key_Right);
+  QApplication::clipboard()->setText(QStringLiteral("200\n"));
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Row(2).Offset, 200.0);
+  for (int column = colPressure; column < colOffset; ++column) PressKey(Qt::Key_Left);
+  QApplication::clipboard()->setText(QStringLiteral("150\n"));
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(messages_.size(), 1);
+  QCOMPARE(messages_.front(), QStringLiteral("Nothing was pasted: row 3, column Static pressure (Pa) does not take "
+                                             "\"150\". Static pressure must not be below the row's offset, 200 Pa."));
+  QCOMPARE(window->Document()->Row(2).Pressure, 250.0);
+  answer_ = QStringLiteral("Discard");
 }
 
 void ScheduleWindowTest::duplicatesGoBelowTheirRowsUnderFreeTags() {
