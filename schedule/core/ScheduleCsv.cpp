@@ -207,14 +207,16 @@ class TScheduleHeader {
 
   std::size_t FieldCount() const { return fieldCount_; }
 
-  std::string_view Text(const TCsvRecord& record, TColumnId id) const {
-    const auto& place = places_[id];
-    return place && place->Index < record.Fields.size() ? TrimBlanks(record.Fields[place->Index]) : "";
-  }
+  std::string_view Text(const TCsvRecord& record, TColumnId id) const { return TrimBlanks(Field(record, id)); }
 
   // A text the user wrote into the row, refused when longer than a row takes.
+  // The blanks before a formula's first character stay: they keep a
+  // spreadsheet from taking the text for a formula, and the text is the user's.
   std::string UserText(const TCsvRecord& record, TColumnId id) const {
-    const std::string_view text = Text(record, id);
+    const std::string_view field = Field(record, id);
+    std::string_view text = TrimBlanks(field);
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+      text = field.substr(0, static_cast<std::size_t>(text.data() + text.size() - field.data()));
     if (const std::string problem = RowTextProblem(text); !problem.empty()) Fail(record.Row, kColumns[id].Name, problem);
     return std::string(text);
   }
@@ -249,6 +251,12 @@ class TScheduleHeader {
   }
 
  private:
+  // The field of the column as written; empty when the record has none.
+  std::string_view Field(const TCsvRecord& record, TColumnId id) const {
+    const auto& place = places_[id];
+    return place && place->Index < record.Fields.size() ? std::string_view(record.Fields[place->Index]) : "";
+  }
+
   struct TPlace {
     std::size_t Index;
     TUnitSpelling Unit;
