@@ -10,6 +10,7 @@
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
+#include "common/TextEncoding.h"
 #include "platform/TextDecode.h"
 #include "selection/Csv.h"
 #include "selection/Json.h"
@@ -395,7 +396,19 @@ std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& 
 }
 
 std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes) {
-  const std::string text = DecodeTextFile(bytes);
+  TDecodedText decoded = DecodeText(bytes);
+  // A file in UTF-8 but for a stray byte would be read as Windows-1252
+  // throughout, every other character beyond ASCII garbled: refused instead.
+  if (decoded.Encoding == TTextEncoding::teWindows1252)
+    if (const auto broken = FirstUtf8Break(bytes); broken && broken->OtherwiseUtf8) {
+      const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(broken->Offset), '\n') + 1;
+      const auto byte = static_cast<unsigned char>(bytes[broken->Offset]);
+      const char* const hex = "0123456789ABCDEF";
+      throw EScheduleCsvError("line " + std::to_string(line) + ": the byte " + hex[byte >> 4] + hex[byte & 15] +
+                              " (hexadecimal) is not UTF-8, as the rest of the file is; save the schedule as UTF-8 "
+                              "throughout");
+    }
+  const std::string text = std::move(decoded.Text);
   const char separator = DetectCsvSeparator(text);
   const std::vector<TCsvRecord> records = ReadCsv(text, separator);
   for (const auto& record : records)

@@ -350,6 +350,10 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
       {"tag,flow,pressure\n\"A,1,480\nB,1,480\n", "row 2: a quote is left open"},
       {"tag,flow,pressure,air density,temperature\nA,1,480,1.1,30\n",
        "row 2, air density: give the air density or the temperature, altitude and humidity, not both"},
+      // One stray Windows-1252 byte in UTF-8 once made the whole file Windows-1252 ("BÃ¼ro").
+      {"tag,service,flow,pressure\nA,B\xC3\xBCro,1,480\nB,K\xFC" "che,1,480\n",
+       "line 3: the byte FC (hexadecimal) is not UTF-8, as the rest of the file is; save the schedule as UTF-8 "
+       "throughout"},
       {std::string("tag,flow,pressure\nA\0,1,480\n", 27),
        "row 2: a NUL byte, which no text holds; save the schedule as CSV"},
       // What the editor refuses.
