@@ -5,7 +5,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-
 #include <utility>
 
 namespace tarvex {
