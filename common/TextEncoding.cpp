@@ -93,6 +93,22 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::optional<TUtf8Break> FirstUtf8Break(std::string_view text) {
+  if (IsValidUtf8(text)) return std::nullopt;
+  TUtf8Break found;
+  bool broken = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t at = pos;
+    const std::optional<char32_t> c = NextUtf8(text, pos);
+    if (!c && !broken) {
+      found.Offset = at;
+      broken = true;
+    }
+    found.OtherwiseUtf8 = found.OtherwiseUtf8 || (c && *c >= 0x80);
+  }
+  return found;
+}
+
 std::string ValidUtf8(std::string_view text) {
   if (IsValidUtf8(text)) return std::string(text);
   std::string out;

@@ -25,13 +25,17 @@ void FuzzSettingsLoadOnce(const std::uint8_t* data, std::size_t size);
 void FuzzProjectOnce(const std::uint8_t* data, std::size_t size);
 // The bytes as a schedule's CSV; the rows imported must export and import again the same.
 void FuzzScheduleCsvOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as clipboard text pasted into the schedule, every cell read as the columns read it.
+void FuzzPasteOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as a load profile's text; a profile read must write and read back the same.
+void FuzzLoadProfileOnce(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
   const char* Name;  // the libFuzzer program and its corpus folders
   void (*Once)(const std::uint8_t* data, std::size_t size);
 };
 
-inline constexpr std::array<FuzzTarget, 8> kFuzzTargets{{
+inline constexpr std::array<FuzzTarget, 10> kFuzzTargets{{
     {"fuzz_catalogue", FuzzCatalogueOnce},
     {"fuzz_settings", FuzzSettingsOnce},
     {"fuzz_number_text", FuzzNumberTextOnce},
@@ -40,6 +44,8 @@ inline constexpr std::array<FuzzTarget, 8> kFuzzTargets{{
     {"fuzz_settings_load", FuzzSettingsLoadOnce},
     {"fuzz_project", FuzzProjectOnce},
     {"fuzz_schedule_csv", FuzzScheduleCsvOnce},
+    {"fuzz_paste", FuzzPasteOnce},
+    {"fuzz_load_profile", FuzzLoadProfileOnce},
 }};
 
 }  // namespace tarvex

@@ -10,6 +10,7 @@
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
+#include "common/TextEncoding.h"
 #include "platform/TextDecode.h"
 #include "selection/Csv.h"
 #include "selection/Json.h"
@@ -217,14 +218,16 @@ class TScheduleHeader {
 
   std::size_t FieldCount() const { return fieldCount_; }
 
-  std::string_view Text(const TCsvRecord& record, TColumnId id) const {
-    const auto& place = places_[id];
-    return place && place->Index < record.Fields.size() ? TrimBlanks(record.Fields[place->Index]) : "";
-  }
+  std::string_view Text(const TCsvRecord& record, TColumnId id) const { return TrimBlanks(Field(record, id)); }
 
   // A text the user wrote into the row, refused when longer than a row takes.
+  // The blanks before a formula's first character stay: they keep a
+  // spreadsheet from taking the text for a formula, and the text is the user's.
   std::string UserText(const TCsvRecord& record, TColumnId id) const {
-    const std::string_view text = Text(record, id);
+    const std::string_view field = Field(record, id);
+    std::string_view text = TrimBlanks(field);
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+      text = field.substr(0, static_cast<std::size_t>(text.data() + text.size() - field.data()));
     if (const std::string problem = RowTextProblem(text); !problem.empty()) Fail(record.Row, kColumns[id].Name, problem);
     return std::string(text);
   }
@@ -259,6 +262,12 @@ class TScheduleHeader {
   }
 
  private:
+  // The field of the column as written; empty when the record has none.
+  std::string_view Field(const TCsvRecord& record, TColumnId id) const {
+    const auto& place = places_[id];
+    return place && place->Index < record.Fields.size() ? std::string_view(record.Fields[place->Index]) : "";
+  }
+
   struct TPlace {
     std::size_t Index;
     TUnitSpelling Unit;
@@ -408,7 +417,19 @@ std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& 
 }
 
 std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes) {
-  const std::string text = DecodeTextFile(bytes);
+  TDecodedText decoded = DecodeText(bytes);
+  // A file in UTF-8 but for a stray byte would be read as Windows-1252
+  // throughout, every other character beyond ASCII garbled: refused instead.
+  if (decoded.Encoding == TTextEncoding::teWindows1252)
+    if (const auto broken = FirstUtf8Break(bytes); broken && broken->OtherwiseUtf8) {
+      const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(broken->Offset), '\n') + 1;
+      const auto byte = static_cast<unsigned char>(bytes[broken->Offset]);
+      const char* const hex = "0123456789ABCDEF";
+      throw EScheduleCsvError("line " + std::to_string(line) + ": the byte " + hex[byte >> 4] + hex[byte & 15] +
+                              " (hexadecimal) is not UTF-8, as the rest of the file is; save the schedule as UTF-8 "
+                              "throughout");
+    }
+  const std::string text = std::move(decoded.Text);
   const char separator = DetectCsvSeparator(text);
   const std::vector<TCsvRecord> records = ReadCsv(text, separator);
   for (const auto& record : records)

@@ -5,7 +5,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-
 #include <utility>
 
 namespace tarvex {
@@ -68,12 +67,14 @@ class TSheetPainter::TLaidText {
     layout_.setTextOption(option);
     const double leading = QFontMetricsF(font, device).leading();
     height_ = LayOutLines(layout_, width, leading);
+    if (layout_.lineCount() == 0) return;
     const QTextLine last = layout_.lineAt(layout_.lineCount() - 1);
     if (last.textStart() + last.textLength() >= layout_.text().size()) return;
-    // The rest of the text from the last line's start, cut to fit that line.
+    // The rest of the text from the last line's start, cut to fit that line
+    // and ending in "…".
     const QString rest = layout_.text().mid(last.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
-    const QString cut = QFontMetricsF(font, device).elidedText(rest, Qt::ElideRight, width);
-    layout_.setText(layout_.text().left(last.textStart()) + (cut == rest ? cut + kEllipsis : cut));
+    const QString cut = QFontMetricsF(font, device).elidedText(rest + kEllipsis, Qt::ElideRight, width);
+    layout_.setText(layout_.text().left(last.textStart()) + cut);
     height_ = LayOutLines(layout_, width, leading);
   }
 

@@ -237,7 +237,12 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
       Row("-12,5", 1.204, 1.2e6),
       Row("@1.200", 1234.5, 0.5),
       Row("", 0.75, 300),  // no tag: typed, pasted and saved so, it is exported and read back so
+      // A blank, tab or line break that keeps a spreadsheet from taking a
+      // text for a formula was once dropped on reading.
+      Row(" =1+1", 1, 480),
   };
+  rows.back().Service = "\t=cmd|' /C calc'!A0";
+  rows.back().Location = "\n @SUM(1)";
   rows[0].Service = "Supply, level \"1\"";
   rows[0].Catalogue = "Aldermoor";
   rows[0].Model = "ACB-450";
@@ -251,7 +256,7 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
   rows[4].Offset = 1.0 / 3.0;
   rows[5].Profile = TLoadProfile{{100, 1000}, {37.5, 2000.25}};
   // The model found for a row without a choice is written, and not read back as one.
-  const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}, {}, {}, {}};
+  const std::vector<TRowResult> results = {SolvedResult(), SolvedResult(), {}, {}, {}, {}, {}, {}};
   const struct {
     int flowUnits, pressureUnits;
   } units[] = {{0, 1}, {3, 5}, {4, 0}, {2, 7}};  // m³/s Pa, l/s InchWg, cfm kPa, m³/hr mHead
@@ -399,6 +404,10 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
       {"tag,flow,pressure\n\"A,1,480\nB,1,480\n", "row 2: a quote is left open"},
       {"tag,flow,pressure,air density,temperature\nA,1,480,1.1,30\n",
        "row 2, air density: give the air density or the temperature, altitude and humidity, not both"},
+      // One stray Windows-1252 byte in UTF-8 once made the whole file Windows-1252 ("BÃ¼ro").
+      {"tag,service,flow,pressure\nA,B\xC3\xBCro,1,480\nB,K\xFC" "che,1,480\n",
+       "line 3: the byte FC (hexadecimal) is not UTF-8, as the rest of the file is; save the schedule as UTF-8 "
+       "throughout"},
       {std::string("tag,flow,pressure\nA\0,1,480\n", 27),
        "row 2: a NUL byte, which no text holds; save the schedule as CSV"},
       // What the editor refuses.

@@ -354,6 +354,7 @@ class ScheduleWindowTest : public QObject {
   bool chooseSemicolons_ = false;        // the closer picks the semicolon separator in the save dialog first
   bool cancelProgress_ = false;    // the closer cancels a progress dialog
   bool progressCancelled_ = false;  // and says it did
+  int progressMaximumAtCancel_ = -1;  // the dialog's maximum then: 0 while the count of pages is not known
 };
 
 void ScheduleWindowTest::initTestCase() {
@@ -380,6 +381,7 @@ void ScheduleWindowTest::initTestCase() {
       FillFileDialog(dialog);
     } else if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
       if (!cancelProgress_ || progressCancelled_ || !progress->isVisible()) return;
+      progressMaximumAtCancel_ = progress->maximum();
       QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
       progressCancelled_ = true;
     } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && drive_) {
@@ -436,6 +438,7 @@ void ScheduleWindowTest::init() {
   chooseSemicolons_ = false;
   cancelProgress_ = false;
   progressCancelled_ = false;
+  progressMaximumAtCancel_ = -1;
 }
 
 QString ScheduleWindowTest::WriteSample(const QString& name) {
@@ -827,8 +830,9 @@ void ScheduleWindowTest::datasheetsOfAllRowsAreWritten() {
 }
 
 // The export of many datasheets froze the window with no way out: it now
-// shows its progress, and Cancel leaves the file that was there and no
-// partial or temporary file beside it.
+// shows its progress from before its first row is laid out, Cancel is heard
+// there, and it leaves the file that was there and no partial or temporary
+// file beside it.
 void ScheduleWindowTest::cancelledDatasheetExportLeavesTheOlderFile() {
   const QString folder = projects_.path() + "/cancel";
   QVERIFY(QDir().mkpath(folder));
@@ -851,6 +855,7 @@ void ScheduleWindowTest::cancelledDatasheetExportLeavesTheOlderFile() {
   cancelProgress_ = true;
   ChooseFromMenu(window.get(), QStringLiteral("File"), QStringLiteral("Export datasheets..."));
   QVERIFY(progressCancelled_);
+  QCOMPARE(progressMaximumAtCancel_, 0);  // cancelled while the pages were laid out
   QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Export cancelled: no datasheets written"));
   QCOMPARE(test::ReadFile((folder + "/many.pdf").toStdString()), std::string("the older datasheets"));
   QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"many.pdf", "many.tarvex"}));
