@@ -1,11 +1,9 @@
 // The dialogs the window opens: the Fan Selector and Find best for a row, the
 // project's properties and the rules of the project and of a row.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTableView>
 #include <QUndoStack>
 #include <QtTest>
@@ -169,17 +167,7 @@ void ScheduleWindowDialogsTest::energySettingsOfTheProjectAreOneStepAndABadProfi
   EditProperties(*window, [&refused](QDialog* dialog) {
     auto* profile = dialog->findChild<QLineEdit*>(QStringLiteral("loadProfile"));
     TypeIntoField(profile, QStringLiteral("100:x"));
-    // The closer's timer is busy driving this dialog: another reads the message.
-    QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&refused] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        refused = box->text();
-        box->accept();
-      }
-    });
-    reader.start(20);
-    ClickButton(dialog, QDialogButtonBox::Ok);  // refused: the dialog stays
-    reader.stop();
+    refused = MessageDuring([dialog] { ClickButton(dialog, QDialogButtonBox::Ok); });  // refused: the dialog stays
     QVERIFY(dialog->isVisible());
     TypeIntoField(profile, QStringLiteral("100:8760"));
     TypeIntoField(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("energyPrice")), QStringLiteral("0.3"));
@@ -242,17 +230,7 @@ void ScheduleWindowDialogsTest::selectionRulesOfTheProjectAndOfARowAreOneUndoSte
     const auto act = [&] {
       QCOMPARE(dialog->objectName(), QStringLiteral("RowRulesDialog"));
       TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("maxLwA")), QStringLiteral("loud"));
-      // The closer's timer is busy driving this dialog: another reads the message.
-      QTimer reader;
-      QObject::connect(&reader, &QTimer::timeout, [&refused] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          refused = box->text();
-          box->accept();
-        }
-      });
-      reader.start(20);
-      ClickButton(dialog, QDialogButtonBox::Ok);  // refused: the dialog stays
-      reader.stop();
+      refused = MessageDuring([dialog] { ClickButton(dialog, QDialogButtonBox::Ok); });  // refused: the dialog stays
       QVERIFY(dialog->isVisible());
       TypeIntoField(dialog->findChild<QLineEdit*>(QStringLiteral("maxLwA")), QString());
       QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("maxLwA")), Qt::Key_Delete);  // blank again

@@ -186,6 +186,20 @@ void ClickButton(QDialog* dialog, QDialogButtonBox::StandardButton which) {
   QTest::mouseClick(buttons->button(which), Qt::LeftButton);
 }
 
+QString MessageDuring(const std::function<void()>& act) {
+  QString text;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  reader.start(20);
+  act();
+  return text;
+}
+
 QString ShownProjectEnergy(TScheduleWindow& window) {
   const auto* label = window.findChild<QLabel*>(QStringLiteral("projectEnergy"));
   return label ? label->text() : QStringLiteral("(no label)");

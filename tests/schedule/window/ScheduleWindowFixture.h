@@ -76,6 +76,10 @@ void ChooseFromMenu(QMainWindow* window, const QString& title, const QString& en
 void TypeIntoField(QWidget* field, const QString& text);
 void ClickButton(QDialog* dialog, QDialogButtonBox::StandardButton which);
 
+// The text of the message box that comes up while act runs, which it
+// closes; for a dialog the closer is busy driving, which it cannot read.
+QString MessageDuring(const std::function<void()>& act);
+
 // The project's energy as the status bar shows it, and as its solved rows give it.
 QString ShownProjectEnergy(tarvex::TScheduleWindow& window);
 QString ProjectEnergyOf(const tarvex::TScheduleDocument& document);
