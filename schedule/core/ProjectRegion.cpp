@@ -27,7 +27,7 @@ void ApplyRegion(TProject& project, TRegion region) {
   project.Settings.Price.Currency = europe ? "EUR" : "USD";
 }
 
-TProject NewProject(std::optional<TRegion> region) {
+TProject NewProjectIn(std::optional<TRegion> region) {
   TProject project;
   if (region) ApplyRegion(project, *region);
   return project;

@@ -18,6 +18,6 @@ void ApplyRegion(TProject& project, TRegion region);
 
 // A new project in the region of a locale (none: the C locale, which gives
 // the project no region and the defaults it always had).
-TProject NewProject(std::optional<TRegion> region);
+TProject NewProjectIn(std::optional<TRegion> region);
 
 }  // namespace tarvex

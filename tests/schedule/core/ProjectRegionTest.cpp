@@ -31,8 +31,8 @@ TEST(ProjectRegion, SetsTheRegionsUnitsPaperAndCurrency) {
 }
 
 TEST(ProjectRegion, ANewProjectWithoutARegionIsTheProjectOfOld) {
-  EXPECT_EQ(NewProject(std::nullopt), TProject{});
-  EXPECT_EQ(NewProject(TRegion::Europe).Settings.Region, TRegion::Europe);
+  EXPECT_EQ(NewProjectIn(std::nullopt), TProject{});
+  EXPECT_EQ(NewProjectIn(TRegion::Europe).Settings.Region, TRegion::Europe);
 }
 
 TEST(ProjectRegion, PaperNamesReadBack) {
