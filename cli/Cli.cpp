@@ -38,16 +38,16 @@ constexpr TCliCommand kCommands[] = {
      "JSON keys: maker, range, description, version, density, kind, models (array of names), status.\n",
      1, 1, true, cuNone, coNone, RunModels},
     {"select", "CATALOGUE MODEL FLOW PRESSURE", "solve the speed of a model for a duty and report it",
-     TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuPressure, coSelection | coSet | coYear, RunSelect},
+     TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuPressure, coSelection | coRegion | coSet | coYear, RunSelect},
     {"speed", "CATALOGUE MODEL FLOW SPEED",
      "the static pressure at that flow and speed becomes the duty, which is then solved",
-     "SPEED must be a positive number.\n" TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuSpeed, coSelection, RunSpeed},
+     "SPEED must be a positive number.\n" TARVEX_DUTY_OUTPUT ".\n", 4, 4, true, cuFlow | cuSpeed, coSelection | coRegion, RunSpeed},
     {"browse", "CATALOGUE MODEL", "a model at its reference speed and nominal flow",
-     TARVEX_DUTY_OUTPUT "; root_speed is null.\n", 2, 2, true, cuNone, coSelection, RunBrowse},
+     TARVEX_DUTY_OUTPUT "; root_speed is null.\n", 2, 2, true, cuNone, coSelection | coRegion, RunBrowse},
     {"find", "CATALOGUE FLOW PRESSURE", "the best model of the catalogue for a duty, and its report",
      "First line: Chosen model, tab, its index, tab, its name; or No model qualifies for the duty.\n"
      TARVEX_DUTY_OUTPUT ",\nindex (null when no model qualifies), qualified (true or false).\n",
-     3, 3, true, cuFlow | cuPressure, coSelection | coSet | coYear, RunFind},
+     3, 3, true, cuFlow | cuPressure, coSelection | coRegion | coSet | coYear, RunFind},
     {"rank", "CATALOGUE FLOW PRESSURE", "every model solved for a duty, best first",
      "The first row is find's choice: the models the search accepts, by deviation, then the others in\n"
      "file order.\n"
@@ -125,6 +125,13 @@ constexpr const char* kSelectionNote =
     "from the best-efficiency flow), low-fei, efficiency-over-100 (in the catalogue data),\n"
     "flow-outside-data (at that speed), no-standard-motor (above 500 kW).\n";
 
+constexpr const char* kRegionNote =
+    "--region europe|north-america shows that region's verdicts in the text: Europe the ecodesign\n"
+    "verdict and the specific fan power (SFP, W/(m³/s), one fan's estimated input over its flow, and\n"
+    "its class after EN 16798-3), North America the FEI verdict (not required below a 1 hp motor);\n"
+    "without it the ecodesign and FEI verdicts. JSON holds every verdict whatever the region: it adds\n"
+    "fei_required, sfp and sfp_class, and sfp and sfp_class to a set's design and shared points.\n";
+
 constexpr const char* kSetNote =
     "--parallel N or --series N (1 to 8) meet the duty with N identical fans: in parallel each takes the\n"
     "flow's Nth part at the full pressure, in series the full flow at the pressure's Nth part; --redundant\n"
@@ -185,6 +192,7 @@ void CommandHelp(const TCliCommand& command, std::ostream& out) {
   UsageLine(command, out);
   out << command.Summary << ".\n" << command.Output;
   if (command.Options & coSelection) out << kSelectionNote;
+  if (command.Options & coRegion) out << kRegionNote;
   if (command.Options & coSet) out << kSetNote;
   if (command.Options & coYear) out << kYearNote;
   if (command.Units != cuNone) out << kUnitsNote;

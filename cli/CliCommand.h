@@ -20,7 +20,7 @@ enum TCliUnits : unsigned { cuNone = 0, cuFlow = 1, cuPressure = 2, cuSpeed = 4 
 // The other option groups a command reads: the air at site and the figures of
 // a selection, search's filters and order, the set of fans, and the system
 // curve, load profile and energy price of the year.
-enum TCliOptions : unsigned { coNone = 0, coSelection = 1, coSearch = 2, coSet = 4, coYear = 8 };
+enum TCliOptions : unsigned { coNone = 0, coSelection = 1, coSearch = 2, coSet = 4, coYear = 8, coRegion = 16 };
 
 // An option that takes a value, as its usage shows it: --density KG_M3.
 struct TCliValueOption {

@@ -93,7 +93,7 @@ void WriteYearText(const TYearOutput& year, std::ostream& out) {
   for (const auto& line : lines) out << line << '\n';
 }
 
-void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) {
+void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::optional<TRegion> region, std::ostream& out) {
   if (duty.Found) {
     if (duty.Found->Qualifies) out << "Chosen model\t" << duty.Found->Index << '\t' << EscapeControls(duty.Model);
     else out << kNoModelQualifies;
@@ -102,15 +102,16 @@ void WriteDutyText(const TFan& fan, const TDutyOutput& duty, std::ostream& out) 
   out << '[' << EscapeControls(fan.Header.Maker) << "]  " << EscapeControls(duty.Model) << '\n';
   for (const auto& line : ReportLines(fan, duty.Point)) out << line << '\n';
   if (duty.Figures && ReportStatus(fan) == fsReady)
-    for (const auto& line : FigureLines(*duty.Figures)) out << line << '\n';
+    for (const auto& line : FigureLines(*duty.Figures, region)) out << line << '\n';
 }
 
 int Report(TFan& fan, const TCliArgs& args, const TDutyOutput& duty, std::ostream& out,
            const std::optional<TYearOutput>& year = std::nullopt) {
+  const std::optional<TRegion> region = RegionOf(args);  // refused when it names none, JSON or not
   if (args.Json) {
     WriteDutyJson(fan, args.Positional[0], duty, year, out);
   } else {
-    WriteDutyText(fan, duty, out);
+    WriteDutyText(fan, duty, region, out);
     if (year) WriteYearText(*year, out);
   }
   return ExitFor(fan);

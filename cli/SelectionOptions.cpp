@@ -18,7 +18,7 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--altitude", "M", coSelection},           {"--humidity", "PERCENT", coSelection},
     {"--motor-margin", "PERCENT", coSelection}, {"--min-fei", "X", coSelection},
     {"--distance", "M", coSelection},           {"--directivity", "Q", coSelection},
-    {"--category", "A|B|C|D", coSelection},
+    {"--category", "A|B|C|D", coSelection},     {"--region", "europe|north-america", coRegion},
     {"--max-sound", "DB", coSearch},            {"--min-efficiency", "PERCENT", coSearch},
     {"--max-speed-fraction", "X", coSearch},    {"--max-power", "KW", coSearch},
     {"--sort", "KEY", coSearch},                {"--limit", "N", coSearch},
@@ -84,6 +84,13 @@ TMeasurementCategory CategoryOf(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<TRegion> RegionOf(const TCliArgs& args) {
+  const auto given = args.Values.find("--region");
+  if (given == args.Values.end()) return std::nullopt;
+  if (const auto region = RegionFromName(given->second)) return region;
+  throw ECliUsage("--region '" + given->second + "' is none of europe, north-america");
+}
 
 std::span<const TCliValueOption> ValueOptions() { return kValueOptions; }
 

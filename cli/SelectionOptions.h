@@ -9,6 +9,7 @@
 
 #include "cli/CliCommand.h"
 #include "fan/SelectionFigures.h"
+#include "selection/Region.h"
 
 namespace tarvex {
 
@@ -22,5 +23,10 @@ std::optional<double> NumberOption(const TCliArgs& args, const char* option);
 // The selection options of the command line, checked: raises ECliUsage for a
 // value out of range, or for air named both by density and by temperature.
 TSelectionOptions SelectionOptionsOf(const TCliArgs& args);
+
+// The region whose verdicts the text output shows (--region); none: the
+// ecodesign and FEI verdicts both, as without regions. Raises ECliUsage for
+// a name that is no region.
+std::optional<TRegion> RegionOf(const TCliArgs& args);
 
 }  // namespace tarvex

@@ -35,4 +35,6 @@ std::optional<double> FanEnergyIndex(double flow, double pressure, double densit
   return index;
 }
 
+bool FeiRequired(std::optional<double> motorKw) { return motorKw && *motorKw >= kFeiRequiredFromKw; }
+
 }  // namespace tarvex

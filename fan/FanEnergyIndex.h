@@ -32,4 +32,12 @@ double FanElectricalPower(double shaftPower);
 // reference motor's efficiency curve gives no positive value.
 std::optional<double> FanEnergyIndex(double flow, double pressure, double density, double shaftPower, TFeiBasis basis);
 
+// The least motor rating, kW, at which ASHRAE 90.1 and the IECC ask for an
+// FEI: 1 hp (0.75 kW).
+inline constexpr double kFeiRequiredFromKw = 0.75;
+
+// Whether the energy codes judge a fan of this motor rating by its FEI: from
+// 1 hp; not below, nor without a rating.
+bool FeiRequired(std::optional<double> motorKw);
+
 }  // namespace tarvex

@@ -72,6 +72,7 @@ TSelectionFigures SelectionFigures(const TFan& fan, const TDutyPoint& point, con
   // solved one moves the flow by the same ratio.
   figures.DutyFlowRatio = Quotient(point.DutySpeed, point.RootSpeed);
   figures.Motor = MotorData(fan.Header, model, point.DutyPower, figures.MotorKw);
+  figures.Sfp = SpecificFanPower(figures.Motor.ElectricInput, point.DutyFlow);
   figures.Sound = OctaveSound(point.DutySoundPower, point.DutySpeed, fan.Header.Kind, model.Spectrum, options.Sound);
 
   TWarningFacts facts;

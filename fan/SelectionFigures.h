@@ -11,6 +11,7 @@
 #include "fan/OctaveSound.h"
 #include "fan/SelectionWarnings.h"
 #include "fan/SiteDuty.h"
+#include "fan/SpecificFanPower.h"
 
 namespace tarvex {
 
@@ -45,6 +46,7 @@ struct TSelectionFigures {
   std::optional<TOctaveSound> Sound;             // none without a positive duty speed
   TEcodesign Ecodesign;                          // of the model, on the options' category
   std::optional<bool> FeiMeets;                  // FeiTotal ≥ MinFei; none without FeiTotal
+  std::optional<TSpecificFanPower> Sfp;          // one fan's estimated input over its flow
 };
 
 // The figures of a point of the loaded model, as the Solve/Browse/Find calls

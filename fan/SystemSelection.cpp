@@ -147,6 +147,10 @@ TSetPoint SetPoint(const TSelection& oneFan, int status, int running, double flo
   return point;
 }
 
+std::optional<TSpecificFanPower> SetSpecificFanPower(const TSetPoint& point) {
+  return SpecificFanPower(point.ElectricInput, point.Flow);
+}
+
 bool HasCautionWarning(const std::optional<TSelectionFigures>& figures) {
   if (!figures) return false;
   return std::any_of(figures->Warnings.begin(), figures->Warnings.end(), [](const TSelectionWarning& warning) {

@@ -104,6 +104,10 @@ TSystemSelection SolveSystem(TFan& fan, double flow, double pressure, const TDut
 // the set's duty.
 TSetPoint SetPoint(const TSelection& oneFan, int status, int running, double flow, double pressure);
 
+// The specific fan power of the running fans: their input together over the
+// set's flow; none without an input.
+std::optional<TSpecificFanPower> SetSpecificFanPower(const TSetPoint& point);
+
 // Whether a warning of the set's own asks the engineer to look again before
 // a Ready selection is taken: the fans may hunt, the year's steps do not all
 // run at their duty, or the motor is overloaded. Such a selection's status

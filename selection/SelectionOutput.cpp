@@ -4,6 +4,7 @@
 
 #include "common/Format.h"
 #include "common/StringUtil.h"
+#include "fan/FanEnergyIndex.h"
 #include "fan/FanTypes.h"
 #include "selection/ProductInformation.h"
 #include "selection/ReadingNumbers.h"
@@ -118,7 +119,7 @@ std::string FigureText(std::optional<double> value, const char* format, const ch
   return value ? Format(format, *value) : none;
 }
 
-std::vector<std::string> SubmittalLines(const TSelectionFigures& figures) {
+std::vector<std::string> SubmittalLines(const TSelectionFigures& figures, std::optional<TRegion> region) {
   const TMotorData& motor = figures.Motor;
   std::vector<std::string> lines = {
       Format("Motor Poles\t%d\t%d rpm at 50 Hz, %s drive", motor.Poles, motor.SynchronousSpeed,
@@ -136,10 +137,27 @@ std::vector<std::string> SubmittalLines(const TSelectionFigures& figures) {
     lines.push_back("LwA\t" + SoundReading(sound.LwA) + "\tdB(A)");
     lines.push_back("LpA\t" + SoundReading(sound.LpA) + "\tdB(A)");
   }
-  lines.push_back(std::string("Ecodesign\t") + EcodesignVerdictText(figures.Ecodesign.Verdict) + " (estimated)\t" +
-                  EcodesignDetail(figures.Ecodesign));
-  if (figures.FeiMeets) lines.push_back("FEI Verdict\t" + FeiVerdictText(figures.FeiMeets) + "\t");
+  if (region != TRegion::NorthAmerica)
+    lines.push_back(std::string("Ecodesign\t") + EcodesignVerdictText(figures.Ecodesign.Verdict) + " (estimated)\t" +
+                    EcodesignDetail(figures.Ecodesign));
+  if (region == TRegion::Europe) lines.push_back("SFP\t" + SfpText(figures.Sfp) + "\t" + kSfpSource);
+  if (region == TRegion::NorthAmerica && !FeiRequired(figures.MotorKw))
+    lines.push_back("FEI Verdict\t" + RequiredFeiVerdictText(figures) + "\tmotor below 1 hp");
+  else if (region != TRegion::Europe && figures.FeiMeets)
+    lines.push_back("FEI Verdict\t" + FeiVerdictText(figures.FeiMeets) + "\t");
   return lines;
+}
+
+std::string SfpText(const std::optional<TSpecificFanPower>& sfp, std::optional<int> limitClass) {
+  if (!sfp) return "not computed";
+  std::string text = Format("%0.0f W/(m³/s), SFP %d (estimated)", sfp->Value, sfp->Class);
+  if (const std::optional<bool> meets = SfpMeets(sfp, limitClass))
+    text += Format("; limit SFP %d: ", *limitClass) + FeiVerdictText(meets);
+  return text;
+}
+
+std::string RequiredFeiVerdictText(const TSelectionFigures& figures) {
+  return FeiRequired(figures.MotorKw) ? FeiVerdictText(figures.FeiMeets) : "not required";
 }
 
 std::string EcodesignDetail(const TEcodesign& eco) {
@@ -151,7 +169,7 @@ std::string EcodesignDetail(const TEcodesign& eco) {
   return detail + ", " + kEcodesignSource;
 }
 
-std::vector<std::string> FigureLines(const TSelectionFigures& figures) {
+std::vector<std::string> FigureLines(const TSelectionFigures& figures, std::optional<TRegion> region) {
   std::vector<std::string> lines = {
       "Air Density\t" + Format("%0.4f", figures.AirDensity) + "\tkg/m³",
       "Catalogue Density\t" + Format("%0.4f", figures.CatalogueDensity) + "\tkg/m³",
@@ -161,7 +179,7 @@ std::vector<std::string> FigureLines(const TSelectionFigures& figures) {
       "Speed Fraction\t" + FigureText(figures.SpeedFraction, "%0.3f"),
       "BEP Flow Ratio\t" + FigureText(figures.BepFlowRatio, "%0.2f"),
   };
-  for (auto& line : SubmittalLines(figures)) lines.push_back(std::move(line));
+  for (auto& line : SubmittalLines(figures, region)) lines.push_back(std::move(line));
   for (const auto& warning : figures.Warnings) lines.push_back("Warning\t" + warning.Code + '\t' + warning.Text);
   return lines;
 }
@@ -177,7 +195,8 @@ void TextField(TJsonWriter& json, const char* key, const std::optional<std::stri
 
 void WriteSubmittalFields(TJsonWriter& json, const std::optional<TSelectionFigures>& figures) {
   if (!figures) {
-    for (const char* key : {"motor", "sound_octaves", "lwa", "lw", "sound_estimated", "lpa", "ecodesign", "fei_verdict"})
+    for (const char* key : {"motor", "sound_octaves", "lwa", "lw", "sound_estimated", "lpa", "ecodesign", "fei_verdict",
+                            "fei_required", "sfp", "sfp_class"})
       json.Key(key).Null();
     return;
   }
@@ -203,9 +222,17 @@ void WriteSubmittalFields(TJsonWriter& json, const std::optional<TSelectionFigur
   WriteProductInformation(json, eco);
   json.EndObject();
   TextField(json, "fei_verdict", f.FeiMeets ? std::optional<std::string>(FeiVerdictText(f.FeiMeets)) : std::nullopt);
+  json.Field("fei_required", FeiRequired(f.MotorKw));
+  WriteSfpFields(json, f.Sfp);
 }
 
 }  // namespace
+
+void WriteSfpFields(TJsonWriter& json, const std::optional<TSpecificFanPower>& sfp) {
+  json.Field("sfp", sfp ? std::optional<double>(sfp->Value) : std::nullopt).Key("sfp_class");
+  if (sfp) json.Value(sfp->Class);
+  else json.Null();
+}
 
 void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>& figures) {
   const TSelectionFigures none;

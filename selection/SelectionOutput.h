@@ -9,6 +9,7 @@
 #include "selection/Json.h"
 #include "fan/OperatingPoint.h"
 #include "fan/SelectionFigures.h"
+#include "selection/Region.h"
 
 namespace tarvex {
 
@@ -18,8 +19,9 @@ namespace tarvex {
   "speed_fraction, bep_flow_ratio, motor (drive, poles, synchronous_speed, minimum_class,\n"   \
   "load, electric_input_kw, estimated), sound_octaves (8 bands 63 Hz..8 kHz, dB), lwa, lw,\n"  \
   "sound_estimated, lpa, ecodesign (category, efficiency, target, margin, electric_input_kw,\n" \
-  "verdict, source, estimated, product_information), fei_verdict, warnings (objects with\n" \
-  "code and text)"
+  "verdict, source, estimated, product_information), fei_verdict, fei_required (the motor\n"   \
+  "is 1 hp or more), sfp (W/(m³/s), estimated), sfp_class (EN 16798-3), warnings (objects\n"   \
+  "with code and text)"
 
 // How the CSV writers write numbers: rounded for reading, with the digits
 // each quantity deserves, or with every digit that reads back to the same
@@ -29,10 +31,21 @@ enum class TCsvPrecision { Reading, Full };
 // The lines below the report: label, tab, number (and tab, unit where there
 // is one), "-" for a figure that cannot be computed; then one line a warning:
 // Warning, tab, its code, tab, its text.
-std::vector<std::string> FigureLines(const TSelectionFigures& figures);
+std::vector<std::string> FigureLines(const TSelectionFigures& figures, std::optional<TRegion> region = std::nullopt);
 // Of them, the submittal's: motor poles, class, load and electric input,
-// the octave bands, LwA and LpA, the ecodesign and FEI verdicts.
-std::vector<std::string> SubmittalLines(const TSelectionFigures& figures);
+// the octave bands, LwA and LpA, and the verdicts of the region: Europe the
+// ecodesign verdict and the specific fan power, North America the FEI's (or
+// that none is required); without a region the ecodesign and FEI verdicts.
+std::vector<std::string> SubmittalLines(const TSelectionFigures& figures,
+                                        std::optional<TRegion> region = std::nullopt);
+
+// "1234 W/(m³/s), SFP 3 (estimated)", with "; limit SFP 2:
+// fails" when a limit class is given; "not computed" without a figure.
+std::string SfpText(const std::optional<TSpecificFanPower>& sfp, std::optional<int> limitClass = std::nullopt);
+
+// The FEI verdict where the energy codes ask for one ("meets", "fails", ""
+// without an FEI), else "not required" (a motor below 1 hp).
+std::string RequiredFeiVerdictText(const TSelectionFigures& figures);
 
 // What an FEI is reckoned on, printed beside it.
 inline constexpr const char* kFeiBasis = "bare shaft, reference motor and transmission, AMCA 208";
@@ -44,6 +57,8 @@ std::string EcodesignDetail(const TEcodesign& eco);
 // The figures as fields of the object being written; null values and no
 // warnings when there are no figures.
 void WriteFigureFields(TJsonWriter& json, const std::optional<TSelectionFigures>& figures);
+// "sfp" (W/(m³/s)) and "sfp_class", null without a figure.
+void WriteSfpFields(TJsonWriter& json, const std::optional<TSpecificFanPower>& sfp);
 
 // A figure of a duty as JSON writes it: NaN (null) unless the point was
 // computed and its status is Ready (0); the figures of a duty that failed

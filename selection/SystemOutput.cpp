@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "selection/ReadingNumbers.h"
+#include "selection/SelectionOutput.h"
 #include "units/Conv.h"
 
 namespace tarvex {
@@ -45,10 +46,10 @@ void WriteSetPoint(TJsonWriter& json, const TSetPoint& point) {
       .Field("speed", point.Fan.Point.Computed ? std::optional<double>(point.Fan.Point.DutySpeed) : std::nullopt)
       .Field("shaft_power", point.ShaftPower)
       .Field("electric_input", point.ElectricInput)
-      .Field("lwa", point.LwA)
-      .Field("ready", point.Ready)
-      .Field("status_text", PointStatus(point))
-      .EndObject();
+      .Field("lwa", point.LwA);
+  // The running fans' inputs together over the set's flow.
+  WriteSfpFields(json, SetSpecificFanPower(point));
+  json.Field("ready", point.Ready).Field("status_text", PointStatus(point)).EndObject();
 }
 
 }  // namespace

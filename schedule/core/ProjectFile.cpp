@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fan/SpecificFanPower.h"
+#include "schedule/core/ProjectRegion.h"
 #include "schedule/core/RowTextLimit.h"
 #include "selection/Json.h"
 #include "platform/AtomicFile.h"
@@ -116,6 +118,10 @@ TJson SettingsJson(const TProjectSettings& settings) {
   json["profile"] = LoadProfileText(settings.Profile);
   json["energy_price"] = settings.Price.PerKwh;
   json["currency"] = settings.Price.Currency;
+  // Written only when set, so that a project from before regions saves as it was.
+  if (settings.Region) json["region"] = RegionName(*settings.Region);
+  if (settings.SfpLimitClass) json["sfp_limit_class"] = *settings.SfpLimitClass;
+  if (settings.Paper != TPaperSize::A4) json["paper"] = PaperName(settings.Paper);
   return json;
 }
 
@@ -401,6 +407,16 @@ class TProjectReader {
     if (Optional(node, "energy_price"))
       settings.Price.PerKwh = RangedNumber(node, "energy_price", kEnergyPriceRange);
     OptionalText(node, "currency", settings.Price.Currency);
+    if (Optional(node, "region"))
+      settings.Region = Named(node, "region", "\"europe\" or \"north-america\"", RegionFromName);
+    if (const auto limit = Optional(node, "sfp_limit_class")) {
+      const double cls = WholeNumber(*limit);
+      if (cls < 0 || cls > kHighestSfpClass)
+        Fail(limit->Pointer, "expected a whole number from 0 to " + std::to_string(kHighestSfpClass) + ", found " +
+                                 RoundTripNumber(cls));
+      settings.SfpLimitClass = static_cast<int>(cls);
+    }
+    if (Optional(node, "paper")) settings.Paper = Named(node, "paper", "\"A4\" or \"Letter\"", PaperFromName);
     return settings;
   }
 

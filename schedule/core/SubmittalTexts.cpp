@@ -1,6 +1,7 @@
 #include "schedule/core/SubmittalTexts.h"
 
 #include "common/Format.h"
+#include "fan/FanEnergyIndex.h"
 #include "selection/ReadingNumbers.h"
 #include "selection/SelectionOutput.h"
 #include "schedule/core/RowTexts.h"
@@ -50,6 +51,33 @@ std::string FeiVerdictText(const TSelectionFigures& figures, double limit) {
   const char* verdict = !figures.FeiMeets ? "not computed" : *figures.FeiMeets ? "meets" : "fails";
   return "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + " (" + kFeiBasis + ")" +
          Format(" at the duty, limit %0.2f: ", limit) + verdict;
+}
+
+std::optional<TSpecificFanPower> RowSfp(const TRowResult& result) {
+  if (result.System) return SetSpecificFanPower(result.System->Design);
+  return result.Figures ? result.Figures->Sfp : std::nullopt;
+}
+
+std::string SfpClassText(const std::optional<TSpecificFanPower>& sfp, const TProjectSettings& settings) {
+  if (!sfp) return kNone;
+  std::string text = Format("SFP %d", sfp->Class);
+  if (const std::optional<bool> meets = SfpMeets(sfp, settings.SfpLimitClass)) text += ": " + FeiVerdictText(meets);
+  return text;
+}
+
+std::string IeClassText(const TSelectionFigures& figures) { return figures.Motor.MinimumClass.value_or("none"); }
+
+std::vector<std::string> RegulationTexts(const TRowResult& result, const TProjectSettings& settings) {
+  const TSelectionFigures& figures = *result.Figures;
+  if (settings.Region == TRegion::Europe)
+    return {EcodesignText(figures.Ecodesign),
+            "Motor efficiency class, EU 2019/1781: " + IeClassText(figures) + " the least required",
+            std::string("Specific fan power, ") + kSfpSource + ": " + SfpText(RowSfp(result), settings.SfpLimitClass)};
+  const std::string fei = FeiVerdictText(figures, settings.FeiLimit);
+  if (settings.Region == TRegion::NorthAmerica)
+    return {FeiRequired(figures.MotorKw) ? fei
+                                         : "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + ": not required, motor below 1 hp"};
+  return {EcodesignText(figures.Ecodesign), fei};
 }
 
 std::vector<std::string> WarningsBesideStatus(const TRowResult& result) {

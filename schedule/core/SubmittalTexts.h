@@ -32,6 +32,22 @@ std::string EcodesignText(const TEcodesign& ecodesign);
 // computed" without an FEI.
 std::string FeiVerdictText(const TSelectionFigures& figures, double limit);
 
+// The specific fan power of a row: its set's running fans, or its one fan.
+std::optional<TSpecificFanPower> RowSfp(const TRowResult& result);
+
+// "SFP 3", with ": meets" or ": fails" against the project's limit class;
+// "–" without a figure.
+std::string SfpClassText(const std::optional<TSpecificFanPower>& sfp, const TProjectSettings& settings);
+
+// "IE3", or "none" where the regulation asks no class of the motor.
+std::string IeClassText(const TSelectionFigures& figures);
+
+// The verdicts a solved row's datasheet states, those of the project's
+// region: Europe EU ecodesign, the motor's IE class and the specific fan
+// power; North America the FEI against its limit, or that none is required
+// below 1 hp; without a region EU ecodesign and the FEI, as before regions.
+std::vector<std::string> RegulationTexts(const TRowResult& result, const TProjectSettings& settings);
+
 // The warnings of a row but one its status already states (a speed beyond a
 // limit); none without figures.
 std::vector<std::string> WarningsBesideStatus(const TRowResult& result);

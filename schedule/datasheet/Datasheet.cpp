@@ -74,9 +74,10 @@ void SetMetadata(QPdfWriter& writer, const TProject& project) {
           .toUtf8());
 }
 
-QPageLayout A4Layout(QPageLayout::Orientation orientation) {
-  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                     QPageLayout::Millimeter);
+// The project's paper in an orientation.
+QPageLayout PageLayout(const TProject& project, QPageLayout::Orientation orientation) {
+  const QPageSize size(project.Settings.Paper == TPaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
+  return QPageLayout(size, orientation, QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 
 QRectF ContentRect(const QPdfWriter& writer) {
@@ -100,7 +101,7 @@ std::optional<std::vector<TFanPages>> PlanFansPages(const TProject& project, con
   TDiscardDevice discarded;
   discarded.open(QIODevice::WriteOnly);
   QPdfWriter writer(&discarded);
-  writer.setPageLayout(A4Layout(QPageLayout::Portrait));
+  writer.setPageLayout(PageLayout(project, QPageLayout::Portrait));
   QPainter painter(&writer);
   TSheetPainter scratch(painter, ContentRect(writer), writer.resolution() / 25.4, PageFrameOf(project));
   std::vector<TFanPages> plans;
@@ -128,7 +129,7 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
   QPdfWriter writer(&device);
   SetMetadata(writer, project);
   const bool withTable = rows.empty();
-  writer.setPageLayout(A4Layout(withTable ? QPageLayout::Landscape : QPageLayout::Portrait));
+  writer.setPageLayout(PageLayout(project, withTable ? QPageLayout::Landscape : QPageLayout::Portrait));
   const auto contentRect = [&writer] { return ContentRect(writer); };
   QPainter painter(&writer);
   // Pictures (the curve charts) kept sharp and true in colour: no JPEG.
@@ -164,7 +165,7 @@ std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, co
     report();
   }
   if (withTable) {
-    writer.setPageLayout(A4Layout(QPageLayout::Portrait));
+    writer.setPageLayout(PageLayout(project, QPageLayout::Portrait));
     sheet.SetContent(contentRect());
   }
   for (std::size_t i = 0; i < fans.size(); ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-// PDF datasheets (A4): a portrait page per fan (and one for its charts when
+// PDF datasheets (A4 or Letter, the project's paper): a portrait page per fan (and one for its charts when
 // they do not fit beside its figures) with the tag, the duty and
 // air, catalogue and model, the nine report lines, FEI, motor, sound,
 // regulations, warnings, the fan curve chart with the duty and the power and

@@ -178,13 +178,13 @@ double DrawWarnings(TSheetPainter& sheet, double x, double y, double width, cons
   return y - top;
 }
 
-// The two verdicts, the FEI's at the duty.
+// The verdicts of the project's region, the FEI's at the duty.
 double DrawRegulations(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
-                       const TSelectionFigures& figures) {
+                       const TRowResult& result) {
   const double top = y;
   y += DrawHeading(sheet, x, y, width, QStringLiteral("Regulations"));
   const QFont font = TSheetPainter::Font(kTextPoints);
-  for (const std::string& line : {EcodesignText(figures.Ecodesign), FeiVerdictText(figures, project.Settings.FeiLimit)})
+  for (const std::string& line : RegulationTexts(result, project.Settings))
     y += sheet.DrawText(x, y, width, Text(line), font) + sheet.Mm(1);
   return y - top;
 }
@@ -427,13 +427,15 @@ std::vector<TFanItem> FanItems(const TProject& project, const TScheduleRow& row,
                        heading, false});
     }
   }
-  add([&project, &figures = *result.Figures](TSheetPainter& sheet, double y) {
-    return DrawRegulations(sheet, sheet.Content().left(), y, sheet.Content().width(), project, figures) + sheet.Mm(2);
+  add([&project, &result](TSheetPainter& sheet, double y) {
+    return DrawRegulations(sheet, sheet.Content().left(), y, sheet.Content().width(), project, result) + sheet.Mm(2);
   });
-  add([&ecodesign = result.Figures->Ecodesign](TSheetPainter& sheet, double y) {
-    return DrawProductInformation(sheet, sheet.Content().left(), y, sheet.Content().width(), ecodesign) +
-           sheet.Mm(2);
-  });
+  // The EU regulation's product information means nothing to a North American project.
+  if (project.Settings.Region != TRegion::NorthAmerica)
+    add([&ecodesign = result.Figures->Ecodesign](TSheetPainter& sheet, double y) {
+      return DrawProductInformation(sheet, sheet.Content().left(), y, sheet.Content().width(), ecodesign) +
+             sheet.Mm(2);
+    });
   add([&result](TSheetPainter& sheet, double y) {
     return DrawWarnings(sheet, sheet.Content().left(), y, sheet.Content().width(), result) + sheet.Mm(2);
   });

@@ -43,10 +43,39 @@ struct TColumn {
   bool Numeric;
 };
 
+// A column of the region's verdicts, with its cell of a row whose figures are shown.
+struct TVerdictColumn {
+  TColumn Column;
+  QString (*Cell)(const TProjectSettings& settings, const TRowResult& result);
+};
+
+QString FeiCell(const TProjectSettings&, const TRowResult& result) { return Text(FeiText(result.Figures->FeiTotal)); }
+QString FeiVerdictCell(const TProjectSettings&, const TRowResult& result) {
+  const std::string verdict = RequiredFeiVerdictText(*result.Figures);
+  return verdict.empty() ? kNone : Text(verdict);
+}
+QString EcodesignCell(const TProjectSettings&, const TRowResult& result) {
+  return QString::fromLatin1(EcodesignVerdictText(result.Figures->Ecodesign.Verdict));
+}
+QString IeClassCell(const TProjectSettings&, const TRowResult& result) { return Text(IeClassText(*result.Figures)); }
+QString SfpCell(const TProjectSettings& settings, const TRowResult& result) {
+  return Text(SfpClassText(RowSfp(result), settings));
+}
+
+// Without a region, the FEI and the ecodesign verdict, as before regions.
+std::vector<TVerdictColumn> VerdictColumns(std::optional<TRegion> region) {
+  const TVerdictColumn fei{{QStringLiteral("FEI"), 7, true}, FeiCell};
+  const TVerdictColumn ecodesign{{QStringLiteral("Eco-\ndesign"), 12, false}, EcodesignCell};
+  if (!region) return {fei, ecodesign};
+  if (*region == TRegion::NorthAmerica) return {fei, {{QStringLiteral("FEI\nverdict"), 12, false}, FeiVerdictCell}};
+  return {ecodesign, {{QStringLiteral("IE\nclass"), 9, false}, IeClassCell},
+          {{QStringLiteral("SFP\nclass"), 12, false}, SfpCell}};
+}
+
 std::vector<TColumn> Columns(const TProject& project) {
   const std::string flow = "\n(" + FlowUnitLabel(project.FlowUnits) + ")";
   const std::string pressure = "\n(" + PressureUnitLabel(project.PressureUnits) + ")";
-  return {{QStringLiteral("Tag"), 14, false},
+  std::vector<TColumn> columns = {{QStringLiteral("Tag"), 14, false},
           {QStringLiteral("Qty"), 7, true},
           {QStringLiteral("Fans"), 11, false},
           {QStringLiteral("Location"), 15, false},
@@ -60,12 +89,12 @@ std::vector<TColumn> Columns(const TProject& project) {
           {QStringLiteral("Speed\n(rpm)"), 10, true},
           {QStringLiteral("Shaft\n(kW)"), 9, true},
           {QStringLiteral("LwA\n(dB(A))"), 11, true},
-          {QStringLiteral("Motor"), 19, false},
-          {QStringLiteral("FEI"), 7, true},
-          {QStringLiteral("Eco-\ndesign"), 12, false},
-          {QStringLiteral("Annual energy\n(kWh/a)"), 12, true},
-          {QStringLiteral("Warnings"), 19, false},
-          {QStringLiteral("Status"), 17, false}};
+          {QStringLiteral("Motor"), 19, false}};
+  for (const TVerdictColumn& verdict : VerdictColumns(project.Settings.Region)) columns.push_back(verdict.Column);
+  for (TColumn column : {TColumn{QStringLiteral("Annual energy\n(kWh/a)"), 12, true},
+                         TColumn{QStringLiteral("Warnings"), 19, false}, TColumn{QStringLiteral("Status"), 17, false}})
+    columns.push_back(column);
+  return columns;
 }
 
 }  // namespace
@@ -78,6 +107,7 @@ std::vector<QString> ScheduleTableTitles(const TProject& project) {
 
 std::vector<QString> ScheduleTableCells(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
   const bool shown = ShowsOperatingPoint(result);
+  const std::vector<TVerdictColumn> verdicts = VerdictColumns(project.Settings.Region);
   std::vector<QString> cells = {Text(row.Tag),
                                 QString::number(row.Quantity),
                                 Text(SetText(row.Set)),
@@ -101,10 +131,9 @@ std::vector<QString> ScheduleTableCells(const TProject& project, const TSchedule
     cells.push_back(Text(PowerReading(result.Point.DutyPower)));
     cells.push_back(figures.Sound ? Text(SoundReading(figures.Sound->LwA)) : kNone);
     cells.push_back(Text(MotorText(figures)));
-    cells.push_back(Text(FeiText(figures.FeiTotal)));
-    cells.push_back(QString::fromLatin1(EcodesignVerdictText(figures.Ecodesign.Verdict)));
+    for (const TVerdictColumn& verdict : verdicts) cells.push_back(verdict.Cell(project.Settings, result));
   } else {
-    cells.insert(cells.end(), 6, QString());
+    cells.insert(cells.end(), 4 + verdicts.size(), QString());
   }
   // The set's energy whenever it is known, as the project's total counts it.
   const bool energy = result.System && result.System->Annual.Energy;

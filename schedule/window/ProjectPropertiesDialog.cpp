@@ -17,6 +17,8 @@
 #include "app/ErrorDisplay.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
+#include "fan/SpecificFanPower.h"
+#include "schedule/core/ProjectRegion.h"
 
 namespace tarvex {
 
@@ -140,6 +142,35 @@ class TProjectPropertiesDialog : public QDialog {
     currency_->setObjectName(QStringLiteral("currency"));
     energyForm->addRow(QStringLiteral("C&urrency:"), currency_);
 
+    // The region: its verdicts, and the units, paper and currency it sets
+    // when chosen, which the user may change again.
+    auto* regionBox = new QGroupBox(QStringLiteral("Region"));
+    auto* regionForm = new QFormLayout(regionBox);
+    region_ = new QComboBox;
+    region_->setObjectName(QStringLiteral("region"));
+    for (const TRegion region : {TRegion::Europe, TRegion::NorthAmerica})
+      region_->addItem(QString::fromUtf8(RegionTitle(region)), static_cast<int>(region));
+    // A project from before regions has none: every verdict, until one is chosen.
+    region_->setPlaceholderText(QStringLiteral("None (every verdict)"));
+    region_->setCurrentIndex(energy.Region ? region_->findData(static_cast<int>(*energy.Region)) : -1);
+    region_->setToolTip(QStringLiteral("The verdicts the schedule and datasheets show; choosing one sets its units, "
+                                       "paper and currency"));
+    regionForm->addRow(QStringLiteral("Re&gion:"), region_);
+    sfpLimit_ = new QComboBox;
+    sfpLimit_->setObjectName(QStringLiteral("sfpLimitClass"));
+    sfpLimit_->addItem(QStringLiteral("none"), -1);
+    for (int cls = 0; cls <= kHighestSfpClass; ++cls) sfpLimit_->addItem(QStringLiteral("SFP %1").arg(cls), cls);
+    sfpLimit_->setCurrentIndex(sfpLimit_->findData(energy.SfpLimitClass.value_or(-1)));
+    sfpLimit_->setToolTip(QStringLiteral("The highest specific fan power class (EN 16798-3) the fans may reach"));
+    regionForm->addRow(QStringLiteral("SFP li&mit class:"), sfpLimit_);
+    paper_ = new QComboBox;
+    paper_->setObjectName(QStringLiteral("paper"));
+    for (const TPaperSize paper : {TPaperSize::A4, TPaperSize::Letter})
+      paper_->addItem(QString::fromUtf8(PaperName(paper)), static_cast<int>(paper));
+    paper_->setCurrentIndex(paper_->findData(static_cast<int>(energy.Paper)));
+    regionForm->addRow(QStringLiteral("Datasheet pape&r:"), paper_);
+    connect(region_, &QComboBox::activated, this, &TProjectPropertiesDialog::RegionChosen);
+
     // What the boxes show of the settings, rounded to their decimals.
     shownDistance_ = distance_->value();
     shownFeiLimit_ = feiLimit_->value();
@@ -152,6 +183,7 @@ class TProjectPropertiesDialog : public QDialog {
     layout->addWidget(settings);
     layout->addWidget(rulesBox);
     layout->addWidget(energyBox);
+    layout->addWidget(regionBox);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TProjectPropertiesDialog::Accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -178,10 +210,26 @@ class TProjectPropertiesDialog : public QDialog {
                                       : LoadProfileFromText(profile_->text().toStdString());
     if (price_->value() != shownPrice_) properties.Settings.Price.PerKwh = price_->value();
     properties.Settings.Price.Currency = currency_->text().trimmed().toStdString();
+    if (region_->currentIndex() >= 0) properties.Settings.Region = static_cast<TRegion>(region_->currentData().toInt());
+    const int sfpLimit = sfpLimit_->currentData().toInt();
+    properties.Settings.SfpLimitClass = sfpLimit < 0 ? std::nullopt : std::optional<int>(sfpLimit);
+    properties.Settings.Paper = static_cast<TPaperSize>(paper_->currentData().toInt());
+    properties.FlowUnits = flowUnits_;
+    properties.PressureUnits = pressureUnits_;
     return properties;
   }
 
  private:
+  // The region's units, paper and currency in place of those shown.
+  void RegionChosen() {
+    TProject defaults;
+    ApplyRegion(defaults, static_cast<TRegion>(region_->currentData().toInt()));
+    flowUnits_ = defaults.FlowUnits;
+    pressureUnits_ = defaults.PressureUnits;
+    paper_->setCurrentIndex(paper_->findData(static_cast<int>(defaults.Settings.Paper)));
+    currency_->setText(QString::fromStdString(defaults.Settings.Price.Currency));
+  }
+
   // A load profile that cannot be read or a currency left blank is said, with
   // its field, and the dialog stays open.
   void Accept() {
@@ -222,6 +270,11 @@ class TProjectPropertiesDialog : public QDialog {
   QLineEdit* profile_ = nullptr;
   QDoubleSpinBox* price_ = nullptr;
   QLineEdit* currency_ = nullptr;
+  QComboBox* region_ = nullptr;
+  QComboBox* sfpLimit_ = nullptr;
+  QComboBox* paper_ = nullptr;
+  int flowUnits_ = current_.FlowUnits;
+  int pressureUnits_ = current_.PressureUnits;
   double shownPrice_ = 0;
   double shownDistance_ = 0;
   double shownFeiLimit_ = 0;

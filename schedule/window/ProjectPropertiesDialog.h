@@ -5,6 +5,9 @@
 // pressure is given) with the rules its fan is chosen by (the FEI limit
 // among them), the load profile of its rows and the price of energy. A load
 // profile that cannot be read, or no currency, is refused with a message.
+// The region picks the verdicts shown, with a limit class of the specific fan
+// power, and the datasheets' paper; choosing a region sets its units, paper
+// and currency.
 #include <optional>
 
 #include "schedule/window/ScheduleDocument.h"

@@ -111,7 +111,7 @@ void TScheduleDocument::RemoveRows(int index, int count) {
 }
 
 TProjectProperties TScheduleDocument::Properties() const {
-  return {project_.Name, project_.Identity, project_.Settings};
+  return {project_.Name, project_.Identity, project_.Settings, project_.FlowUnits, project_.PressureUnits};
 }
 
 void TScheduleDocument::RequireRoomFor(const std::vector<TScheduleRow>& added,
@@ -129,6 +129,8 @@ void TScheduleDocument::SetProperties(TProjectProperties properties) {
   project_.Identity = std::move(properties.Identity);
   project_.Settings = std::move(properties.Settings);
   emit propertiesChanged();
+  if (properties.FlowUnits != project_.FlowUnits || properties.PressureUnits != project_.PressureUnits)
+    SetUnits(properties.FlowUnits, properties.PressureUnits);
   if (!solve) return;
   results_ = solveRows_(project_.Rows, commonFilesFolder_, project_.Settings);
   emit resultsChanged();

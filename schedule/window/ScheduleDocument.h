@@ -29,6 +29,8 @@ struct TProjectProperties {
   std::string Name;
   TProjectIdentity Identity;
   TProjectSettings Settings;
+  int FlowUnits = 0;      // the project's display units, which a region sets
+  int PressureUnits = 1;
   bool operator==(const TProjectProperties&) const = default;
 };
 

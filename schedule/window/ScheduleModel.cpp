@@ -19,8 +19,8 @@ constexpr std::array<const char*, colCount> kColumnTitles = {
     "Tag", "Qty", "Service", "Location", "Flow", "Static pressure", "Air", "Category", "Scope", "Fans", "Arrangement",
     "Offset", "Load profile", "Catalogue", "Model", "Operating\nflow", "Operating\npressure", "Speed\n(rpm)",
     "Shaft power\n(kW)", "Motor\n(kW)", "Motor", "Efficiency\n(%)", "Sound\n(dB)", "LwA\n(dB(A))", "LpA\n(dB(A))",
-    "FEI", "FEI\nverdict", "Ecodesign\n(estimated)", "Annual energy\n(kWh/a, estimated)", "Annual cost", "Warnings",
-    "Status"};
+    "FEI", "FEI\nverdict", "Ecodesign\n(estimated)", "IE class", "SFP class\n(estimated)",
+    "Annual energy\n(kWh/a, estimated)", "Annual cost", "Warnings", "Status"};
 
 // The columns whose figures are in the project's flow or pressure unit.
 bool IsFlowColumn(int column) { return column == colFlow || column == colOperatingFlow; }
@@ -29,6 +29,14 @@ bool IsPressureColumn(int column) {
 }
 
 }  // namespace
+
+bool RegionShowsColumn(std::optional<TRegion> region, int column) {
+  const bool europe = column == colEcodesign || column == colIeClass || column == colSfp;
+  const bool northAmerica = column == colFei || column == colFeiVerdict;
+  if (!region) return column != colIeClass && column != colSfp;
+  if (*region == TRegion::Europe) return !northAmerica;
+  return !europe;
+}
 
 QString RowName(const TScheduleDocument& document, int row) {
   const std::string& tag = document.Row(row).Tag;

@@ -5,6 +5,7 @@
 // mirrors what the document's signals report.
 #include <QAbstractTableModel>
 
+#include "schedule/core/ProjectSettings.h"
 #include "schedule/core/ScheduleRow.h"
 #include "units/Conv.h"
 
@@ -17,9 +18,14 @@ enum TScheduleColumn {
   colTag, colQuantity, colService, colLocation, colFlow, colPressure, colAir, colCategory, colScope,  // the duty
   colFans, colArrangement, colOffset, colProfile,                                                   // the set
   colCatalogue, colModel, colOperatingFlow, colOperatingPressure, colSpeed, colPower, colMotor, colMotorType,
-  colEfficiency, colSound, colLwA, colLpA, colFei, colFeiVerdict, colEcodesign, colEnergy, colCost, colWarnings,
-  colStatus, colCount
+  colEfficiency, colSound, colLwA, colLpA, colFei, colFeiVerdict, colEcodesign, colIeClass, colSfp, colEnergy,
+  colCost, colWarnings, colStatus, colCount
 };
+
+// Whether the schedule shows a column in a region: Europe its ecodesign, IE
+// and SFP classes, North America its FEI and FEI verdict; without a region
+// every column but the IE and SFP classes, as before regions.
+bool RegionShowsColumn(std::optional<TRegion> region, int column);
 
 // What a row is called in messages and undo texts: its tag, or "row 3".
 QString RowName(const TScheduleDocument& document, int row);

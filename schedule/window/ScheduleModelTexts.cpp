@@ -15,6 +15,7 @@
 #include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
+#include "schedule/core/SubmittalTexts.h"
 #include "schedule/window/AirText.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModel.h"
@@ -109,6 +110,8 @@ QString ResultText(const TProject& project, const TRowResult& result, int column
     case colLpA: return figures->Sound ? Text(SoundReading(figures->Sound->LpA)) : QString();
     case colFeiVerdict: return Text(FeiVerdictText(figures->FeiMeets));
     case colEcodesign: return QString::fromUtf8(EcodesignVerdictText(figures->Ecodesign.Verdict));
+    case colIeClass: return Text(IeClassText(*figures));
+    case colSfp: return Text(SfpClassText(RowSfp(result), project.Settings));
     default: return {};
   }
 }
@@ -181,6 +184,9 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
       if (column == colStatus)
         return QBrush(!result.Ready ? kFailingColour : result.Caution ? kCautionColour : kReadyColour);
       if (FailingCell(result, column)) return QBrush(kFailingColour);
+      if (column == colSfp && ShowsOperatingPoint(result) &&
+          SfpMeets(RowSfp(result), document_->Project().Settings.SfpLimitClass) == false)
+        return QBrush(kFailingColour);
       return {};
     case Qt::FontRole:
       // A fan the row did not choose, but the best of its scope for the duty;

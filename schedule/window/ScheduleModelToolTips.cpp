@@ -8,6 +8,7 @@
 #include "fan/OctaveSound.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
+#include "schedule/core/SubmittalTexts.h"
 #include "schedule/window/AirText.h"
 #include "schedule/window/ScheduleModel.h"
 #include "schedule/window/ScheduleModelCells.h"
@@ -34,6 +35,10 @@ QString ResultToolTip(const TProjectSettings& settings, const TRowResult& result
       if (!figures.FeiTotal) return {};
       return Text("FEI " + FeiText(figures.FeiTotal) + Format(" against the limit %0.2f (", settings.FeiLimit) +
                   kFeiBasis + ")");
+    case colIeClass:
+      return QStringLiteral("The least class EU 2019/1781 requires of the motor");
+    case colSfp:
+      return Text(SfpText(RowSfp(result), settings.SfpLimitClass) + ", " + kSfpSource);
     case colEcodesign: {
       const TEcodesign& verdict = figures.Ecodesign;
       QStringList parts{QStringLiteral("Category ") + QString::fromUtf8(CategoryName(verdict.Category))};

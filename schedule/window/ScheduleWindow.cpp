@@ -100,7 +100,7 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
   connect(table_, &QTableView::doubleClicked, this, &TScheduleWindow::TableDoubleClicked);
   connect(table_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this, &TScheduleWindow::ShowHeaderMenu);
 
-  LoadProject({}, {}, false);
+  LoadProject(LocaleProject(), {}, false);
   resize(1280, 800);
   RestorePlacement();
 }
@@ -284,6 +284,7 @@ void TScheduleWindow::ConnectDocument() {
   connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
   // The energy's currency, also of a project without rows.
   connect(document_, &TScheduleDocument::propertiesChanged, this, &TScheduleWindow::UpdateStatus);
+  connect(document_, &TScheduleDocument::propertiesChanged, this, &TScheduleWindow::ShowRegionColumns);
   connect(document_, &TScheduleDocument::reset, this, [this] {
     UpdateUnitsChecks();
     table_->resizeColumnsToContents();
@@ -316,6 +317,11 @@ void TScheduleWindow::ConnectDocument() {
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TScheduleWindow::UpdateActions);
   // A sort of the view leaves the filter's rows hidden where they now are.
   connect(sorted_, &QAbstractItemModel::layoutChanged, this, &TScheduleWindow::UpdateHiddenRows);
+}
+
+void TScheduleWindow::ShowRegionColumns() {
+  const std::optional<TRegion> region = document_->Project().Settings.Region;
+  for (int column = 0; column < colCount; ++column) table_->setColumnHidden(column, !RegionShowsColumn(region, column));
 }
 
 void TScheduleWindow::UpdateUnitsChecks() {

@@ -34,6 +34,9 @@ class TRowChartPane;
 class TScheduleDocument;
 class TScheduleModel;
 
+// A new project in the region of the user's locale: none in the C locale.
+TProject LocaleProject();
+
 class TScheduleWindow : public QMainWindow {
   Q_OBJECT
 
@@ -71,6 +74,8 @@ class TScheduleWindow : public QMainWindow {
   void CreateUnitsMenu(QMenu* menu, int column);
   void ConnectDocument();
   void UpdateUnitsChecks();
+  // Hides the verdict columns of the regions the project is not in.
+  void ShowRegionColumns();
   void GrowColumnsToContents();
   void UpdateTitle();
   void UpdateStatus();

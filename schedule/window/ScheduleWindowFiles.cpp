@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -25,6 +26,7 @@
 #include "platform/FileSystem.h"
 #include "schedule/datasheet/Datasheet.h"
 #include "schedule/core/ProjectFile.h"
+#include "schedule/core/ProjectRegion.h"
 #include "schedule/window/ProjectPropertiesDialog.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/core/ScheduleCsv.h"
@@ -116,8 +118,11 @@ TChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path) {
 
 }  // namespace
 
+TProject LocaleProject() { return NewProjectIn(RegionForLocale(QLocale().name().toStdString())); }
+
 void TScheduleWindow::LoadProject(TProject project, const QString& path, bool recovered) {
   document_->ResetProject(std::move(project), path);
+  ShowRegionColumns();
   UpdateTitle();
   // A recovered project holds changes that are in no file yet.
   if (recovered) document_->UndoStack()->resetClean();
@@ -271,7 +276,7 @@ void TScheduleWindow::closeEvent(QCloseEvent* event) {
 
 void TScheduleWindow::NewProject() {
   if (!MaybeSave()) return;
-  LoadProject({}, {}, false);
+  LoadProject(LocaleProject(), {}, false);
   statusBar()->showMessage(QStringLiteral("New project: add rows with Edit > Add row (Ins)."));
 }
 

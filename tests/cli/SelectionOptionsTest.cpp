@@ -7,6 +7,7 @@
 #include <tuple>
 #include <string>
 
+#include "common/Format.h"
 #include "fan/FanEnergyIndex.h"
 #include "tests/cli/CliRun.h"
 #include "tests/fan/FigureCatalogue.h"
@@ -204,6 +205,51 @@ TEST_F(SiteAir, SoundMotorAndVerdictsInJsonAndText) {
     args.insert(args.end(), bad.begin(), bad.end());
     EXPECT_EQ(Run(args).exit, 2) << bad[0];
   }
+}
+
+// --region picks the verdicts of the text; JSON holds them all, the specific
+// fan power the motor's estimated input over the flow.
+TEST_F(SiteAir, RegionPicksTheVerdictsOfTheTextAndJsonHoldsThemAll) {
+  const CliRun json = Run({"select", "BASE", "1.2", "650", "--json", "--region", "north-america"});
+  ASSERT_EQ(json.exit, 0) << json.err;
+  EXPECT_NEAR(JsonNumber(json.out, "sfp"), JsonNumber(json.out, "electric_input_kw") * 1000 / 1.2, 1e-6);
+  for (const char* key : {"\"fei_required\":true", "\"sfp_class\":", "\"ecodesign\":{", "\"fei_verdict\":"})
+    EXPECT_NE(json.out.find(key), std::string::npos) << key << '\n' << json.out;
+
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<std::string> shown, hidden;
+  };
+  const Case cases[] = {
+      {{}, {"\nEcodesign\t", "\nFEI Verdict\tmeets\t\n"}, {"\nSFP\t"}},
+      {{"--region", "europe"}, {"\nEcodesign\t", "\nMotor Class\t", "\nSFP\t"}, {"\nFEI Verdict"}},
+      {{"--region", "north-america"}, {"\nFEI Verdict\tmeets\t\n"}, {"\nEcodesign\t", "\nSFP\t"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"select", "BASE", "1.2", "650"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun text = Run(args);
+    ASSERT_EQ(text.exit, 0) << text.err;
+    for (const std::string& line : c.shown) EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+    for (const std::string& line : c.hidden) EXPECT_EQ(text.out.find(line), std::string::npos) << line << text.out;
+  }
+  const CliRun europe = Run({"select", "BASE", "1.2", "650", "--region", "europe"});
+  const std::string sfp = Format("\nSFP\t%0.0f W/(m³/s), SFP %d (estimated)\tEN 16798-3:2017\n",
+                                 JsonNumber(json.out, "sfp"), static_cast<int>(JsonNumber(json.out, "sfp_class")));
+  EXPECT_NE(europe.out.find(sfp), std::string::npos) << sfp << europe.out;
+
+  // A fan on a motor below 1 hp needs no FEI in North America.
+  const CliRun small = Run({"select", "BASE", "0.6", "300", "--json"});
+  ASSERT_EQ(small.exit, 0) << small.err;
+  ASSERT_LT(JsonNumber(small.out, "motor_kw"), 0.75) << small.out;
+  EXPECT_NE(small.out.find("\"fei_required\":false"), std::string::npos) << small.out;
+  EXPECT_NE(Run({"select", "BASE", "0.6", "300", "--region", "north-america"})
+                .out.find("\nFEI Verdict\tnot required\tmotor below 1 hp\n"),
+            std::string::npos);
+
+  EXPECT_EQ(Run({"select", "BASE", "1.2", "650", "--region", "asia"}).exit, 2);
+  EXPECT_EQ(Run({"select", "BASE", "1.2", "650", "--json", "--region", "Europe"}).exit, 2);
+  EXPECT_EQ(RunTool({"rank", file.Path(), "1.2", "650", "--region", "europe"}).exit, 2);  // its text has no verdicts
 }
 
 TEST(CliSearch, EcodesignPassLeavesOutTheFansThatFail) {

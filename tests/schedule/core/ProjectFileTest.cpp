@@ -51,6 +51,9 @@ TProject SampleProject() {
   project.Rows.back().Profile = TLoadProfile{{100, 1000}, {62.5, 2500.5}};
   project.Settings.Profile = {{100, 4380}, {50, 4380}};
   project.Settings.Price = {0.1875, "£"};
+  project.Settings.Region = TRegion::NorthAmerica;
+  project.Settings.SfpLimitClass = 0;
+  project.Settings.Paper = TPaperSize::Letter;
   project.Rows.push_back(Row("EF-0", 0, -20));  // a duty to mend is kept as it is
   project.Rows.back().Rules.MaxLwA = 80;
   return project;
@@ -370,6 +373,14 @@ TEST(ProjectFile, RefusesABadValueOfTheIdentitySettingsOrRowExtrasNamingIt) {
        "/p/Plant.tarvex: /settings/profile: Load profile: '100' is not percent:hours, as in 100:876"},
       {"price", inSettings("\"energy_price\": -0.1"),
        "/p/Plant.tarvex: /settings/energy_price: expected a number from 0 to 1000000, found -0.1"},
+      {"region", inSettings("\"region\": \"Europe\""),
+       "/p/Plant.tarvex: /settings/region: expected \"europe\" or \"north-america\", found \"Europe\""},
+      {"SFP class 8", inSettings("\"sfp_limit_class\": 8"),
+       "/p/Plant.tarvex: /settings/sfp_limit_class: expected a whole number from 0 to 7, found 8"},
+      {"SFP class part", inSettings("\"sfp_limit_class\": 2.5"),
+       "/p/Plant.tarvex: /settings/sfp_limit_class: expected a whole number, found 2.5"},
+      {"paper", inSettings("\"paper\": \"a4\""),
+       "/p/Plant.tarvex: /settings/paper: expected \"A4\" or \"Letter\", found \"a4\""},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadError(c.json), c.message) << c.fault;
 }

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "app/FanCurvePlot.h"
 #include "schedule/datasheet/OctaveBandChart.h"
@@ -463,4 +465,48 @@ TEST(DatasheetSubmittal, CarriesIdentityUnitsMotorSoundAndVerdicts) {
   const auto meta = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), QString::fromStdString(pdf)});
   ASSERT_TRUE(meta);
   EXPECT_TRUE(meta->contains("Fan schedule and datasheets")) << meta->toStdString();
+}
+
+// The region picks the verdicts of the schedule and the fan pages and the
+// paper: Europe EU ecodesign, the IE class and the SFP class against the
+// limit class; North America the FEI, not required below 1 hp, on Letter.
+TEST(DatasheetRegion, ShowsTheVerdictsOfTheRegionOnItsPaper) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) not installed";
+  struct Case {
+    std::optional<TRegion> region;
+    TPaperSize paper;
+    std::vector<const char*> shown, hidden;  // on the schedule and the first fan's figures page
+    const char* landscape;                   // the schedule page's size in points
+  };
+  const Case cases[] = {
+      {TRegion::Europe, TPaperSize::A4,
+       {"IE\\s+SFP", "\\sIE\\d\\s", "SFP \\d: (meets|fails)", "Eco-",
+        "Motor efficiency class, EU 2019/1781: IE\\d the least required",
+        "Specific fan power, EN 16798-3:2017: \\d+ W/\\(m³/s\\), SFP \\d \\(estimated\\); limit SFP 2: (meets|fails)",
+        "EU ecodesign, Regulation", "Product information"},
+       {"ASHRAE", "FEI\\s+Eco-"},
+       "84[12](\\.\\d+)? x 595"},
+      {TRegion::NorthAmerica, TPaperSize::Letter,
+       {"FEI\\s+FEI", "ASHRAE 90.1 FEI \\d\\.\\d\\d \\(bare shaft"},
+       {"EU ecodesign", "Eco-", "SFP", "Product information"},
+       "792 x 612"},
+  };
+  for (const Case& c : cases) {
+    TProject project = SubmittalProject();
+    project.Settings.Region = c.region;
+    project.Settings.SfpLimitClass = 2;
+    project.Settings.Paper = c.paper;
+    TempFolder folder;
+    const std::string pdf = folder / "Region.pdf";
+    ASSERT_TRUE(WriteDatasheet(project, SolveRows(project.Rows, kCatalogues, project.Settings), {}, kCatalogues, pdf));
+    const QString text = PdfPageText(pdf, 1) + PdfPageText(pdf, 2);
+    for (const char* shown : c.shown) EXPECT_TRUE(Shows(text, QString::fromUtf8(shown))) << shown << '\n' << text.toStdString();
+    for (const char* hidden : c.hidden)
+      EXPECT_FALSE(Shows(text, QString::fromUtf8(hidden))) << hidden << '\n' << text.toStdString();
+    const auto info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QStringLiteral("1"), QString::fromStdString(pdf)});
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(Shows(QString::fromUtf8(*info), QStringLiteral("Page\\s+1 size:\\s+") + QString::fromUtf8(c.landscape)))
+        << info->toStdString();
+  }
 }

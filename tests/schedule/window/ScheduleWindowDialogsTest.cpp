@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QUndoStack>
 #include <QtTest>
+#include <initializer_list>
 #include <string>
 
 #include "schedule/core/ProjectFile.h"
@@ -22,6 +24,7 @@ class ScheduleWindowDialogsTest : public ScheduleWindowFixture {
   void selectAndFindBestOpenTheirDialogsForTheRow();
   void projectPropertiesAreOneStepAndNewSettingsSolveEveryRow();
   void cancelledProjectPropertiesChangeNothing();
+  void regionChosenInPropertiesShowsItsVerdictColumns();
   void findBestOfEveryFanCountSetsTheRowsFansInOneStep();
   void energySettingsOfTheProjectAreOneStepAndABadProfileIsRefused();
   void selectionRulesOfTheProjectAndOfARowAreOneUndoStepEach();
@@ -113,6 +116,79 @@ void ScheduleWindowDialogsTest::cancelledProjectPropertiesChangeNothing() {
   // OK with nothing changed is no step either.
   EditProperties(*window, [](QDialog* dialog) { ClickButton(dialog, QDialogButtonBox::Ok); });
   QCOMPARE(window->Document()->UndoStack()->count(), 0);
+}
+
+// The region chosen in Project properties by keys shows its verdict columns
+// and sets its units, paper and currency, which the engineer may change
+// again; one undo step each. A project without a region shows the columns
+// it always did.
+void ScheduleWindowDialogsTest::regionChosenInPropertiesShowsItsVerdictColumns() {
+  const auto window = Open(WriteSample("region.tarvex"));
+  QTableView* table = window->Table();
+  const auto hiddenOf = [table](std::initializer_list<int> columns) {
+    QStringList hidden;
+    for (const int column : columns)
+      if (table->isColumnHidden(column))
+        hidden << table->model()->headerData(column, Qt::Horizontal).toString();
+    return hidden.join(QStringLiteral(", "));
+  };
+  const auto visibleOf = [table](std::initializer_list<int> columns) {
+    QStringList visible;
+    for (const int column : columns)
+      if (!table->isColumnHidden(column))
+        visible << table->model()->headerData(column, Qt::Horizontal).toString();
+    return visible.join(QStringLiteral(", "));
+  };
+  QCOMPARE(hiddenOf({colFei, colFeiVerdict, colEcodesign}), QString());
+  QCOMPARE(visibleOf({colIeClass, colSfp}), QString());
+
+  EditProperties(*window, [](QDialog* dialog) {
+    auto* region = dialog->findChild<QComboBox*>(QStringLiteral("region"));
+    auto* sfpLimit = dialog->findChild<QComboBox*>(QStringLiteral("sfpLimitClass"));
+    QVERIFY(region && sfpLimit);
+    QTest::keyClick(region, Qt::Key_E);  // "Europe"
+    QTest::keyClick(sfpLimit, Qt::Key_Down);  // from "none" to "SFP 0", then "SFP 1"
+    QTest::keyClick(sfpLimit, Qt::Key_Down);
+    ClickButton(dialog, QDialogButtonBox::Ok);
+  });
+  const TProject& project = window->Document()->Project();
+  QVERIFY(project.Settings.Region == TRegion::Europe);
+  QVERIFY(project.Settings.SfpLimitClass == 1);
+  QCOMPARE(project.Settings.Paper, TPaperSize::A4);
+  QCOMPARE(project.Settings.Price.Currency, "EUR");
+  QCOMPARE(UnitLabel(utAirFlowPrim, project.FlowUnits), "m³/hr");
+  QCOMPARE(UnitLabel(utAirPressDrop, project.PressureUnits), "Pa");
+  QCOMPARE(hiddenOf({colEcodesign, colIeClass, colSfp}), QString());
+  QCOMPARE(visibleOf({colFei, colFeiVerdict}), QString());
+  QVERIFY(CellText(*window, 0, colIeClass).startsWith(QStringLiteral("IE")));
+  const QString sfp = CellText(*window, 0, colSfp);
+  QVERIFY2(QRegularExpression(QStringLiteral("^SFP \\d: (meets|fails)$")).match(sfp).hasMatch(), qPrintable(sfp));
+
+  // North America; the engineer keeps the currency the region would change.
+  EditProperties(*window, [](QDialog* dialog) {
+    auto* region = dialog->findChild<QComboBox*>(QStringLiteral("region"));
+    QTest::keyClick(region, Qt::Key_N);  // "North America"
+    auto* currency = dialog->findChild<QLineEdit*>(QStringLiteral("currency"));
+    QCOMPARE(currency->text(), QStringLiteral("USD"));
+    TypeIntoField(currency, QStringLiteral("EUR"));
+    ClickButton(dialog, QDialogButtonBox::Ok);
+  });
+  QVERIFY(project.Settings.Region == TRegion::NorthAmerica);
+  QCOMPARE(project.Settings.Paper, TPaperSize::Letter);
+  QCOMPARE(project.Settings.Price.Currency, "EUR");
+  QCOMPARE(UnitLabel(utAirFlowPrim, project.FlowUnits), "cfm");
+  QCOMPARE(UnitLabel(utAirPressDrop, project.PressureUnits), "InchWg");
+  QVERIFY(table->model()->headerData(colFlow, Qt::Horizontal).toString().contains(QStringLiteral("cfm")));
+  QCOMPARE(hiddenOf({colFei, colFeiVerdict}), QString());
+  QCOMPARE(visibleOf({colEcodesign, colIeClass, colSfp}), QString());
+
+  // Undone twice: the project without a region and its columns as before.
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window->Document()->Project(), SampleProject());
+  QCOMPARE(hiddenOf({colFei, colFeiVerdict, colEcodesign}), QString());
+  QCOMPARE(visibleOf({colIeClass, colSfp}), QString());
+  answer_ = QStringLiteral("Discard");
 }
 
 void ScheduleWindowDialogsTest::findBestOfEveryFanCountSetsTheRowsFansInOneStep() {
