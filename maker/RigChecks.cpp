@@ -1,0 +1,63 @@
+#include "maker/RigChecks.h"
+
+#include <cmath>
+#include <set>
+
+#include "maker/CatalogueBuild.h"
+
+namespace tarvex {
+
+bool TPointDeviation::Beyond(const TRigTolerances& tolerances) const {
+  return !(std::fabs(Pressure) <= tolerances.Pressure) || !(std::fabs(Power) <= tolerances.Power);
+}
+
+TPointDeviation PointDeviation(TFan& fan, const TRigPoint& point, const TRigModel& model, bool totalPressure) {
+  const double air = point.Density / fan.Header.Density;
+  const double pressure = fan.StaticPressureAt(point.Flow, point.Speed) * air;
+  const double power = fan.ShaftPower(point.Speed) * air;
+  const auto percent = [](double measured, double modelled) { return 100 * (measured - modelled) / std::fabs(modelled); };
+  return {&point, percent(StaticPressureOf(point, model, totalPressure), pressure), percent(point.ShaftPower, power)};
+}
+
+void HoldModel(TFan& fan, const TFanHeader& header, const TFanModel& model) {
+  fan.Header = header;
+  fan.ModelData = model;
+  fan.FitCurve();
+  fan.Status = fsReady;
+  fan.ModelValid = true;
+}
+
+std::vector<TSpeedDisagreement> SpeedDisagreements(const TRigModel& model, bool totalPressure,
+                                                   const TFanHeader& header, const TRigTolerances& tolerances) {
+  std::set<double> speeds;
+  for (const TRigPoint& point : model.Points) speeds.insert(point.Speed);
+  std::vector<TSpeedDisagreement> found;
+  if (speeds.size() < 2) return found;
+  for (double speed : speeds) {
+    std::vector<TRigPoint> others;
+    for (const TRigPoint& point : model.Points)
+      if (point.Speed != speed) others.push_back(point);
+    const TFanModel built = BuildModel(model, others, totalPressure, header.Density);
+    if (built.PointCount < 2) continue;
+    TFan fan;
+    HoldModel(fan, header, built);
+    TSpeedDisagreement mean;
+    mean.Speed = speed;
+    for (const TRigPoint& point : model.Points) {
+      if (point.Speed != speed) continue;
+      const double referred = point.Flow * built.RefSpeed / point.Speed;
+      if (referred < built.Qa.front() || referred > built.Qa.back()) continue;
+      const TPointDeviation deviation = PointDeviation(fan, point, model, totalPressure);
+      mean.Pressure += deviation.Pressure;
+      mean.Power += deviation.Power;
+      ++mean.Points;
+    }
+    if (mean.Points == 0) continue;
+    mean.Pressure /= static_cast<double>(mean.Points);
+    mean.Power /= static_cast<double>(mean.Points);
+    if (TPointDeviation{nullptr, mean.Pressure, mean.Power}.Beyond(tolerances)) found.push_back(mean);
+  }
+  return found;
+}
+
+}  // namespace tarvex
