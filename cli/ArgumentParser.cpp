@@ -53,7 +53,9 @@ bool ParseCommandArguments(const TCliCommand& command, const std::vector<std::st
     known.push_back({app.add_option(quantity->Option, values[quantity->Option]), quantity->Option,
                      (command.Units & quantity->Use) != 0, true});
   for (const TCliValueOption& option : ValueOptions())
-    known.push_back({app.add_option(option.Option, values[option.Option]), option.Option,
+    known.push_back({app.add_option(option.Short ? std::string(option.Short) + ',' + option.Option : option.Option,
+                                    values[option.Option]),
+                     option.Option,
                      (command.Options & option.Use) != 0, false});
   for (const auto& option : known) option.Option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("arguments", parsed.Positional);

@@ -71,8 +71,8 @@ void DeviationRow(std::ostream& out, const TRigModel& model, const TPointDeviati
 
 int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
   const std::string& testsPath = args.Positional[0];
-  const std::string output = OptionValue(args, "-o", "");
-  if (output.empty()) throw ECliUsage("-o CATALOGUE.tfn names the catalogue to write");
+  const std::string output = OptionValue(args, "--output", "");
+  if (output.empty()) throw ECliUsage("-o (--output) CATALOGUE.tfn must name the catalogue to write");
   const TBuildHeader header = HeaderOf(args, testsPath);
   const TRigTolerances tolerances{NumberOption(args, "--pressure-tolerance").value_or(2.5),
                                   NumberOption(args, "--power-tolerance").value_or(3)};
@@ -144,7 +144,12 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
     }
   }
   io.Out << Format("\nDeviations from the built models%s (tolerance: pressure %g %%, power %g %%):\n",
-                   args.All ? "" : " beyond the tolerances", tolerances.Pressure, tolerances.Power);
+                   args.All ? "" : " beyond the tolerances, the largest first", tolerances.Pressure, tolerances.Power);
+  // A faulty point pulls the fit off its neighbours too: the worst come first.
+  if (!args.All)
+    std::stable_sort(listed.begin(), listed.end(), [&](const auto& a, const auto& b) {
+      return a.second.Severity(tolerances) > b.second.Severity(tolerances);
+    });
   if (listed.empty()) {
     io.Out << "none\n";
   } else {

@@ -103,7 +103,7 @@ constexpr TCliCommand kCommands[] = {
      "catalogue, model, status, status_text, kept, reason\n"
      "(null when kept), deviation, speed, flow, p_static, p_total, power, efficiency, sound,\n" TARVEX_FIGURE_KEYS ".\n",
      2, SIZE_MAX, true, cuFlow | cuPressure, coSelection | coSearch | coSet, RunSearch},
-    {"catalogue build", "[--all] -o CATALOGUE.tfn TESTS.csv",
+    {"catalogue build", "[--all] TESTS.csv",
      "a catalogue from rig test points, read back and checked against them; exit 1 for a point beyond the tolerances",
      "TESTS.csv holds one test point a row (see the README, For makers): model, speed, the air (density, or\n"
      "temperature and barometer), flow, static_pressure or total_pressure, shaft_power (or electric_power\n"
@@ -112,13 +112,14 @@ constexpr TCliCommand kCommands[] = {
      "the fan laws to its model's reference speed (ref_speed, else its highest test speed) and to\n"
      "--density (default 1.2 kg/m³); --maker, --kind (default None) and --drive go to the header. A field\n"
      "that cannot be read is named by row and column and nothing is written. The catalogue is written\n"
-     "whole or not at all, then read back through the catalogue reader.\n"
+     "whole or not at all to -o (--output) CATALOGUE.tfn, which must be given, then read back through the\n"
+     "catalogue reader.\n"
      "Text: Wrote CATALOGUE: the counts; a line a model: Model, Points, Speeds (rpm), Reference speed (rpm),\n"
      "Nominal flow (m³/s), R² (of the fitted static pressure); then the test points whose static pressure\n"
      "at their flow or shaft power deviate from the built model, carried to their own speed and density,\n"
      "beyond --pressure-tolerance (default 2.5 %) or --power-tolerance (default 3 %) (--all: every point):\n"
-     "Row, Model, Speed (rpm), Flow (m³/s), Pressure (%), Power (%), beyond; then the test speeds whose\n"
-     "points disagree with the model built from the other speeds by the fan laws.\n",
+     "Row, Model, Speed (rpm), Flow (m³/s), Pressure (%), Power (%), beyond; the largest first; then the\n"
+     "test speeds whose points disagree with the model built from the other speeds by the fan laws.\n",
      1, 1, false, cuNone, coBuild, RunCatalogueBuild},
     {"catalogue info", "[--csv] CATALOGUE [MODEL]",
      "the product information and part-load information of Regulation (EU) 2024/1834 for each model",

@@ -28,6 +28,7 @@ struct TCliValueOption {
   const char* Option;
   const char* Value;  // the word that stands for the value
   unsigned Use;       // the TCliOptions flag of commands that read it
+  const char* Short = nullptr;  // a one-letter name it may be given by too ("-o")
 };
 
 // A quantity given on the command line: its kind, the index of the base unit

@@ -26,7 +26,7 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--parallel", "N", coSet},                 {"--series", "N", coSet},
     {"--offset", "PRESSURE", coYear},           {"--profile", "LOAD:HOURS,...", coYear},
     {"--price", "PER_KWH", coYear},             {"--currency", "TEXT", coYear},
-    {"-o", "CATALOGUE.tfn", coBuild},           {"--maker", "TEXT", coBuild},
+    {"--output", "CATALOGUE.tfn", coBuild, "-o"}, {"--maker", "TEXT", coBuild},
     {"--kind", "KIND", coBuild},                {"--drive", "Direct|Belt", coBuild},
     {"--pressure-tolerance", "PERCENT", coBuild}, {"--power-tolerance", "PERCENT", coBuild},
     {"--speeds", "PERCENT,...", coInfo},

@@ -1,5 +1,6 @@
 #include "maker/RigChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -9,6 +10,10 @@ namespace tarvex {
 
 bool TPointDeviation::Beyond(const TRigTolerances& tolerances) const {
   return !(std::fabs(Pressure) <= tolerances.Pressure) || !(std::fabs(Power) <= tolerances.Power);
+}
+
+double TPointDeviation::Severity(const TRigTolerances& tolerances) const {
+  return std::max(std::fabs(Pressure) / tolerances.Pressure, std::fabs(Power) / tolerances.Power);
 }
 
 TPointDeviation PointDeviation(TFan& fan, const TRigPoint& point, const TRigModel& model, bool totalPressure) {

@@ -23,6 +23,8 @@ struct TPointDeviation {
   double Pressure = 0;  // %, static pressure at the point's flow
   double Power = 0;     // %, shaft power
   bool Beyond(const TRigTolerances& tolerances) const;
+  // The larger deviation in tolerances: above 1 beyond them.
+  double Severity(const TRigTolerances& tolerances) const;
 };
 
 // The deviation of a point from the model loaded in fan (valid, at the fan's

@@ -137,8 +137,8 @@ void CheckModelName(const TRowReader& row, const std::string& name) {
     row.Fail(kModel, "'" + name + "' cannot name a catalogue section (brackets, line breaks, a leading ; or Catalog)");
 }
 
-double ReadDensity(const TRowReader& row) {
-  if (row.Has(kDensity))
+double ReadDensity(const TRowReader& row, const TColumnPlaces& places) {
+  if (places[kDensity])
     return row.Number(kDensity, 0.3, 3, " (a density in g/m³ is a thousand times larger)");
   const double temperature = row.Number(kTemperature, -60, 200);
   const double barometer = row.Number(kBarometer, 50000, 120000, " (hPa and kPa are 100 and 1000 times smaller)");
@@ -149,7 +149,7 @@ TRigPoint ReadPoint(const TRowReader& row, const TColumnPlaces& places) {
   TRigPoint point;
   point.Row = row.Row();
   point.Speed = row.Number(kSpeed, 1, 100000);
-  point.Density = ReadDensity(row);
+  point.Density = ReadDensity(row, places);
   point.Flow = row.Number(kFlow, 1e-9, 1e6);
   point.Pressure = places[kStatic] ? row.Number(kStatic, -1e6, 1e6) : row.Number(kTotal, -1e6, 1e6);
   if (places[kShaftPower]) {

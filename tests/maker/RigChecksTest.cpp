@@ -1,0 +1,65 @@
+// The checks of a built model against its test points: each point's deviation
+// carried back to its own speed and air, and test speeds that the fan laws do
+// not carry onto the others.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fan/Fan.h"
+#include "maker/CatalogueBuild.h"
+#include "maker/RigChecks.h"
+#include "tests/maker/RigRows.h"
+
+namespace tarvex {
+namespace {
+
+TFan Known() {
+  TFan fan;
+  fan.LoadCatalogue(std::string(TARVEX_CATALOGUES) + "/Keldor.tfn");
+  fan.SelectModel("KAX-450");
+  return fan;
+}
+
+struct TChecked {
+  TRigData Data;
+  TFan Built;
+};
+
+TChecked Check(TFan& known, const std::vector<test::TRigRun>& runs) {
+  TChecked checked{ReadRigCsv(test::kRigHeader + test::RigRows(known, runs, test::EvenFlows(known, 6))), TFan()};
+  HoldModel(checked.Built, known.Header, BuildModel(checked.Data.Models[0], false, known.Header.Density));
+  return checked;
+}
+
+TEST(RigChecks, PointsOfOneModelAtTwoSpeedsAndDensitiesDeviateByNothing) {
+  TFan known = Known();
+  TChecked checked = Check(known, {{1950, 1.2}, {1450, 1.1}});
+  for (const TRigPoint& point : checked.Data.Models[0].Points) {
+    const TPointDeviation deviation = PointDeviation(checked.Built, point, checked.Data.Models[0], false);
+    EXPECT_NEAR(deviation.Pressure, 0, 1e-3);
+    EXPECT_NEAR(deviation.Power, 0, 1e-3);
+    EXPECT_FALSE(deviation.Beyond({}));
+  }
+  EXPECT_TRUE(SpeedDisagreements(checked.Data.Models[0], false, known.Header, {}).empty());
+}
+
+TEST(RigChecks, ToleranceBoundsBothDeviations) {
+  const TRigTolerances tolerances{2.5, 3};
+  EXPECT_FALSE((TPointDeviation{nullptr, -2.5, 3}.Beyond(tolerances)));
+  EXPECT_TRUE((TPointDeviation{nullptr, 2.6, 0}.Beyond(tolerances)));
+  EXPECT_TRUE((TPointDeviation{nullptr, 0, -3.1}.Beyond(tolerances)));
+}
+
+// A run at 1450 rpm written down as 1200 rpm: its points lie off the others'
+// by the fan laws, and that speed is named.
+TEST(RigChecks, RunWrittenAtTheWrongSpeedIsNamed) {
+  TFan known = Known();
+  TChecked checked = Check(known, {{1950, 1.2}, {1700, 1.2}, {1450, 1.2, 1200}});
+  const auto found = SpeedDisagreements(checked.Data.Models[0], false, known.Header, {});
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front().Speed, 1200);
+  EXPECT_GT(found.front().Pressure, 20);  // measured at a higher speed than written
+}
+
+}  // namespace
+}  // namespace tarvex
