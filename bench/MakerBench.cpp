@@ -1,17 +1,17 @@
-// Speed and peak memory of tarvex-cli catalogue build on a rig file of 1,000
-// models of 30 test points each (three speeds of ten points). The rig file is
-// left in the temporary folder, so that the command can be timed on its own:
+// Speed and peak memory of the process tarvex-cli catalogue build on a rig
+// file of 1,000 models of 30 test points each (three speeds of ten points).
+// The rig file is left in the temporary folder, so that the command can be
+// timed on its own as well:
 //   /usr/bin/time -v tarvex-cli catalogue build $TMPDIR/tarvex-bench-rig-1000x30.csv -o out.tfn
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "cli/Cli.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ void BM_CatalogueBuild(benchmark::State& state) {
   const std::string rig = (folder / "tarvex-bench-rig-1000x30.csv").string();
   const std::string built = (folder / "tarvex-bench-rig-1000x30.tfn").string();
   std::ofstream(rig) << RigFile(1000, 10);
-  for (auto _ : state) {
-    std::ostringstream out, err;
-    if (tarvex::RunCli({"catalogue", "build", rig, "-o", built}, out, err) != 0) state.SkipWithError(err.str().c_str());
-  }
+  const std::string command = std::string("'") + TARVEX_CLI + "' catalogue build '" + rig + "' -o '" + built + "' >/dev/null";
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0) state.SkipWithError("catalogue build failed");
+  // The largest of the commands run.
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(RUSAGE_CHILDREN, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_CatalogueBuild)->Unit(benchmark::kMillisecond);
