@@ -2,6 +2,7 @@
 // all, read back through the ordinary reader, and each test point checked
 // against the model it built.
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <set>
 
@@ -73,6 +74,9 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
   const std::string& testsPath = args.Positional[0];
   const std::string output = OptionValue(args, "--output", "");
   if (output.empty()) throw ECliUsage("-o (--output) CATALOGUE.tfn must name the catalogue to write");
+  std::error_code error;
+  if (std::filesystem::equivalent(testsPath, output, error))
+    throw ECliUsage("-o names the test file itself");
   const TBuildHeader header = HeaderOf(args, testsPath);
   const TRigTolerances tolerances{NumberOption(args, "--pressure-tolerance").value_or(2.5),
                                   NumberOption(args, "--power-tolerance").value_or(3)};

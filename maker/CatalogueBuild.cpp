@@ -13,12 +13,11 @@ namespace {
 // A-weighting of the octave bands 63 Hz..8 kHz (IEC 61672), dB.
 constexpr std::array<double, 8> kAWeighting = {-26.2, -16.1, -8.6, -3.2, 0.0, 1.2, 1.0, -1.1};
 
-// Carried flows this close are one point measured twice.
-constexpr double kSameFlow = 1e-9;
+// Carried flows this close are one point measured twice; flows further
+// apart stay apart in the nine digits a catalogue number is written with.
+constexpr double kSameFlow = 1e-7;
 
-// A catalogue number: six significant digits keep a fan-law carry within
-// a millionth.
-std::string Number(double value) { return Format("%.6g", value); }
+std::string Number(double value) { return Format("%.9g", value); }
 
 std::string List(const std::vector<double>& values) {
   std::string text;

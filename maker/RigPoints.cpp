@@ -129,12 +129,16 @@ class TRowReader {
   char separator_;
 };
 
-// A name a catalogue section can take: no brackets, no line break, not the
-// header's, not beginning as a comment.
+// A name a catalogue section can take: no brackets, no control characters,
+// not the header's, not beginning as a comment.
 void CheckModelName(const TRowReader& row, const std::string& name) {
   if (name.empty()) row.Fail(kModel, "is empty");
-  if (name.find_first_of("[]\r\n") != std::string::npos || name.front() == ';' || SameText(name, "Catalog"))
-    row.Fail(kModel, "'" + name + "' cannot name a catalogue section (brackets, line breaks, a leading ; or Catalog)");
+  const bool control = std::any_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  });
+  if (control || name.find_first_of("[]") != std::string::npos || name.front() == ';' || SameText(name, "Catalog"))
+    row.Fail(kModel, "'" + name + "' cannot name a catalogue section (brackets, control characters, a leading ; or "
+                     "Catalog)");
 }
 
 double ReadDensity(const TRowReader& row, const TColumnPlaces& places) {

@@ -80,6 +80,7 @@ TEST(CatalogueBuildCommand, UsageFaults) {
   const std::string rig = std::string(TARVEX_SOURCE_DIR) + "/examples/rig-tests.csv";
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"catalogue", "build", rig},
+        {"catalogue", "build", rig, "-o", rig},
         {"catalogue", "build", rig, "-o", "x.tfn", "--kind", "Tangential"},
         {"catalogue", "build", rig, "-o", "x.tfn", "--density", "1200"},
         {"catalogue", "build", rig, "-o", "x.tfn", "--maker", "A\nB"},

@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFaultCase{"NoOutlet", std::string(kHeader) + "A,1450,1.2,1,500,1,\n",
                    "row 2, column outlet_a: no row of model A gives it"},
         TFaultCase{"NameWithBracket", std::string(kHeader) + "A]1,1450,1.2,1,500,1,400\n", "row 2, column model: 'A]1'"},
+        TFaultCase{"NameWithTab", std::string(kHeader) + "A\t1,1450,1.2,1,500,1,400\n", "row 2, column model: 'A\t1'"},
         TFaultCase{"NameOfTheHeaderSection", std::string(kHeader) + "catalog,1450,1.2,1,500,1,400\n",
                    "row 2, column model: 'catalog'"},
         TFaultCase{"NamesDifferingInCase", std::string(kHeader) + "fx-1,1450,1.2,1,500,1,400\nFX-1,1450,1.2,1,500,1,400\n",
