@@ -117,7 +117,8 @@ constexpr TCliCommand kCommands[] = {
      "Text: Wrote CATALOGUE: the counts; a line a model: Model, Points, Speeds (rpm), Reference speed (rpm),\n"
      "Nominal flow (m³/s), R² (of the fitted static pressure); then the test points whose static pressure\n"
      "at their flow or shaft power deviate from the built model, carried to their own speed and density,\n"
-     "beyond --pressure-tolerance (default 2.5 %) or --power-tolerance (default 3 %) (--all: every point):\n"
+     "beyond --pressure-tolerance (default 2.5 %) or --power-tolerance (default 3 %) (--all: every point;\n"
+     "below a quarter of the model's highest pressure, pressure deviates in % of that quarter):\n"
      "Row, Model, Speed (rpm), Flow (m³/s), Pressure (%), Power (%), beyond; the largest first; then the\n"
      "test speeds whose points disagree with the model built from the other speeds by the fan laws.\n",
      1, 1, false, cuNone, coBuild, RunCatalogueBuild},

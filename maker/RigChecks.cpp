@@ -20,8 +20,14 @@ TPointDeviation PointDeviation(TFan& fan, const TRigPoint& point, const TRigMode
   const double air = point.Density / fan.Header.Density;
   const double pressure = fan.StaticPressureAt(point.Flow, point.Speed) * air;
   const double power = fan.ShaftPower(point.Speed) * air;
-  const auto percent = [](double measured, double modelled) { return 100 * (measured - modelled) / std::fabs(modelled); };
-  return {&point, percent(StaticPressureOf(point, model, totalPressure), pressure), percent(point.ShaftPower, power)};
+  // Near free delivery the static pressure falls to nothing, and a share of it
+  // to any figure: there the pressure deviates in shares of a quarter of the
+  // model's highest pressure at the point's speed and air.
+  const double ratio = point.Speed / fan.ModelData.RefSpeed;
+  const double highest = *std::max_element(fan.ModelData.Ps.begin(), fan.ModelData.Ps.end()) * ratio * ratio * air;
+  const double pressureBase = std::max(std::fabs(pressure), kFreeDeliveryShare * highest);
+  return {&point, 100 * (StaticPressureOf(point, model, totalPressure) - pressure) / pressureBase,
+          100 * (point.ShaftPower - power) / std::fabs(power)};
 }
 
 void HoldModel(TFan& fan, const TFanHeader& header, const TFanModel& model) {

@@ -27,6 +27,10 @@ struct TPointDeviation {
   double Severity(const TRigTolerances& tolerances) const;
 };
 
+// Below this share of a model's highest pressure, pressure deviations are
+// taken in % of that share rather than of the pressure there.
+inline constexpr double kFreeDeliveryShare = 0.25;
+
 // The deviation of a point from the model loaded in fan (valid, at the fan's
 // catalogue density), the model carried to the point's speed and density.
 TPointDeviation PointDeviation(TFan& fan, const TRigPoint& point, const TRigModel& model, bool totalPressure);

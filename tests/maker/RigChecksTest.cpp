@@ -50,6 +50,35 @@ TEST(RigChecks, ToleranceBoundsBothDeviations) {
   EXPECT_TRUE((TPointDeviation{nullptr, 0, -3.1}.Beyond(tolerances)));
 }
 
+// Near free delivery a few pascals are a large share of the pressure there:
+// they are weighed against a quarter of the highest pressure instead.
+TEST(RigChecks, PressureNearFreeDeliveryDeviatesInSharesOfAQuarterOfTheHighest) {
+  TFanModel model;
+  model.RefSpeed = model.MinSpeed = model.MaxSpeed = 1000;
+  model.OutletA = 0.5;
+  model.Qa = {1, 2, 2.5, 2.8};  // 408 − 50·q² Pa
+  model.Ps = {358, 208, 95.5, 16};
+  model.Pw = {1, 1.2, 1.3, 1.3};
+  model.Lw = {80, 80, 80, 80};
+  model.PointCount = 4;
+  TFanHeader header;
+  header.Density = 1.2;
+  TFan fan;
+  HoldModel(fan, header, model);
+  TRigModel rig;
+  rig.OutletA = 500;
+  TRigPoint point;
+  point.Speed = 1000;
+  point.Density = 1.2;
+  point.ShaftPower = 1.3;
+  point.Flow = 2.8;
+  point.Pressure = 20;  // 4 Pa above the model: 25 % of 16 Pa, 4.5 % of 358 / 4 Pa
+  EXPECT_NEAR(PointDeviation(fan, point, rig, false).Pressure, 400 / 89.5, 1e-6);
+  point.Flow = 1;
+  point.Pressure = 361.58;  // well above the quarter: in % of the pressure there
+  EXPECT_NEAR(PointDeviation(fan, point, rig, false).Pressure, 1, 1e-6);
+}
+
 // A run at 1450 rpm written down as 1200 rpm: its points lie off the others'
 // by the fan laws, and that speed is named.
 TEST(RigChecks, RunWrittenAtTheWrongSpeedIsNamed) {
