@@ -140,7 +140,6 @@ int RunCatalogueInfo(const TCliArgs& args, TCliStreams& io) {
   const std::vector<double> shares = SharesOf(args);
   TFan fan;
   if (!OpenCatalogue(fan, path, io.Err)) return ceFault;
-  std::vector<std::size_t> indices;
   if (args.Positional.size() > 1) {
     fan.SelectModel(args.Positional[1]);
     if (fan.Status == fsModelNotFound) {

@@ -10,7 +10,15 @@
 
 namespace tarvex {
 
-const std::array<TRigColumn, 26> kRigColumns = {{
+namespace {
+
+// The header names of the columns, and the units of the number columns.
+struct TRigColumn {
+  const char* Name;
+  const char* Unit;  // nullptr: a text
+};
+
+constexpr std::array<TRigColumn, 26> kRigColumns = {{
     {"model", nullptr},          {"speed", "rpm"},          {"density", "kg/m³"},
     {"temperature", "°C"},       {"barometer", "Pa"},       {"flow", "m³/s"},
     {"static_pressure", "Pa"},   {"total_pressure", "Pa"},  {"shaft_power", "kW"},
@@ -21,8 +29,6 @@ const std::array<TRigColumn, 26> kRigColumns = {{
     {"min_speed", "rpm"},        {"max_speed", "rpm"},      {"outlet_a", "mm"},
     {"outlet_b", "mm"},          {"diameter", "mm"},
 }};
-
-namespace {
 
 // kRigColumns' order.
 enum TColumn : std::size_t {

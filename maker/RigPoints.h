@@ -50,15 +50,14 @@ struct TRigData {
   std::vector<TRigModel> Models;  // in the order they first appear
 };
 
-// The header names of the columns: the number columns may give their unit in
-// brackets after the name, which must then be the one named here.
-struct TRigColumn {
-  const char* Name;
-  const char* Unit;  // nullptr: a text
-};
-extern const std::array<TRigColumn, 26> kRigColumns;
-
 // The rows of a CSV text (comma, semicolon or tab separated; see ReadCsv).
+// The header names the columns, in any order and letter case; a number
+// column may give its unit in brackets after its name, which must then be
+// its own: model; speed (rpm); density (kg/m³), or temperature (°C) and
+// barometer (Pa); flow (m³/s); static_pressure or total_pressure (Pa);
+// shaft_power (kW), or electric_power (kW) and motor_efficiency (%); lwa and
+// lw63..lw8000 (dB); and, on any row of a model, ref_speed, min_speed,
+// max_speed (rpm), outlet_a, outlet_b, diameter (mm).
 TRigData ReadRigCsv(std::string_view text);
 
 // The density of humid-free air, kg/m³, at a temperature (°C) and barometric
