@@ -133,8 +133,7 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
     io.Out << Format("%s\t%d\t%s\t%d\t%0.4g\t%0.4f\n", EscapeControls(model.Name),
                      static_cast<long long>(model.Points.size()), SpeedsOf(model),
                      static_cast<long long>(fan.ModelData.RefSpeed), fan.ModelData.NominalFlow, fan.FitStats.R2);
-    for (const TRigPoint& point : model.Points) {
-      const TPointDeviation deviation = PointDeviation(fan, point, model, data.TotalPressure);
+    for (const TPointDeviation& deviation : PointDeviations(model, data.TotalPressure, fan.Header)) {
       const bool beyond = deviation.Beyond(tolerances);
       faults = faults || beyond;
       if (beyond || args.All) listed.emplace_back(&model, deviation);

@@ -38,6 +38,22 @@ void HoldModel(TFan& fan, const TFanHeader& header, const TFanModel& model) {
   fan.ModelValid = true;
 }
 
+std::vector<TPointDeviation> PointDeviations(const TRigModel& model, bool totalPressure, const TFanHeader& header) {
+  std::vector<TPointDeviation> deviations;
+  std::vector<TRigPoint> others;
+  for (const TRigPoint& point : model.Points) {
+    others.clear();
+    for (const TRigPoint& other : model.Points)
+      if (&other != &point) others.push_back(other);
+    const TFanModel built = BuildModel(model, others, totalPressure, header.Density);
+    if (built.PointCount < 2) continue;
+    TFan fan;
+    HoldModel(fan, header, built);
+    deviations.push_back(PointDeviation(fan, point, model, totalPressure));
+  }
+  return deviations;
+}
+
 std::vector<TSpeedDisagreement> SpeedDisagreements(const TRigModel& model, bool totalPressure,
                                                    const TFanHeader& header, const TRigTolerances& tolerances) {
   std::set<double> speeds;

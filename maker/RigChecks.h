@@ -35,6 +35,11 @@ inline constexpr double kFreeDeliveryShare = 0.25;
 // catalogue density), the model carried to the point's speed and density.
 TPointDeviation PointDeviation(TFan& fan, const TRigPoint& point, const TRigModel& model, bool totalPressure);
 
+// Each test point of a model against the model built from its other points,
+// in file order: the catalogue joins its power points by straight lines and
+// so passes through every point, which would vouch for itself there.
+std::vector<TPointDeviation> PointDeviations(const TRigModel& model, bool totalPressure, const TFanHeader& header);
+
 // A fan holding a model built in memory, as a load of it from a catalogue
 // would leave it (points, fitted curve): what the checks measure against.
 void HoldModel(TFan& fan, const TFanHeader& header, const TFanModel& model);

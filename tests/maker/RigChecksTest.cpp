@@ -43,6 +43,19 @@ TEST(RigChecks, PointsOfOneModelAtTwoSpeedsAndDensitiesDeviateByNothing) {
   EXPECT_TRUE(SpeedDisagreements(checked.Data.Models[0], false, known.Header, {}).empty());
 }
 
+// A power written half as large again at one point: the catalogue's power
+// passes through it, the model of the other points does not.
+TEST(RigChecks, PowerWrittenWrongAtOnePointIsFoundAtItsRow) {
+  TFan known = Known();
+  TRigData data = ReadRigCsv(test::kRigHeader + test::RigRows(known, {{1950, 1.2}, {1450, 1.2}}, test::EvenFlows(known, 6)));
+  TRigPoint& wrong = data.Models[0].Points[3];
+  wrong.ShaftPower *= 1.5;
+  const auto deviations = PointDeviations(data.Models[0], false, known.Header);
+  ASSERT_EQ(deviations.size(), 12u);
+  for (const TPointDeviation& deviation : deviations)
+    EXPECT_EQ(deviation.Point == &wrong, deviation.Power > 40) << deviation.Point->Row << ' ' << deviation.Power;
+}
+
 TEST(RigChecks, ToleranceBoundsBothDeviations) {
   const TRigTolerances tolerances{2.5, 3};
   EXPECT_FALSE((TPointDeviation{nullptr, -2.5, 3}.Beyond(tolerances)));
