@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <ostream>
+#include <string_view>
 
 #include "app/VerInfo.h"
 #include "cli/ArgumentParser.h"
@@ -229,6 +230,18 @@ const TCliCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+// The commands of a group ("build, info" for catalogue); empty when name is
+// no group's.
+std::string GroupCommands(const std::string& name) {
+  std::string commands;
+  for (const auto& command : kCommands) {
+    const std::string_view full = command.Name;
+    if (full.size() > name.size() && full.starts_with(name) && full[name.size()] == ' ')
+      commands += (commands.empty() ? "" : ", ") + std::string(full.substr(name.size() + 1));
+  }
+  return commands;
+}
+
 // The command the arguments begin with, and how many words name it: one, or
 // two for the commands of a group ("catalogue build").
 std::pair<const TCliCommand*, std::size_t> CommandOf(const std::vector<std::string>& args) {
@@ -258,7 +271,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (args[0] == "--version") return ShowVersion(out, err);
   const auto [command, words] = CommandOf(args);
   if (command == nullptr) {
-    err << "tarvex-cli: unknown command '" << EscapeControls(args[0]) << "'\n";
+    const std::string group = GroupCommands(args[0]);
+    if (group.empty()) err << "tarvex-cli: unknown command '" << EscapeControls(args[0]) << "'\n";
+    else err << "tarvex-cli: " << args[0] << " is followed by one of: " << group << '\n';
     ToolHelp(err);
     return ceUsage;
   }

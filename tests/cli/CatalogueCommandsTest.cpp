@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatalogueBuildCommand, UsageFaults) {
   const std::string rig = std::string(TARVEX_SOURCE_DIR) + "/examples/rig-tests.csv";
+  const CliRun group = RunTool({"catalogue", rig});
+  EXPECT_EQ(group.exit, 2);
+  EXPECT_EQ(group.err.rfind("tarvex-cli: catalogue is followed by one of: build, info\n", 0), 0u) << group.err;
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"catalogue", "build", rig},
         {"catalogue", "build", rig, "-o", rig},
