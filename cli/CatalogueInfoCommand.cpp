@@ -78,7 +78,7 @@ void WriteText(std::ostream& out, const TModelInformation& info) {
   for (const TPartLoadCurve& curve : info.Curves) {
     out << "Curve\t" << CurveTitle(curve) << '\n'
         << "Volume flow (m³/s)\tPressure (Pa)\tElectric power (kW, estimated)\tSpeed (rpm)\tEfficiency (%, estimated)\n";
-    for (const TPartLoadPoint& point : curve.Points)
+    for (const TPartLoadCurvePoint& point : curve.Points)
       out << Format("%0.3f\t%0.0f\t%0.3f\t%0.0f\t%0.1f\n", point.Flow, point.Pressure, point.ElectricInput, curve.Speed,
                     point.Efficiency);
   }
@@ -94,7 +94,7 @@ void WriteJson(TJsonWriter& json, const std::string& catalogue, const TModelInfo
   for (const TPartLoadCurve& curve : info.Curves) {
     json.BeginObject().Field("share", curve.Share).Field("speed", curve.Speed)
         .Field("within_speed_range", curve.WithinSpeedRange).Key("points").BeginArray();
-    for (const TPartLoadPoint& point : curve.Points)
+    for (const TPartLoadCurvePoint& point : curve.Points)
       json.BeginObject().Field("flow", point.Flow).Field("pressure", point.Pressure)
           .Field("electric_input_kw", point.ElectricInput).Field("speed", curve.Speed)
           .Field("efficiency", point.Efficiency).EndObject();
@@ -120,7 +120,7 @@ void WriteCsv(std::ostream& out, const TModelInformation& info) {
   for (const auto& item : ProductInformation(info.Eco)) model.push_back(item.Value);
   model.push_back(VerdictText(info.Eco));
   for (const TPartLoadCurve& curve : info.Curves)
-    for (const TPartLoadPoint& point : curve.Points) {
+    for (const TPartLoadCurvePoint& point : curve.Points) {
       std::vector<std::string> fields = model;
       for (const std::string& figure :
            {Format("%g", curve.Share), Format("%0.0f", curve.Speed), Format("%0.4f", point.Flow),

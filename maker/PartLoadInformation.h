@@ -17,7 +17,7 @@ namespace tarvex {
 // The curves' speeds, % of the inherent speed, when none are asked for.
 inline constexpr double kPartLoadSpeeds[] = {100, 72.5, 45};
 
-struct TPartLoadPoint {
+struct TPartLoadCurvePoint {
   double Flow = 0;          // m³/s
   double Pressure = 0;      // Pa, static (categories A, C) or total (B, D)
   double ElectricInput = 0; // kW, estimated
@@ -28,7 +28,7 @@ struct TPartLoadCurve {
   double Share = 100;  // % of the inherent speed
   double Speed = 0;    // rpm
   bool WithinSpeedRange = true;  // the model's speeds reach it
-  std::vector<TPartLoadPoint> Points;
+  std::vector<TPartLoadCurvePoint> Points;
 };
 
 // The curves of the loaded model at the shares of its inherent speed, in the
