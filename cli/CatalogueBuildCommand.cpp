@@ -83,7 +83,11 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
 
   const FileContent content = ReadSmallFile(testsPath, kLargestRigFile);
   if (content.status != FileReadStatus::frOk) {
-    io.Err << "tarvex-cli catalogue build: " << EscapeControls(testsPath) << ": cannot be read\n";
+    const std::string reason = content.status == FileReadStatus::frTooLarge ? "larger than 1 GiB"
+                               : content.status == FileReadStatus::frMissing ? "not found"
+                                                                              : FileUnreadableReason(testsPath);
+    io.Err << "tarvex-cli catalogue build: " << EscapeControls(testsPath) << ": cannot be read"
+           << (reason.empty() ? "" : " (" + reason + ")") << '\n';
     return ceFault;
   }
   TRigData data;

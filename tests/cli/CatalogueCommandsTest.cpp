@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatalogueBuildCommand, UsageFaults) {
   const std::string rig = std::string(TARVEX_SOURCE_DIR) + "/examples/rig-tests.csv";
+  const CliRun missing = RunTool({"catalogue", "build", rig + ".missing", "-o", "x.tfn"});
+  EXPECT_EQ(missing.exit, 1);
+  EXPECT_NE(missing.err.find("rig-tests.csv.missing: cannot be read (not found)"), std::string::npos) << missing.err;
   const CliRun group = RunTool({"catalogue", rig});
   EXPECT_EQ(group.exit, 2);
   EXPECT_EQ(group.err.rfind("tarvex-cli: catalogue is followed by one of: build, info\n", 0), 0u) << group.err;
