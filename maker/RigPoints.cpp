@@ -215,6 +215,7 @@ TRigData ReadRigCsv(std::string_view text) {
   });
   if (record == records.end()) throw ERigInputError(1, "", "no header line");
   const TColumnPlaces places = ReadHeader(*record);
+  const std::size_t columns = record->Fields.size();
   TRigData data;
   data.TotalPressure = places[kTotal].has_value();
   struct TModelRows {
@@ -225,6 +226,13 @@ TRigData ReadRigCsv(std::string_view text) {
   for (++record; record != records.end(); ++record) {
     if (record->Comment || (record->Fields.size() == 1 && record->Fields[0].empty())) continue;
     if (record->QuoteLeftOpen) throw ERigInputError(record->Row, "", "a quote is left open");
+    // A field beyond the header's (a decimal comma in a comma-separated file)
+    // would shift the figures of the row.
+    if (std::any_of(record->Fields.begin() + static_cast<std::ptrdiff_t>(std::min(columns, record->Fields.size())),
+                    record->Fields.end(), [](const std::string& field) { return !field.empty(); }))
+      throw ERigInputError(record->Row, "",
+                           Format("%d fields, the header names %d columns", static_cast<long long>(record->Fields.size()),
+                                  static_cast<long long>(columns)));
     const TRowReader row(*record, places, separator);
     const std::string name = row.Has(kModel) ? std::string(TrimBlanks(row.Text(kModel))) : "";
     CheckModelName(row, name);

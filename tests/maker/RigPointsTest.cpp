@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "model,speed,density,flow,static_pressure,shaft_power,outlet_a,min_speed,max_speed\n"
                    "A,1450,1.2,1,500,1,400,1450,700\n",
                    "row 2, column max_speed: model A needs both"},
+        TFaultCase{"DecimalCommaInACommaSeparatedRow", std::string(kHeader) + "A,1450,1,2,1,500,1,400\n",
+                   "row 2: 8 fields, the header names 7 columns"},
         TFaultCase{"QuoteLeftOpen", std::string(kHeader) + "\"A,1450,1.2,1,500,1,400\n", "row 2: a quote is left open"}),
     [](const testing::TestParamInfo<TFaultCase>& info) { return std::string(info.param.Name); });
 
