@@ -43,8 +43,8 @@ bool ParseCommandArguments(const TCliCommand& command, const std::vector<std::st
   };
   const TFlag flags[] = {{"--json", parsed.Json, command.TakesJson},
                          {"--strict", parsed.Strict, command.Run == RunCheck},  // only check has warnings
-                         {"--all", parsed.All, command.Run == RunSearch},
-                         {"--csv", parsed.Csv, command.Run == RunSearch},
+                         {"--all", parsed.All, command.Run == RunSearch || command.Run == RunCatalogueBuild},
+                         {"--csv", parsed.Csv, command.Run == RunSearch || command.Run == RunCatalogueInfo},
                          {"--ecodesign-pass", parsed.EcodesignPass, command.Run == RunSearch},
                          {"--redundant", parsed.Redundant, (command.Options & coSet) != 0}};
   for (const TFlag& flag : flags) known.push_back({app.add_flag(flag.Name, flag.Target), flag.Name, flag.Applies, false});
@@ -53,7 +53,9 @@ bool ParseCommandArguments(const TCliCommand& command, const std::vector<std::st
     known.push_back({app.add_option(quantity->Option, values[quantity->Option]), quantity->Option,
                      (command.Units & quantity->Use) != 0, true});
   for (const TCliValueOption& option : ValueOptions())
-    known.push_back({app.add_option(option.Option, values[option.Option]), option.Option,
+    known.push_back({app.add_option(option.Short ? std::string(option.Short) + ',' + option.Option : option.Option,
+                                    values[option.Option]),
+                     option.Option,
                      (command.Options & option.Use) != 0, false});
   for (const auto& option : known) option.Option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("arguments", parsed.Positional);

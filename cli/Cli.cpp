@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <ostream>
+#include <string_view>
 
 #include "app/VerInfo.h"
 #include "cli/ArgumentParser.h"
@@ -103,6 +104,39 @@ constexpr TCliCommand kCommands[] = {
      "catalogue, model, status, status_text, kept, reason\n"
      "(null when kept), deviation, speed, flow, p_static, p_total, power, efficiency, sound,\n" TARVEX_FIGURE_KEYS ".\n",
      2, SIZE_MAX, true, cuFlow | cuPressure, coSelection | coSearch | coSet, RunSearch},
+    {"catalogue build", "[--all] TESTS.csv",
+     "a catalogue from rig test points, read back and checked against them; exit 1 for a point beyond the tolerances",
+     "TESTS.csv holds one test point a row (see the README, For makers): model, speed, the air (density, or\n"
+     "temperature and barometer), flow, static_pressure or total_pressure, shaft_power (or electric_power\n"
+     "with motor_efficiency), optionally lwa or the eight bands lw63..lw8000, and each model's outlet_a,\n"
+     "outlet_b, diameter, ref_speed, min_speed and max_speed on any of its rows. Every point is carried by\n"
+     "the fan laws to its model's reference speed (ref_speed, else its highest test speed) and to\n"
+     "--density (default 1.2 kg/m³); --maker, --kind (default None) and --drive go to the header. A field\n"
+     "that cannot be read is named by row and column and nothing is written. The catalogue is written\n"
+     "whole or not at all to -o (--output) CATALOGUE.tfn, which must be given, then read back through the\n"
+     "catalogue reader.\n"
+     "Text: Wrote CATALOGUE: the counts; a line a model: Model, Points, Speeds (rpm), Reference speed (rpm),\n"
+     "Nominal flow (m³/s), R² (of the fitted static pressure); then the test points whose static pressure\n"
+     "at their flow or shaft power deviate from the model built from the model's other points, carried to\n"
+     "their own speed and density,\n"
+     "beyond --pressure-tolerance (default 2.5 %) or --power-tolerance (default 3 %) (--all: every point;\n"
+     "below a quarter of the model's highest pressure, pressure deviates in % of that quarter):\n"
+     "Row, Model, Speed (rpm), Flow (m³/s), Pressure (%), Power (%), beyond; the largest first; then the\n"
+     "test speeds whose points disagree with the model built from the other speeds by the fan laws.\n",
+     1, 1, false, cuNone, coBuild, RunCatalogueBuild},
+    {"catalogue info", "[--csv] CATALOGUE [MODEL]",
+     "the product information and part-load information of Regulation (EU) 2024/1834 for each model",
+     "Product information (Annex II point 2) at the best-efficiency point on the --category (default D),\n"
+     "with the verdict on the minimum efficiency or why there is none; then the part-load information\n"
+     "(point 3) at 1.2 kg/m³: curves at 100, 72.5 and 45 % of the inherent speed (--speeds PERCENT,...\n"
+     "names others), ten points each: volume flow, pressure, electric power, speed, efficiency. The\n"
+     "electric power, and the efficiencies from it, are estimated from the shaft power through the drive\n"
+     "and the reference motor. A fixed-speed model has the curve at its speed alone.\n"
+     "CSV (--csv): a row a part-load point, after its model's product information and verdict.\n"
+     "JSON: an array of objects with the keys catalogue, maker, model, product_information, verdict, margin,\n"
+     "outside_scope_reason, fixed_speed, density, part_load (share, speed, within_speed_range, points:\n"
+     "flow, pressure, electric_input_kw, speed, efficiency), part_load_estimated_fields.\n",
+     1, 2, true, cuNone, coInfo, RunCatalogueInfo},
     {"units", "[KIND]", "the unit table: every kind, or one named as utAirFlowPrim or by its ordinal",
      "Text: a line KIND (ordinal)  name, then one line a unit: index, label, identifier, factor, offset,\n"
      "format (display = offset + factor x base).\n"
@@ -204,6 +238,26 @@ const TCliCommand* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+// The commands of a group ("build, info" for catalogue); empty when name is
+// no group's.
+std::string GroupCommands(const std::string& name) {
+  std::string commands;
+  for (const auto& command : kCommands) {
+    const std::string_view full = command.Name;
+    if (full.size() > name.size() && full.starts_with(name) && full[name.size()] == ' ')
+      commands += (commands.empty() ? "" : ", ") + std::string(full.substr(name.size() + 1));
+  }
+  return commands;
+}
+
+// The command the arguments begin with, and how many words name it: one, or
+// two for the commands of a group ("catalogue build").
+std::pair<const TCliCommand*, std::size_t> CommandOf(const std::vector<std::string>& args) {
+  if (args.size() > 1)
+    if (const TCliCommand* command = FindCommand(args[0] + ' ' + args[1])) return {command, 2};
+  return {FindCommand(args[0]), 1};
+}
+
 // The version block this program carries, shown as the window's caption shows its own.
 int ShowVersion(std::ostream& out, std::ostream& err) {
   try {
@@ -223,15 +277,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return args.empty() ? ceUsage : ceOk;
   }
   if (args[0] == "--version") return ShowVersion(out, err);
-  const TCliCommand* command = FindCommand(args[0]);
+  const auto [command, words] = CommandOf(args);
   if (command == nullptr) {
-    err << "tarvex-cli: unknown command '" << EscapeControls(args[0]) << "'\n";
+    const std::string group = GroupCommands(args[0]);
+    if (group.empty()) err << "tarvex-cli: unknown command '" << EscapeControls(args[0]) << "'\n";
+    else err << "tarvex-cli: " << args[0] << " is followed by one of: " << group << '\n';
     ToolHelp(err);
     return ceUsage;
   }
   TCliArgs parsed;
   try {
-    if (ParseCommandArguments(*command, {args.begin() + 1, args.end()}, parsed)) {
+    if (ParseCommandArguments(*command, {args.begin() + static_cast<std::ptrdiff_t>(words), args.end()}, parsed)) {
       CommandHelp(*command, out);
       return ceOk;
     }

@@ -18,15 +18,19 @@ namespace tarvex {
 enum TCliUnits : unsigned { cuNone = 0, cuFlow = 1, cuPressure = 2, cuSpeed = 4 };
 
 // The other option groups a command reads: the air at site and the figures of
-// a selection, search's filters and order, the set of fans, and the system
-// curve, load profile and energy price of the year.
-enum TCliOptions : unsigned { coNone = 0, coSelection = 1, coSearch = 2, coSet = 4, coYear = 8, coRegion = 16 };
+// a selection, search's filters and order, the set of fans, the system curve,
+// load profile and energy price of the year, the region of the verdicts, and
+// those of catalogue build and catalogue info.
+enum TCliOptions : unsigned {
+  coNone = 0, coSelection = 1, coSearch = 2, coSet = 4, coYear = 8, coRegion = 16, coBuild = 32, coInfo = 64
+};
 
 // An option that takes a value, as its usage shows it: --density KG_M3.
 struct TCliValueOption {
   const char* Option;
   const char* Value;  // the word that stands for the value
   unsigned Use;       // the TCliOptions flag of commands that read it
+  const char* Short = nullptr;  // a one-letter name it may be given by too ("-o")
 };
 
 // A quantity given on the command line: its kind, the index of the base unit
@@ -44,8 +48,8 @@ struct TCliArgs {
   std::vector<std::string> Positional;
   bool Json = false;
   bool Strict = false;  // check: warnings fail it too
-  bool All = false;     // search: list what failed or was filtered out too
-  bool Csv = false;     // search: CSV out
+  bool All = false;     // search: list what failed or was filtered out too; catalogue build: every point
+  bool Csv = false;     // search, catalogue info: CSV out
   bool EcodesignPass = false;  // search: keep only fans that meet the ecodesign minimum
   bool Redundant = false;      // a spare beside the fans that meet the duty
   std::map<std::string, std::string> Values;  // valued options as given, by option name
@@ -121,5 +125,7 @@ int RunCheck(const TCliArgs& args, TCliStreams& io);
 int RunBatch(const TCliArgs& args, TCliStreams& io);
 int RunUnits(const TCliArgs& args, TCliStreams& io);
 int RunSearch(const TCliArgs& args, TCliStreams& io);
+int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io);
+int RunCatalogueInfo(const TCliArgs& args, TCliStreams& io);
 
 }  // namespace tarvex

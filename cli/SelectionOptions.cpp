@@ -14,11 +14,11 @@ namespace tarvex {
 namespace {
 
 constexpr TCliValueOption kValueOptions[] = {
-    {"--density", "KG_M3", coSelection},        {"--temperature", "C", coSelection},
+    {"--density", "KG_M3", coSelection | coBuild},        {"--temperature", "C", coSelection},
     {"--altitude", "M", coSelection},           {"--humidity", "PERCENT", coSelection},
     {"--motor-margin", "PERCENT", coSelection}, {"--min-fei", "X", coSelection},
     {"--distance", "M", coSelection},           {"--directivity", "Q", coSelection},
-    {"--category", "A|B|C|D", coSelection},     {"--region", "europe|north-america", coRegion},
+    {"--category", "A|B|C|D", coSelection | coInfo}, {"--region", "europe|north-america", coRegion},
     {"--max-sound", "DB", coSearch},            {"--min-efficiency", "PERCENT", coSearch},
     {"--max-speed-fraction", "X", coSearch},    {"--max-power", "KW", coSearch},
     {"--sort", "KEY", coSearch},                {"--limit", "N", coSearch},
@@ -26,6 +26,10 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--parallel", "N", coSet},                 {"--series", "N", coSet},
     {"--offset", "PRESSURE", coYear},           {"--profile", "LOAD:HOURS,...", coYear},
     {"--price", "PER_KWH", coYear},             {"--currency", "TEXT", coYear},
+    {"--output", "CATALOGUE.tfn", coBuild, "-o"}, {"--maker", "TEXT", coBuild},
+    {"--kind", "KIND", coBuild},                {"--drive", "Direct|Belt", coBuild},
+    {"--pressure-tolerance", "PERCENT", coBuild}, {"--power-tolerance", "PERCENT", coBuild},
+    {"--speeds", "PERCENT,...", coInfo},
 };
 
 // The physical ranges of the options that take a figure; outside them a value
@@ -47,6 +51,8 @@ constexpr TOptionRange kOptionRanges[] = {
     {"--max-speed-fraction", kMaxSpeedFractionRange, ""},
     {"--max-power", kMaxPowerRange, " kW"},
     {"--price", kEnergyPriceRange, " per kWh"},
+    {"--pressure-tolerance", {0.01, 100}, " %"},
+    {"--power-tolerance", {0.01, 100}, " %"},
 };
 
 void CheckRange(const char* option, double value) {
@@ -78,12 +84,12 @@ TDirectivity DirectivityOf(const std::string& text) {
   throw ECliUsage("--directivity '" + text + "' is none of free-field (1), hemisphere (2), edge (4), corner (8)");
 }
 
+}  // namespace
+
 TMeasurementCategory CategoryOf(const std::string& text) {
   if (const auto category = CategoryFromName(text.c_str())) return *category;
   throw ECliUsage("--category '" + text + "' is none of A, B, C, D");
 }
-
-}  // namespace
 
 std::optional<TRegion> RegionOf(const TCliArgs& args) {
   const auto given = args.Values.find("--region");

@@ -20,6 +20,9 @@ std::span<const TCliValueOption> ValueOptions();
 // Raises ECliUsage when it is no number, or lies outside the option's range.
 std::optional<double> NumberOption(const TCliArgs& args, const char* option);
 
+// The measurement category --category names; raises ECliUsage for another text.
+TMeasurementCategory CategoryOf(const std::string& text);
+
 // The selection options of the command line, checked: raises ECliUsage for a
 // value out of range, or for air named both by density and by temperature.
 TSelectionOptions SelectionOptionsOf(const TCliArgs& args);

@@ -29,13 +29,15 @@ void FuzzScheduleCsvOnce(const std::uint8_t* data, std::size_t size);
 void FuzzPasteOnce(const std::uint8_t* data, std::size_t size);
 // The bytes as a load profile's text; a profile read must write and read back the same.
 void FuzzLoadProfileOnce(const std::uint8_t* data, std::size_t size);
+// The bytes as a rig file of test points; what reads builds a catalogue that parses.
+void FuzzRigCsvOnce(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
   const char* Name;  // the libFuzzer program and its corpus folders
   void (*Once)(const std::uint8_t* data, std::size_t size);
 };
 
-inline constexpr std::array<FuzzTarget, 10> kFuzzTargets{{
+inline constexpr std::array<FuzzTarget, 11> kFuzzTargets{{
     {"fuzz_catalogue", FuzzCatalogueOnce},
     {"fuzz_settings", FuzzSettingsOnce},
     {"fuzz_number_text", FuzzNumberTextOnce},
@@ -46,6 +48,7 @@ inline constexpr std::array<FuzzTarget, 10> kFuzzTargets{{
     {"fuzz_schedule_csv", FuzzScheduleCsvOnce},
     {"fuzz_paste", FuzzPasteOnce},
     {"fuzz_load_profile", FuzzLoadProfileOnce},
+    {"fuzz_rig_csv", FuzzRigCsvOnce},
 }};
 
 }  // namespace tarvex

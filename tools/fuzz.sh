@@ -13,10 +13,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(fuzz_catalogue fuzz_settings fuzz_settings_load fuzz_number_text fuzz_format fuzz_chart fuzz_project
-         fuzz_schedule_csv fuzz_paste fuzz_load_profile)
+         fuzz_schedule_csv fuzz_paste fuzz_load_profile fuzz_rig_csv)
 declare -A max_len=([fuzz_catalogue]=65536 [fuzz_settings]=65536 [fuzz_settings_load]=65536
                     [fuzz_number_text]=1024 [fuzz_format]=1024 [fuzz_chart]=4096
-                    [fuzz_project]=65536 [fuzz_schedule_csv]=65536 [fuzz_paste]=65536 [fuzz_load_profile]=4096)
+                    [fuzz_project]=65536 [fuzz_schedule_csv]=65536 [fuzz_paste]=65536 [fuzz_load_profile]=4096 [fuzz_rig_csv]=65536)
 timeout=1
 bash tools/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEX_FUZZ=ON

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The man page and the bash completion of tarvex-cli against the program's own
 # help: every command and option the help names is in both, and neither names
-# one that the help does not.
+# one that the help does not. A command is one word, or two for the commands of
+# a group ("catalogue build"); $command is split into them where it is run.
 #   CliDocsTest.sh TARVEX_CLI PACKAGING_SOURCE_FOLDER
 set -euo pipefail
 cli=$(realpath "$1")
@@ -23,16 +24,17 @@ trap 'rm -rf "$work"' EXIT
 
 # What the help says.
 help=$("$cli" --help)
-commands=$(sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\)\( .*\)*$/\1/p' <<<"$help")
+commands=$(sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\( [a-z][a-z-]*\)\{0,1\}\)\( .*\)*$/\1/p' <<<"$help")
 [[ -n $commands ]] || fail "no commands found in the help"
 declare -A usage unit_checked
 all_help=$help
-for command in $commands; do
-  command_help=$("$cli" "$command" --help)
+while IFS= read -r command; do
+  # shellcheck disable=SC2086
+  command_help=$("$cli" $command --help)
   usage[$command]=$(sed -n '1s/^Usage: //p' <<<"$command_help")
   [[ -n ${usage[$command]} ]] || fail "$command --help has no usage line"
   all_help+=$'\n'$command_help
-done
+done <<<"$commands"
 help_options=$(grep -o -- '--[a-z][a-z-]*' <<<"$all_help" | sort -u)
 # The options in a command's usage line: "[--json]", "[--flow-unit U]".
 options_of() { grep -o -- '\[--[a-z][a-z-]*' <<<"${usage[$1]}" | tr -d '[' || true; }
@@ -41,12 +43,12 @@ options_of() { grep -o -- '\[--[a-z][a-z-]*' <<<"${usage[$1]}" | tr -d '[' || tr
 man=$(sed -e 's/\\f[BIRP]//g' -e 's/\\-/-/g' "$packaging/tarvex-cli.1")
 section() { awk -v name="$1" '/^\.SH / { on = ($0 == ".SH " name); next } on' <<<"$man"; }
 synopsis=$(section SYNOPSIS)
-for command in $commands; do
+while IFS= read -r command; do
   grep -qxF -- "${usage[$command]}" <<<"$synopsis" || fail "man SYNOPSIS lacks '${usage[$command]}'"
-done
+done <<<"$commands"
 same_set "man SYNOPSIS commands" "$commands" \
-  "$(sed -n 's/^tarvex-cli \([a-z][a-z-]*\)\( .*\)*$/\1/p' <<<"$synopsis")"
-same_set "man COMMANDS" "$commands" "$(section COMMANDS | awk 'item { print $1 } { item = ($0 == ".TP") }')"
+  "$(sed -n 's/^tarvex-cli \([a-z][a-z-]*\( [a-z][a-z-]*\)\{0,1\}\)\( .*\)*$/\1/p' <<<"$synopsis")"
+same_set "man COMMANDS" "$commands" "$(section COMMANDS | awk 'item { print ($2 ~ /^[a-z][a-z-]*$/ ? $1 " " $2 : $1) } { item = ($0 == ".TP") }')"
 same_set "man OPTIONS" "$help_options" \
   "$(section OPTIONS | awk 'item { print } { item = ($0 == ".TP") }' | grep -o -- '--[a-z][a-z-]*')"
 
@@ -59,22 +61,29 @@ complete_line() {
   _tarvex_cli "$cli" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   printf '%s\n' "${COMPREPLY[@]}"
 }
-same_set "completion of commands" "$commands" "$(complete_line '')"
+same_set "completion of commands" "$(cut -d' ' -f1 <<<"$commands")" "$(complete_line '')"
+for group in $(awk 'NF == 2 { print $1 }' <<<"$commands" | sort -u); do
+  same_set "completion of the $group commands" "$(awk -v group="$group" '$1 == group { print $2 }' <<<"$commands")" \
+    "$(complete_line "$group" '')"
+done
 same_set "completion of top-level options" $'--help\n--version' "$(complete_line -)"
 grep -q -- '--version' <<<"$help" || fail "the help does not name --version"
-for command in $commands; do
-  same_set "completion of $command options" "$(options_of "$command"; echo --help)" "$(complete_line "$command" -)"
+while IFS= read -r command; do
+  # shellcheck disable=SC2086
+  same_set "completion of $command options" "$(options_of "$command"; echo --help)" "$(complete_line $command -)"
   # Options that take a unit, once each: the labels and identifiers that the
   # program's error for an unknown unit lists as valid.
   for option in $(grep -o -- '\[--[a-z-]* U\]' <<<"${usage[$command]}" | tr -d '[]' | grep -o -- '--[a-z-]*'); do
     [[ -z ${unit_checked[$option]:-} ]] || continue
     unit_checked[$option]=1
-    valid=$({ "$cli" "$command" "$option" '?' 2>&1 >/dev/null || true; } | sed -n 's/.*; valid: //p' | sed 's/, /\n/g' |
+    # shellcheck disable=SC2086
+    valid=$({ "$cli" $command "$option" '?' 2>&1 >/dev/null || true; } | sed -n 's/.*; valid: //p' | sed 's/, /\n/g' |
             sed 's/^\(.*\) (\(.*\))$/\1\n\2/' | sort -u)
     [[ -n $valid ]] || fail "no list of valid units for $command $option"
-    same_set "completion of $command $option" "$valid" "$(complete_line "$command" "$option" '' | while read -r q; do eval "printf '%s\n' $q"; done)"
+    # shellcheck disable=SC2086
+    same_set "completion of $command $option" "$valid" "$(complete_line $command "$option" '' | while read -r q; do eval "printf '%s\n' $q"; done)"
   done
-done
+done <<<"$commands"
 same_set "completion of unit kinds" "$("$cli" units | sed -n 's/^\(ut[A-Za-z0-9]*\) .*/\1/p')" "$(complete_line units '')"
 
 # Catalogue and schedule files in any letter case, and folders; models of the
