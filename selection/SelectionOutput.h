@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
 #include "selection/Json.h"
 #include "fan/OperatingPoint.h"
 #include "fan/SelectionFigures.h"
@@ -35,7 +36,7 @@ std::vector<std::string> FigureLines(const TSelectionFigures& figures);
 std::vector<std::string> SubmittalLines(const TSelectionFigures& figures);
 
 // What an FEI is reckoned on, printed beside it.
-inline constexpr const char* kFeiBasis = "bare shaft, reference motor and transmission, AMCA 208";
+inline constexpr const char* kFeiBasis = TxNoop("Verdicts", "bare shaft, reference motor and transmission, AMCA 208");
 
 // The ecodesign verdict's detail: "category D: 64.1 % against 58.3 %,
 // Regulation (EU) 2024/1834 as amended by (EU) 2025/2481".

@@ -1,6 +1,7 @@
 #include "schedule/core/SubmittalTexts.h"
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 #include "selection/SelectionOutput.h"
 #include "schedule/core/RowTexts.h"
@@ -14,13 +15,17 @@ constexpr const char* kNone = "–";
 TLabelledTexts MotorTexts(const TSelectionFigures& figures, const TProjectSettings& settings) {
   const TMotorData& motor = figures.Motor;
   return {
-      {"Rating", figures.MotorKw ? Format("%g kW", *figures.MotorKw) : std::string(kNone) + " (no standard rating)"},
-      {"Poles", Format("%d (%d rpm synchronous at 50 Hz)", motor.Poles, motor.SynchronousSpeed)},
-      {"Drive", DriveName(motor.Drive)},
-      {"Supply", settings.Supply},
-      {"Minimum class", motor.MinimumClass ? *motor.MinimumClass + " (EU 2019/1781)" : "no class required"},
-      {"Load at the duty", motor.Load ? Format("%0.0f %%", *motor.Load * 100) : kNone},
-      {"Electric input", motor.ElectricInput ? PowerReading(*motor.ElectricInput) + " kW (estimated)" : kNone},
+      {Tx("Motor", "Rating"),
+       figures.MotorKw ? Format("%g kW", *figures.MotorKw) : Format(Tx("Motor", "%s (no standard rating)"), kNone)},
+      {Tx("Motor", "Poles"),
+       Format(Tx("Motor", "%d (%d rpm synchronous at 50 Hz)"), motor.Poles, motor.SynchronousSpeed)},
+      {Tx("Motor", "Drive"), Tx("Motor", DriveName(motor.Drive))},
+      {Tx("Motor", "Supply"), settings.Supply},
+      {Tx("Motor", "Minimum class"),
+       motor.MinimumClass ? *motor.MinimumClass + " (EU 2019/1781)" : Tx("Motor", "no class required")},
+      {Tx("Motor", "Load at the duty"), motor.Load ? Format("%0.0f %%", *motor.Load * 100) : kNone},
+      {Tx("Motor", "Electric input"),
+       motor.ElectricInput ? Format(Tx("Motor", "%s kW (estimated)"), PowerReading(*motor.ElectricInput)) : kNone},
   };
 }
 
@@ -32,24 +37,29 @@ std::vector<std::string> OctaveBandNames() {
 }
 
 std::string SoundPressureText(const TOctaveSound& sound, const TSoundOptions& options) {
-  return SoundReading(sound.LpA) + Format(" dB(A) at %g m, ", options.Distance) + DirectivityText(options.Directivity);
+  return Format(Tx("Sound", "%s dB(A) at %g m, %s"), SoundReading(sound.LpA), options.Distance,
+                Tx("Sound", DirectivityText(options.Directivity)));
 }
 
 std::string EcodesignText(const TEcodesign& ecodesign) {
-  std::string text = std::string("EU ecodesign, ") + kEcodesignSource + ", category " +
-                     CategoryName(ecodesign.Category) + ": ";
+  const std::string verdict = Tx("Verdicts", EcodesignVerdictText(ecodesign.Verdict));
   const std::optional<double> margin = ecodesign.Margin();
-  if (ecodesign.Verdict != TEcodesignVerdict::OutsideScope && margin)
-    text += "efficiency " + EfficiencyReading(*ecodesign.Efficiency) + " %, minimum " +
-            EfficiencyReading(*ecodesign.Target) + " %, margin " + (*margin >= 0 ? "+" : "") +
-            EfficiencyReading(*margin) + " points: ";
-  return text + EcodesignVerdictText(ecodesign.Verdict) + " (estimated from shaft power)";
+  if (ecodesign.Verdict == TEcodesignVerdict::OutsideScope || !margin)
+    return Format(Tx("Ecodesign", "EU ecodesign, %s, category %s: %s (estimated from shaft power)"), kEcodesignSource,
+                  CategoryName(ecodesign.Category), verdict);
+  return Format(Tx("Ecodesign",
+                   "EU ecodesign, %s, category %s: efficiency %s %%, minimum %s %%, margin %s points: "
+                   "%s (estimated from shaft power)"),
+                kEcodesignSource, CategoryName(ecodesign.Category), EfficiencyReading(*ecodesign.Efficiency),
+                EfficiencyReading(*ecodesign.Target), (*margin >= 0 ? "+" : "") + EfficiencyReading(*margin), verdict);
 }
 
 std::string FeiVerdictText(const TSelectionFigures& figures, double limit) {
-  const char* verdict = !figures.FeiMeets ? "not computed" : *figures.FeiMeets ? "meets" : "fails";
-  return "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + " (" + kFeiBasis + ")" +
-         Format(" at the duty, limit %0.2f: ", limit) + verdict;
+  const std::string verdict = !figures.FeiMeets   ? Tx("Verdicts", "not computed")
+                              : *figures.FeiMeets ? Tx("Verdicts", "meets")
+                                                  : Tx("Verdicts", "fails");
+  return Format(Tx("Verdicts", "ASHRAE 90.1 FEI %s (%s) at the duty, limit %0.2f: %s"), FeiText(figures.FeiTotal),
+                Tx("Verdicts", kFeiBasis), limit, verdict);
 }
 
 std::vector<std::string> WarningsBesideStatus(const TRowResult& result) {
