@@ -109,12 +109,10 @@ void TFanForm::CreateControls() {
   FanListBox->setGeometry(7, 57, 130, 302);
   FanListBox->setUniformItemSizes(true);
 
-  // A caption wider than its place (a translation) grows to the left.
   auto makeLabel = [this](const QString& caption, int left, int top, int width) {
     auto* label = new QLabel(caption, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int needed = std::max(width, label->fontMetrics().horizontalAdvance(caption));
-    label->setGeometry(left + width - needed, top, needed, 13);
+    label->setGeometry(left, top, width, 13);
     return label;
   };
   auto makeEdit = [this](const char* name, int top, const char* format, TUnitsType kind, int base,

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>Bad area specification...</source>
+        <translation>Ungültige Flächenangabe...</translation>
+    </message>
+    <message>
+        <source>Not enough data points...</source>
+        <translation>Zu wenige Messpunkte...</translation>
+    </message>
+    <message>
+        <source>Pressure not specified...</source>
+        <translation>Druck nicht angegeben...</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Airflow [%s]</source>
@@ -842,7 +857,7 @@ je Ventilator</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation>Volumenstrom</translation>
+        <translation>Vol.-Strom</translation>
     </message>
     <message>
         <source>Static Pressure</source>
@@ -863,6 +878,13 @@ je Ventilator</translation>
     <message>
         <source>No catalogue (*.tfn) found in %1</source>
         <translation>Kein Katalog (*.tfn) gefunden in %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUnitsForm</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
     </message>
 </context>
 <context>

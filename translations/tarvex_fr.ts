@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>Bad area specification...</source>
+        <translation>Surface mal spécifiée...</translation>
+    </message>
+    <message>
+        <source>Not enough data points...</source>
+        <translation>Pas assez de points de mesure...</translation>
+    </message>
+    <message>
+        <source>Pressure not specified...</source>
+        <translation>Pression non spécifiée...</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Airflow [%s]</source>
@@ -844,7 +859,7 @@ par ventilateur</translation>
     </message>
     <message>
         <source>Static Pressure</source>
-        <translation>Pression stat.</translation>
+        <translation>Press. stat.</translation>
     </message>
     <message>
         <source>Fan Speed</source>
@@ -861,6 +876,13 @@ par ventilateur</translation>
     <message>
         <source>No catalogue (*.tfn) found in %1</source>
         <translation>Aucun catalogue (*.tfn) trouvé dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUnitsForm</name>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
     </message>
 </context>
 <context>
