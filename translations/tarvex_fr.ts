@@ -742,6 +742,1097 @@ par ventilateur</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>The density of the catalogue&apos;s air</source>
+        <translation>La masse volumique de l’air du catalogue</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Fans</source>
+        <translation>Ventilateurs</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Static pressure</source>
+        <translation>Pression statique</translation>
+    </message>
+    <message>
+        <source>Speed (rpm)</source>
+        <translation>Vitesse (tr/min)</translation>
+    </message>
+    <message>
+        <source>Shaft power (kW)</source>
+        <translation>Puissance sur l’arbre (kW)</translation>
+    </message>
+    <message>
+        <source>Motor (kW)</source>
+        <translation>Moteur (kW)</translation>
+    </message>
+    <message>
+        <source>Efficiency (%)</source>
+        <translation>Rendement (%)</translation>
+    </message>
+    <message>
+        <source>Sound (dB)</source>
+        <translation>Acoustique (dB)</translation>
+    </message>
+    <message>
+        <source>FEI</source>
+        <translation>FEI</translation>
+    </message>
+    <message>
+        <source>Annual energy (kWh/a)</source>
+        <translation>Énergie annuelle (kWh/an)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Enfreint</translation>
+    </message>
+    <message>
+        <source>Find best</source>
+        <translation>Chercher le meilleur</translation>
+    </message>
+    <message>
+        <source>Find best — %1</source>
+        <translation>Chercher le meilleur — %1</translation>
+    </message>
+    <message>
+        <source>Search 1 to %1 &amp;fans</source>
+        <translation>Chercher 1 à %1 &amp;ventilateurs</translation>
+    </message>
+    <message>
+        <source>Each model also as a set of 2 to %1 fans sharing the duty in %2</source>
+        <translation>Chaque modèle aussi en groupe de 2 à %1 ventilateurs se partageant le point de fonctionnement, en %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Breaks a rule: %1</source>
+        <translation>Enfreint une règle : %1</translation>
+    </message>
+    <message>
+        <source>No model of any catalogue qualifies for the duty.</source>
+        <translation>Aucun modèle d’aucun catalogue ne convient au point de fonctionnement.</translation>
+    </message>
+    <message>
+        <source>No model of %s qualifies for the duty.</source>
+        <translation>Aucun modèle de %s ne convient au point de fonctionnement.</translation>
+    </message>
+    <message>
+        <source>Searching catalogues…</source>
+        <translation>Recherche dans les catalogues…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The air density of catalogue &quot;%s&quot; is not known, so the site&apos;s pressure cannot be referred to it.</source>
+        <translation>La masse volumique de l’air du catalogue « %s » est inconnue ; la pression du site ne peut donc pas s’y rapporter.</translation>
+    </message>
+    <message>
+        <source>Project &amp;name:</source>
+        <translation>&amp;Nom du projet :</translation>
+    </message>
+    <message>
+        <source>Project n&amp;umber:</source>
+        <translation>N&amp;uméro du projet :</translation>
+    </message>
+    <message>
+        <source>C&amp;lient:</source>
+        <translation>C&amp;lient :</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>S&amp;ite :</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer:</source>
+        <translation>&amp;Ingénieur :</translation>
+    </message>
+    <message>
+        <source>C&amp;hecker:</source>
+        <translation>&amp;Vérificateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Revision:</source>
+        <translation>&amp;Révision :</translation>
+    </message>
+    <message>
+        <source>Revision &amp;date:</source>
+        <translation>&amp;Date de révision :</translation>
+    </message>
+    <message>
+        <source>Project properties</source>
+        <translation>Propriétés du projet</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Settings of every row</source>
+        <translation>Réglages de toutes les lignes</translation>
+    </message>
+    <message>
+        <source>Electric &amp;supply:</source>
+        <translation>&amp;Alimentation électrique :</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>The distance from the fan at which the sound pressure level is given</source>
+        <translation>La distance au ventilateur à laquelle le niveau de pression acoustique est donné</translation>
+    </message>
+    <message>
+        <source>Sound pressure &amp;at:</source>
+        <translation>Pression acoustique &amp;à :</translation>
+    </message>
+    <message>
+        <source>Dire&amp;ctivity:</source>
+        <translation>Dire&amp;ctivité :</translation>
+    </message>
+    <message>
+        <source>Selection rules</source>
+        <translation>Règles de sélection</translation>
+    </message>
+    <message>
+        <source>The highest duty speed, as a fraction of the fan&apos;s maximum speed</source>
+        <translation>La vitesse de fonctionnement la plus haute, en fraction de la vitesse maximale du ventilateur</translation>
+    </message>
+    <message>
+        <source>Maximum speed &amp;fraction:</source>
+        <translation>&amp;Fraction de vitesse maximale :</translation>
+    </message>
+    <message>
+        <source>Minimum effic&amp;iency:</source>
+        <translation>Rendement m&amp;inimal :</translation>
+    </message>
+    <message>
+        <source> dB(A)</source>
+        <translation> dB(A)</translation>
+    </message>
+    <message>
+        <source>Maximum &amp;LwA:</source>
+        <translation>&amp;LwA maximal :</translation>
+    </message>
+    <message>
+        <source>The least fan energy index at the duty the energy code allows</source>
+        <translation>Le plus petit indice énergétique du ventilateur au point de fonctionnement que le code énergétique admet</translation>
+    </message>
+    <message>
+        <source>Minimum &amp;FEI (FEI limit):</source>
+        <translation>&amp;FEI minimal (limite FEI) :</translation>
+    </message>
+    <message>
+        <source>Ecodesign &amp;pass required</source>
+        <translation>Conformité à l’é&amp;coconception exigée</translation>
+    </message>
+    <message>
+        <source>&amp;Best by:</source>
+        <translation>&amp;Meilleur selon :</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Hours a year at each percent of the design flow, as in 100:876,75:2628,50:3504,30:1752; a row may have its own</source>
+        <translation>Heures par an à chaque pourcentage du débit nominal, par exemple 100:876,75:2628,50:3504,30:1752 ; une ligne peut avoir le sien</translation>
+    </message>
+    <message>
+        <source>Load &amp;profile:</source>
+        <translation>&amp;Profil de charge :</translation>
+    </message>
+    <message>
+        <source> per kWh</source>
+        <translation> par kWh</translation>
+    </message>
+    <message>
+        <source>Energy pri&amp;ce:</source>
+        <translation>Pri&amp;x de l’énergie :</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>&amp;Devise :</translation>
+    </message>
+    <message>
+        <source>Give the currency the energy price is in, as in EUR.</source>
+        <translation>Indiquer la devise du prix de l’énergie, par exemple EUR.</translation>
+    </message>
+    <message>
+        <source>Minimum effic&amp;iency (%):</source>
+        <translation>Rendement m&amp;inimal (%) :</translation>
+    </message>
+    <message>
+        <source>Maximum &amp;LwA (dB(A)):</source>
+        <translation>&amp;LwA maximal (dB(A)) :</translation>
+    </message>
+    <message>
+        <source>Minimum F&amp;EI:</source>
+        <translation>F&amp;EI minimal :</translation>
+    </message>
+    <message>
+        <source>Project&apos;s: %1</source>
+        <translation>Du projet : %1</translation>
+    </message>
+    <message>
+        <source>Row rules</source>
+        <translation>Règles de la ligne</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non exigée</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Exigée</translation>
+    </message>
+    <message>
+        <source>Not required</source>
+        <translation>Non exigée</translation>
+    </message>
+    <message>
+        <source>Ecodesign &amp;pass:</source>
+        <translation>Conformité à l’é&amp;coconception :</translation>
+    </message>
+    <message>
+        <source>%s must be a number from %g to %g, or blank for the project&apos;s rule, not &apos;%s&apos;</source>
+        <translation>%s doit être un nombre de %g à %g, ou vide pour la règle du projet, et non &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>All catalogues</source>
+        <translation>Tous les catalogues</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Profil de charge</translation>
+    </message>
+    <message>
+        <source>Operating
+flow</source>
+        <translation>Débit de
+marche</translation>
+    </message>
+    <message>
+        <source>Operating
+pressure</source>
+        <translation>Pression
+de marche</translation>
+    </message>
+    <message>
+        <source>Speed
+(rpm)</source>
+        <translation>Vit.
+(tr/min)</translation>
+    </message>
+    <message>
+        <source>Shaft power
+(kW)</source>
+        <translation>Puissance arbre
+(kW)</translation>
+    </message>
+    <message>
+        <source>Motor
+(kW)</source>
+        <translation>Moteur
+(kW)</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Efficiency
+(%)</source>
+        <translation>Rendement
+(%)</translation>
+    </message>
+    <message>
+        <source>Sound
+(dB)</source>
+        <translation>Acoustique
+(dB)</translation>
+    </message>
+    <message>
+        <source>LwA
+(dB(A))</source>
+        <translation>LwA
+(dB(A))</translation>
+    </message>
+    <message>
+        <source>LpA
+(dB(A))</source>
+        <translation>LpA
+(dB(A))</translation>
+    </message>
+    <message>
+        <source>FEI
+verdict</source>
+        <translation>Verdict
+FEI</translation>
+    </message>
+    <message>
+        <source>Ecodesign
+(estimated)</source>
+        <translation>Écoconception
+(estimée)</translation>
+    </message>
+    <message>
+        <source>Annual energy
+(kWh/a, estimated)</source>
+        <translation>Énergie annuelle
+(kWh/an, estimée)</translation>
+    </message>
+    <message>
+        <source>Annual cost</source>
+        <translation>Coût annuel</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1
+(%2/a, estimated)</source>
+        <translation>%1
+(%2/an, estimé)</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>repère</translation>
+    </message>
+    <message>
+        <source>quantity</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>service</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <translation>emplacement</translation>
+    </message>
+    <message>
+        <source>flow</source>
+        <translation>débit</translation>
+    </message>
+    <message>
+        <source>static pressure</source>
+        <translation>pression statique</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>air</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>catégorie</translation>
+    </message>
+    <message>
+        <source>scope</source>
+        <translation>portée</translation>
+    </message>
+    <message>
+        <source>fans</source>
+        <translation>ventilateurs</translation>
+    </message>
+    <message>
+        <source>arrangement</source>
+        <translation>disposition</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>décalage</translation>
+    </message>
+    <message>
+        <source>load profile</source>
+        <translation>profil de charge</translation>
+    </message>
+    <message>
+        <source>Static pressure must not be below the row&apos;s offset, %1.</source>
+        <translation>La pression statique ne doit pas être inférieure au décalage de la ligne, %1.</translation>
+    </message>
+    <message>
+        <source>Fans must be a count from 1 to %1, with +1 for a spare: 2 or 2+1.</source>
+        <translation>Ventilateurs : un nombre de 1 à %1, avec +1 pour un secours : 2 ou 2+1.</translation>
+    </message>
+    <message>
+        <source>Arrangement must be Parallel or Series.</source>
+        <translation>La disposition doit être Parallèle ou Série.</translation>
+    </message>
+    <message>
+        <source>Qty must be a whole number of 1 or more.</source>
+        <translation>Qté doit être un nombre entier de 1 ou plus.</translation>
+    </message>
+    <message>
+        <source>Category must be A, B, C or D.</source>
+        <translation>La catégorie doit être A, B, C ou D.</translation>
+    </message>
+    <message>
+        <source>This column is not typed into.</source>
+        <translation>Cette colonne ne se saisit pas.</translation>
+    </message>
+    <message>
+        <source>Edit %1 of %2</source>
+        <translation>Modifier %1 de %2</translation>
+    </message>
+    <message>
+        <source>Category </source>
+        <translation>Catégorie </translation>
+    </message>
+    <message>
+        <source>estimated from shaft power, </source>
+        <translation>estimé d’après la puissance sur l’arbre, </translation>
+    </message>
+    <message>
+        <source>Density: </source>
+        <translation>Masse volumique : </translation>
+    </message>
+    <message>
+        <source>The best model of the scope for the duty; Select... or Find best to choose one.</source>
+        <translation>Le meilleur modèle de la portée pour le point de fonctionnement ; Sélectionner... ou Chercher le meilleur pour en choisir un.</translation>
+    </message>
+    <message>
+        <source>This row&apos;s own load profile, percent of the design flow:hours; clear it for the project&apos;s</source>
+        <translation>Le profil de charge propre à cette ligne, pourcentage du débit nominal:heures ; l’effacer pour celui du projet</translation>
+    </message>
+    <message>
+        <source>The project&apos;s load profile (File &gt; Project properties); type one for this row</source>
+        <translation>Le profil de charge du projet (Fichier &gt; Propriétés du projet) ; en saisir un pour cette ligne</translation>
+    </message>
+    <message>
+        <source>Of one set of the row&apos;s fans, a year at its load profile; estimated from shaft power through the motor and drive</source>
+        <translation>D’un groupe des ventilateurs de la ligne, sur un an selon son profil de charge ; estimée d’après la puissance sur l’arbre via le moteur et l’entraînement</translation>
+    </message>
+    <message>
+        <source>A: free inlet, free outlet</source>
+        <translation>A : aspiration libre, refoulement libre</translation>
+    </message>
+    <message>
+        <source>B: free inlet, ducted outlet</source>
+        <translation>B : aspiration libre, refoulement en conduit</translation>
+    </message>
+    <message>
+        <source>C: ducted inlet, free outlet</source>
+        <translation>C : aspiration en conduit, refoulement libre</translation>
+    </message>
+    <message>
+        <source>D: ducted inlet, ducted outlet</source>
+        <translation>D : aspiration en conduit, refoulement en conduit</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 cannot be read and is %2.
+%3</source>
+        <translation>La copie de récupération %1 est illisible et est %2.
+%3</translation>
+    </message>
+    <message>
+        <source>kept as %1, no more offered</source>
+        <translation>conservée sous %1 et n’est plus proposée</translation>
+    </message>
+    <message>
+        <source>left where it is, its folder cannot be written; it is offered no more</source>
+        <translation>laissée où elle est, son dossier n’étant pas modifiable ; elle n’est plus proposée</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Récupérer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 recovery copies cannot be read; the details say which and why. They are offered no more.</source>
+        <translation>%1 copies de récupération sont illisibles ; les détails disent lesquelles et pourquoi. Elles ne sont plus proposées.</translation>
+    </message>
+    <message>
+        <source>the untitled project</source>
+        <translation>le projet sans titre</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes of %1 from %2?</source>
+        <translation>Récupérer les modifications non enregistrées de %1 du %2 ?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>The energy all the project&apos;s fans use in a year (every row times its quantity) and what it costs</source>
+        <translation>L’énergie que tous les ventilateurs du projet consomment en un an (chaque ligne fois sa quantité) et ce qu’elle coûte</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written: %1</source>
+        <translation>La copie de récupération n’a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Start a new project</source>
+        <translation>Commencer un nouveau projet</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open a project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the project</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save the project under a new name</source>
+        <translation>Enregistrer le projet sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation>&amp;Importer un CSV...</translation>
+    </message>
+    <message>
+        <source>Append the rows of a CSV file to the schedule</source>
+        <translation>Ajouter les lignes d’un fichier CSV à la liste des ventilateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Write the schedule as a CSV file</source>
+        <translation>Écrire la liste des ventilateurs en fichier CSV</translation>
+    </message>
+    <message>
+        <source>Export &amp;datasheets...</source>
+        <translation>Exporter les &amp;fiches techniques...</translation>
+    </message>
+    <message>
+        <source>Write the datasheets of the selected rows, or of all rows, as a PDF file</source>
+        <translation>Écrire les fiches techniques des lignes sélectionnées, ou de toutes les lignes, en fichier PDF</translation>
+    </message>
+    <message>
+        <source>Project p&amp;roperties...</source>
+        <translation>P&amp;ropriétés du projet...</translation>
+    </message>
+    <message>
+        <source>The project&apos;s name, client and site, the supply, the sound distance, the FEI limit, the load profile and the energy price</source>
+        <translation>Le nom, le client et le site du projet, l’alimentation, la distance acoustique, la limite FEI, le profil de charge et le prix de l’énergie</translation>
+    </message>
+    <message>
+        <source>Show &amp;failing rows only</source>
+        <translation>N’afficher que les lignes &amp;non conformes</translation>
+    </message>
+    <message>
+        <source>Show only the fans whose FEI or ecodesign verdict fails</source>
+        <translation>N’afficher que les ventilateurs non conformes au FEI ou à l’écoconception</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Close Tarvex Schedule</source>
+        <translation>Fermer Tarvex Schedule</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells as tab-separated text, under their titles</source>
+        <translation>Copier les cellules sélectionnées en texte séparé par des tabulations, sous leurs titres</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste tab-separated cells from the current cell on, adding rows as needed</source>
+        <translation>Coller des cellules séparées par des tabulations à partir de la cellule courante, en ajoutant des lignes au besoin</translation>
+    </message>
+    <message>
+        <source>Insert row &amp;below</source>
+        <translation>Insérer une ligne &amp;dessous</translation>
+    </message>
+    <message>
+        <source>Add a fan below the current row</source>
+        <translation>Ajouter un ventilateur sous la ligne courante</translation>
+    </message>
+    <message>
+        <source>Insert row &amp;above</source>
+        <translation>Insérer une ligne au-dess&amp;us</translation>
+    </message>
+    <message>
+        <source>Add a fan above the current row</source>
+        <translation>Ajouter un ventilateur au-dessus de la ligne courante</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate rows</source>
+        <translation>D&amp;upliquer les lignes</translation>
+    </message>
+    <message>
+        <source>Add a copy of each selected row below it, its tag numbered</source>
+        <translation>Ajouter une copie de chaque ligne sélectionnée en dessous, son repère numéroté</translation>
+    </message>
+    <message>
+        <source>&amp;Fill down</source>
+        <translation>&amp;Recopier vers le bas</translation>
+    </message>
+    <message>
+        <source>Copy the top cell of each selected column into the cells below it</source>
+        <translation>Copier la cellule du haut de chaque colonne sélectionnée dans les cellules en dessous</translation>
+    </message>
+    <message>
+        <source>&amp;Delete rows</source>
+        <translation>&amp;Supprimer les lignes</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Supprimer les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Choose the row&apos;s fan in the Fan Selector</source>
+        <translation>Choisir le ventilateur de la ligne dans la Sélection de ventilateur</translation>
+    </message>
+    <message>
+        <source>&amp;Find best</source>
+        <translation>&amp;Chercher le meilleur</translation>
+    </message>
+    <message>
+        <source>Compare the candidates of every catalogue in the rows&apos; scope</source>
+        <translation>Comparer les candidats de chaque catalogue dans la portée des lignes</translation>
+    </message>
+    <message>
+        <source>Row &amp;rules...</source>
+        <translation>&amp;Règles de la ligne...</translation>
+    </message>
+    <message>
+        <source>The rules the current row&apos;s fan is chosen by, where not the project&apos;s</source>
+        <translation>Les règles selon lesquelles le ventilateur de la ligne courante est choisi, là où ce ne sont pas celles du projet</translation>
+    </message>
+    <message>
+        <source>&amp;About Tarvex Schedule</source>
+        <translation>À &amp;propos de Tarvex Schedule</translation>
+    </message>
+    <message>
+        <source>What this program is</source>
+        <translation>Ce qu’est ce programme</translation>
+    </message>
+    <message>
+        <source>About Tarvex Schedule</source>
+        <translation>À propos de Tarvex Schedule</translation>
+    </message>
+    <message>
+        <source>Tarvex Schedule
+
+A schedule of the fans of a project: each row&apos;s fan selected through the Fan Selector or found among the catalogues, with a PDF datasheet for every fan.</source>
+        <translation>Tarvex Schedule
+
+Une liste des ventilateurs d’un projet : le ventilateur de chaque ligne choisi dans la Sélection de ventilateur ou trouvé parmi les catalogues, avec une fiche technique PDF pour chaque ventilateur.</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>La langue change au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>F&amp;an</source>
+        <translation>&amp;Ventilateur</translation>
+    </message>
+    <message>
+        <source>F&amp;low units</source>
+        <translation>Unités de &amp;débit</translation>
+    </message>
+    <message>
+        <source>&amp;Pressure units</source>
+        <translation>Unités de &amp;pression</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>%1[*] — Tarvex Schedule</source>
+        <translation>%1[*] — Tarvex Schedule</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>1 row, %1 Ready</source>
+        <translation>1 ligne, %1 prête</translation>
+    </message>
+    <message>
+        <source>%1 rows, %2 Ready</source>
+        <translation>%1 lignes, %2 prêtes</translation>
+    </message>
+    <message>
+        <source>Copied %1 × %2 cells</source>
+        <translation>%1 × %2 cellules copiées</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no cells to paste</source>
+        <translation>Le presse-papiers ne contient aucune cellule à coller</translation>
+    </message>
+    <message>
+        <source>Cells are pasted into the duty columns</source>
+        <translation>Les cellules se collent dans les colonnes du point de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: row %1, column %2 does not take &quot;%3&quot;. %4</source>
+        <translation>Rien n’a été collé : ligne %1, la colonne %2 n’accepte pas « %3 ». %4</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>Coller dans %1</translation>
+    </message>
+    <message>
+        <source>Paste %1 rows</source>
+        <translation>Coller %1 lignes</translation>
+    </message>
+    <message>
+        <source>Fill down</source>
+        <translation>Recopier vers le bas</translation>
+    </message>
+    <message>
+        <source>Fill down copies the top selected cell of a column into those below it</source>
+        <translation>Recopier vers le bas copie la cellule sélectionnée du haut d’une colonne dans celles en dessous</translation>
+    </message>
+    <message>
+        <source>Tarvex projects (*.tarvex)</source>
+        <translation>Projets Tarvex (*.tarvex)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, larger than the %2 MB that an import takes</source>
+        <translation>il fait %1 Mo, plus que les %2 Mo qu’une importation accepte</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Tarvex Schedule</source>
+        <translation>Tarvex Schedule</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since this window read or saved it, by another window or program. Overwrite it with this window&apos;s project, save this window&apos;s project under another name, or reload the file? Reload drops the unsaved changes of this window.</source>
+        <translation>%1 a été modifié sur le disque depuis que cette fenêtre l’a lu ou enregistré, par une autre fenêtre ou un autre programme. L’écraser avec le projet de cette fenêtre, enregistrer le projet de cette fenêtre sous un autre nom, ou recharger le fichier ? Recharger abandonne les modifications non enregistrées de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved changes of %1</source>
+        <translation>Modifications non enregistrées de %1 récupérées</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved changes of the untitled project</source>
+        <translation>Modifications non enregistrées du projet sans titre récupérées</translation>
+    </message>
+    <message>
+        <source>Reloaded %1 from disk</source>
+        <translation>%1 rechargé depuis le disque</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Save project as</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>The untitled project</source>
+        <translation>Le projet sans titre</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them?</source>
+        <translation>%1 a des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>New project: add rows with Edit &gt; Add row (Ins).</source>
+        <translation>Nouveau projet : ajouter des lignes avec Édition &gt; Insérer une ligne (Inser).</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2 added at the end</source>
+        <translation>%1 lignes de %2 ajoutées à la fin</translation>
+    </message>
+    <message>
+        <source>Full precision (every digit)</source>
+        <translation>Pleine précision (tous les chiffres)</translation>
+    </message>
+    <message>
+        <source>Every figure with all its digits, for another program to read, rather than rounded for reading</source>
+        <translation>Chaque valeur avec tous ses chiffres, pour qu’un autre programme la lise, plutôt qu’arrondie pour la lecture</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Séparateur :</translation>
+    </message>
+    <message>
+        <source>semicolon with decimal comma</source>
+        <translation>point-virgule avec virgule décimale</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Schedule written to %1</source>
+        <translation>Liste des ventilateurs écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Edit project properties</source>
+        <translation>Modifier les propriétés du projet</translation>
+    </message>
+    <message>
+        <source>Export datasheets</source>
+        <translation>Exporter les fiches techniques</translation>
+    </message>
+    <message>
+        <source>Write the datasheet of the selected row</source>
+        <translation>Écrire la fiche technique de la ligne sélectionnée</translation>
+    </message>
+    <message>
+        <source>Write the datasheets of the %1 selected rows</source>
+        <translation>Écrire les fiches techniques des %1 lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>, or of all %1 rows?</source>
+        <translation>, ou de toutes les %1 lignes ?</translation>
+    </message>
+    <message>
+        <source>Selected row</source>
+        <translation>Ligne sélectionnée</translation>
+    </message>
+    <message>
+        <source>Selected rows</source>
+        <translation>Lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>All rows</source>
+        <translation>Toutes les lignes</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Writing datasheets…</source>
+        <translation>Écriture des fiches techniques…</translation>
+    </message>
+    <message>
+        <source>Datasheets written to %1</source>
+        <translation>Fiches techniques écrites dans %1</translation>
+    </message>
+    <message>
+        <source>Export cancelled: no datasheets written</source>
+        <translation>Exportation annulée : aucune fiche technique écrite</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insérer une ligne</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>Dupliquer %1</translation>
+    </message>
+    <message>
+        <source>Duplicate %1 rows</source>
+        <translation>Dupliquer %1 lignes</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 rows</source>
+        <translation>Supprimer %1 lignes</translation>
+    </message>
+    <message>
+        <source>Select fan for %1</source>
+        <translation>Sélectionner le ventilateur de %1</translation>
+    </message>
+    <message>
+        <source>Choose %1 for %2</source>
+        <translation>Choisir %1 pour %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in %2</source>
+        <translation>Afficher %1 en %2</translation>
+    </message>
+    <message>
+        <source>Change the rules of %1</source>
+        <translation>Modifier les règles de %1</translation>
+    </message>
+    <message>
+        <source>Air must be &quot;catalogue&quot;, a density such as &quot;1.15 kg/m³&quot; or the site&apos;s conditions such as &quot;35 °C, 1500 m, 40 %&quot;.</source>
+        <translation>L’air doit être « catalogue », une masse volumique comme « 1.15 kg/m³ » ou les conditions du site comme « 35 °C, 1500 m, 40 % ».</translation>
+    </message>
+    <message>
+        <source>Electric input %s kW, estimated</source>
+        <translation>Puissance électrique absorbée %s kW, estimée</translation>
+    </message>
+    <message>
+        <source>At %g m, %s</source>
+        <translation>À %g m, %s</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>free field (Q = 1)</source>

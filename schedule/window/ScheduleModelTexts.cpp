@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ProgramLanguage.h"
 #include "common/Format.h"
 #include "fan/Ecodesign.h"
 #include "fan/FanSet.h"
@@ -28,7 +29,7 @@ using namespace model_cells;
 
 namespace {
 
-const char* const kAllCatalogues = "All catalogues";
+const char* const kAllCatalogues = QT_TRANSLATE_NOOP("ScheduleWindow", "All catalogues");
 
 // A status that is not Ready and a verdict that fails.
 const QColor kFailingColour(200, 0, 0);
@@ -160,7 +161,7 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
         case colAir: return Text(AirCellText(row.Air));
         case colScope:
           if (role == Qt::EditRole) return Text(row.Scope);
-          return row.Scope.empty() ? QString::fromUtf8(kAllCatalogues) : Text(row.Scope);
+          return row.Scope.empty() ? Tr("ScheduleWindow", kAllCatalogues) : Text(row.Scope);
         default: return ResultText(document_->Project(), result, column);
       }
     case SortRole: {

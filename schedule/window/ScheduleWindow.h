@@ -69,6 +69,7 @@ class TScheduleWindow : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void CreateUnitsMenu(QMenu* menu, int column);
+  void CreateLanguageMenu(QMenu* menu);
   void ConnectDocument();
   void UpdateUnitsChecks();
   void GrowColumnsToContents();
