@@ -59,7 +59,8 @@ void WriteSetPoint(TJsonWriter& json, const TSetPoint& point) {
 
 std::string SetText(const TFanSet& set) {
   if (set.Installed() == 1) return "1";
-  return FansText(set) + (set.Arrangement == TArrangement::Series ? " in series" : " parallel");
+  return Format(set.Arrangement == TArrangement::Series ? Tx("Report", "%s in series") : Tx("Report", "%s parallel"),
+                FansText(set));
 }
 
 std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& selection) {

@@ -564,6 +564,10 @@ je Ventilator</translation>
         <source>%s kW (estimated)</source>
         <translation>%s kW (geschätzt)</translation>
     </message>
+    <message>
+        <source>%d-pole</source>
+        <translation>%d-polig</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -690,6 +694,14 @@ je Ventilator</translation>
     <message>
         <source>Not in the energy</source>
         <translation>Nicht in der Energie</translation>
+    </message>
+    <message>
+        <source>%s in series</source>
+        <translation>%s in Reihe</translation>
+    </message>
+    <message>
+        <source>%s parallel</source>
+        <translation>%s parallel</translation>
     </message>
 </context>
 <context>

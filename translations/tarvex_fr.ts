@@ -562,6 +562,10 @@ par ventilateur</translation>
         <source>%s kW (estimated)</source>
         <translation>%s kW (estimée)</translation>
     </message>
+    <message>
+        <source>%d-pole</source>
+        <translation>%d pôles</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -688,6 +692,14 @@ par ventilateur</translation>
     <message>
         <source>Not in the energy</source>
         <translation>Hors du calcul d’énergie</translation>
+    </message>
+    <message>
+        <source>%s in series</source>
+        <translation>%s en série</translation>
+    </message>
+    <message>
+        <source>%s parallel</source>
+        <translation>%s en parallèle</translation>
     </message>
 </context>
 <context>

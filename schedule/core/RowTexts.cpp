@@ -60,7 +60,7 @@ std::string DensityText(double density) { return Format("%0.3f kg/m³", density)
 
 std::string MotorText(const TSelectionFigures& figures) {
   std::string text = figures.MotorKw ? Format("%g kW ", *figures.MotorKw) : std::string();
-  text += Format("%d-pole", figures.Motor.Poles);
+  text += Format(Tx("Motor", "%d-pole"), figures.Motor.Poles);
   if (figures.Motor.MinimumClass) text += " " + *figures.Motor.MinimumClass;
   return text;
 }

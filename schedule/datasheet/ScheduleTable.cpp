@@ -1,6 +1,7 @@
 #include "schedule/datasheet/ScheduleTable.h"
 
 #include "app/ProgramLanguage.h"
+#include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 #include "selection/SystemOutput.h"
 #include "schedule/core/ProjectEnergy.h"
@@ -103,7 +104,7 @@ std::vector<QString> ScheduleTableCells(const TProject& project, const TSchedule
     cells.push_back(figures.Sound ? Text(SoundReading(figures.Sound->LwA)) : kNone);
     cells.push_back(Text(MotorText(figures)));
     cells.push_back(Text(FeiText(figures.FeiTotal)));
-    cells.push_back(QString::fromLatin1(EcodesignVerdictText(figures.Ecodesign.Verdict)));
+    cells.push_back(Text(Tx("Verdicts", EcodesignVerdictText(figures.Ecodesign.Verdict))));
   } else {
     cells.insert(cells.end(), 6, QString());
   }

@@ -109,7 +109,7 @@ QString ResultText(const TProject& project, const TRowResult& result, int column
     case colLwA: return figures->Sound ? Text(SoundReading(figures->Sound->LwA)) : QString();
     case colLpA: return figures->Sound ? Text(SoundReading(figures->Sound->LpA)) : QString();
     case colFeiVerdict: return Text(FeiVerdictText(figures->FeiMeets));
-    case colEcodesign: return QString::fromUtf8(EcodesignVerdictText(figures->Ecodesign.Verdict));
+    case colEcodesign: return Tr("Verdicts", EcodesignVerdictText(figures->Ecodesign.Verdict));
     default: return {};
   }
 }
