@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "chart/ChartPanel.h"
+#include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/Maths.h"
 
 namespace tarvex {
@@ -81,8 +83,8 @@ void SetUpCurvePanel(TChartPanel& chart) {
   chart.ScaleXFont = chart.ScaleYFont = TFont{"Tahoma", 8, clBlack};
   chart.SetScaleXTicks(6);
   chart.SetScaleYTicks(6);
-  chart.ScaleXLabel = "Airflow [m³/s]";
-  chart.ScaleYLabel = "Static pressure [Pa]";
+  chart.ScaleXLabel = Format(Tx("Chart", "Airflow [%s]"), "m³/s");
+  chart.ScaleYLabel = Format(Tx("Chart", "Static pressure [%s]"), "Pa");
   chart.ShowXScale = chart.ShowYScale = true;
   chart.AxisType = xtQuad1;
   chart.SetScaleType(stXY);

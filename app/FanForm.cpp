@@ -50,7 +50,7 @@ TFanForm::TFanForm(std::string commonFilesFolder, QWidget* parent)
 TFanForm::TFanForm(std::string commonFilesFolder, std::optional<TFanFormSeed> seed, QWidget* parent)
     : QDialog(parent), commonFilesFolder_(std::move(commonFilesFolder)), seed_(std::move(seed)) {
   setObjectName(QStringLiteral("FanForm"));
-  setWindowTitle(QStringLiteral("Fan Selector"));
+  setWindowTitle(tr("Fan Selector"));
   QFont font;
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   font.setStyleHint(QFont::SansSerif);
@@ -82,25 +82,25 @@ void TFanForm::CreateControls() {
   toolBar->setMovable(false);
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar->setContentsMargins(0, 0, 0, 0);
-  auto makeToolButton = [toolBar](const char* name, const char* caption) {
+  auto makeToolButton = [toolBar](const char* name, const QString& caption) {
     auto* button = new QToolButton(toolBar);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromUtf8(caption));
+    button->setText(caption);
     button->setToolTip(button->text());
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(46, 19);
     toolBar->addWidget(button);
     return button;
   };
-  AcceptBtn = makeToolButton("AcceptBtn", "Accept");
-  ToolButton2 = makeToolButton("ToolButton2", "Cancel");
+  AcceptBtn = makeToolButton("AcceptBtn", tr("Accept"));
+  ToolButton2 = makeToolButton("ToolButton2", tr("Cancel"));
 
   FileListBox = new QComboBox(this);
   FileListBox->setObjectName(QStringLiteral("FileListBox"));
   FileListBox->setGeometry(8, 30, 129, 21);
   FileListBox->setEditable(false);
 
-  cbBrowse = new QCheckBox(QStringLiteral("Browse mode"), this);
+  cbBrowse = new QCheckBox(tr("Browse mode"), this);
   cbBrowse->setObjectName(QStringLiteral("cbBrowse"));
   cbBrowse->setGeometry(143, 32, 172, 19);
 
@@ -109,8 +109,8 @@ void TFanForm::CreateControls() {
   FanListBox->setGeometry(7, 57, 130, 302);
   FanListBox->setUniformItemSizes(true);
 
-  auto makeLabel = [this](const char* caption, int left, int top, int width) {
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
+  auto makeLabel = [this](const QString& caption, int left, int top, int width) {
+    auto* label = new QLabel(caption, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(left, top, width, 13);
     return label;
@@ -133,14 +133,14 @@ void TFanForm::CreateControls() {
     edit->SetValue(0.0);
     return edit;
   };
-  makeLabel("Volume Flow", 157, 69, 60);
+  makeLabel(tr("Volume Flow"), 157, 69, 60);
   VolEdit = makeEdit("VolEdit", 65, "%0.3f", utAirFlowPrim, 0, FmtEditLabel1, "m³/s", 21);
-  makeLabel("Static Pressure", 146, 98, 71);
+  makeLabel(tr("Static Pressure"), 146, 98, 71);
   PStaticEdit = makeEdit("PStaticEdit", 94, "%0.0f", utAirPressDrop, 1, FmtEditLabel2, "Pa", 13);
-  makeLabel("Fan Speed", 165, 127, 52);
+  makeLabel(tr("Fan Speed"), 165, 127, 52);
   SpeedEdit = makeEdit("SpeedEdit", 123, "%0.0f", utAngularSpeed, 0, FmtEditLabel3, "rpm", 17);
 
-  FindBtn = new QPushButton(QStringLiteral("Find"), this);
+  FindBtn = new QPushButton(tr("Find"), this);
   FindBtn->setObjectName(QStringLiteral("FindBtn"));
   FindBtn->setGeometry(173, 155, 44, 19);
   // Enter moves on from the edits and never presses Find, so Find does not
@@ -157,7 +157,7 @@ void TFanForm::CreateControls() {
   // Two tab stops put the numbers and the units of the report in columns; the
   // units column ends at the memo's right edge, so the widest unit fits.
   const QFontMetrics metrics(Memo->font());
-  const qreal numbers = metrics.horizontalAdvance(QStringLiteral("Dynamic Pressure")) + 6;
+  const qreal numbers = metrics.horizontalAdvance(QCoreApplication::translate("Report", "Dynamic Pressure")) + 6;
   const qreal textWidth = Memo->width() - 2 * Memo->frameWidth() - 2 * Memo->document()->documentMargin();
   const qreal units = std::max(numbers + metrics.horizontalAdvance(QStringLiteral("00000")) + 4,
                                textWidth - metrics.horizontalAdvance(QStringLiteral("dB(a)")) - 2);

@@ -112,7 +112,7 @@ void TFanForm::FileListBoxClick(bool fromBox) {
     SelectModelRow(fan_.FindModel(RequestedFlow(), RequestedPStatic()));
     Recalculate();
   }
-  if (fan_.Status != fsReady) SetStatusPanel(0, QStringLiteral("Invalid fan file..."));
+  if (fan_.Status != fsReady) SetStatusPanel(0, tr("Invalid fan file..."));
 }
 
 void TFanForm::FanListBoxClick() {

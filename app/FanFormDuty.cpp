@@ -49,7 +49,7 @@ void TFanForm::ShowResults() {
   SetPlotRange(*CurvePanel, fan_, plotRange_);
   QStringList lines;
   if (FileListBox->count() == 0)
-    lines << QString::fromStdString("No catalogue (*.tfn) found in " + commonFilesFolder_);
+    lines << tr("No catalogue (*.tfn) found in %1").arg(QString::fromStdString(commonFilesFolder_));
   else
     for (const std::string& line : ReportLines(fan_, duty_)) lines << QString::fromStdString(line);
   Memo->setPlainText(lines.join(QLatin1Char('\n')));

@@ -5,9 +5,11 @@
 #include "app/AppEnvironment.h"
 #include "app/ErrorDisplay.h"
 #include "app/FanForm.h"
+#include "app/ProgramLanguage.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  tarvex::InstallTranslations(app);
   std::string commonFilesFolder;
   try {
     commonFilesFolder =

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/Translate.h"
 #include "fan/Maths.h"
 #include "fan/MotorData.h"
 
@@ -98,13 +99,13 @@ bool StaticCategory(TMeasurementCategory category) {
 const char* EcodesignVerdictText(TEcodesignVerdict verdict) {
   switch (verdict) {
     case TEcodesignVerdict::Meets:
-      return "meets";
+      return TxNoop("Verdicts", "meets");
     case TEcodesignVerdict::Fails:
-      return "fails";
+      return TxNoop("Verdicts", "fails");
     case TEcodesignVerdict::OutsideScope:
       break;
   }
-  return "outside scope";
+  return TxNoop("Verdicts", "outside scope");
 }
 
 std::optional<double> EfficiencyGrade(std::uint8_t kind, TMeasurementCategory category, double electricInput) {
@@ -130,17 +131,17 @@ const char* EcodesignFanType(std::uint8_t kind) {
   switch (kind) {
     case kProp:
     case kAxial:
-      return "axial";
+      return TxNoop("Ecodesign", "axial");
     case kFcc:
-      return "centrifugal forward curved";
+      return TxNoop("Ecodesign", "centrifugal forward curved");
     case kBcc:
-      return "centrifugal backward curved";
+      return TxNoop("Ecodesign", "centrifugal backward curved");
     case kRadial:
-      return "centrifugal radial bladed";
+      return TxNoop("Ecodesign", "centrifugal radial bladed");
     case kMixed:
-      return "mixed flow";
+      return TxNoop("Ecodesign", "mixed flow");
     default:
-      return "not known";
+      return TxNoop("Ecodesign", "not known");
   }
 }
 

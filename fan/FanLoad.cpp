@@ -5,6 +5,7 @@
 
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
+#include "common/Translate.h"
 #include "fan/Catalogue.h"
 #include "fan/CatalogueKeys.h"
 #include "fan/Fan.h"
@@ -235,7 +236,7 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   const double area = OutletArea(model);
   if (area == 0) {
     Status = fsDataError;
-    ShowMessage("Bad area specification...");
+    ShowMessage(Tx("Catalogue", "Bad area specification..."));
     return false;
   }
 
@@ -254,7 +255,7 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
   const std::size_t n = flows.size();
   if (n < 2) {
     Status = fsVolumeRangeError;
-    ShowMessage("Not enough data points...");
+    ShowMessage(Tx("Catalogue", "Not enough data points..."));
     return false;
   }
   model.PointCount = static_cast<std::int32_t>(n);
@@ -279,7 +280,7 @@ bool TFan::ReadModel(const TProfileFile& file, const std::string& name) {
     ReadListKey(name, pressureKey, [&] { SplitDoubles(*given, ',', pressures); });
   if (pressures.size() < n) {
     Status = fsDataError;
-    ShowMessage("Pressure not specified...");
+    ShowMessage(Tx("Catalogue", "Pressure not specified..."));
     return false;
   }
   // Every point must give numbers at reference speed: its dynamic and total

@@ -2,9 +2,9 @@
 
 namespace tarvex {
 
-const char* StatusText(int status) {
-  if (status < 0 || status >= static_cast<int>(StatusTexts.size())) return StatusTexts[fsDataError];
-  return StatusTexts[static_cast<std::size_t>(status)];
+std::string StatusText(int status) {
+  if (status < 0 || status >= static_cast<int>(StatusTexts.size())) return Tx("Status", StatusTexts[fsDataError]);
+  return Tx("Status", StatusTexts[static_cast<std::size_t>(status)]);
 }
 
 double OutletArea(const TFanModel& model) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Translate.h"
 #include "fan/ReferenceCurve.h"
 
 namespace tarvex {
@@ -27,11 +28,13 @@ enum TFanStatus : int {
 };
 
 inline constexpr std::array<const char*, 8> StatusTexts = {
-    "Ready",      "Data file not loaded", "File not found",    "File read error",
-    "Volume range error", "Data error",   "Speed range error", "Fan model not found"};
+    TxNoop("Status", "Ready"),              TxNoop("Status", "Data file not loaded"),
+    TxNoop("Status", "File not found"),     TxNoop("Status", "File read error"),
+    TxNoop("Status", "Volume range error"), TxNoop("Status", "Data error"),
+    TxNoop("Status", "Speed range error"),  TxNoop("Status", "Fan model not found")};
 
-// The text of a status code; codes outside the table read as "Data error".
-const char* StatusText(int status);
+// The text of a status code, translated; codes outside the table read as "Data error".
+std::string StatusText(int status);
 
 // How a motor drives the fan: on its shaft, or through a belt.
 enum class TDrive { Direct, Belt };

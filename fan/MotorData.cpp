@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Translate.h"
 #include "fan/FanEnergyIndex.h"
 #include "fan/PartLoadPower.h"
 
@@ -18,7 +19,9 @@ TDrive ModelDrive(const TFanHeader& header, const TFanModel& model) {
   return ModelSpeedControl(model) == TSpeedControl::Listed ? TDrive::Belt : TDrive::Direct;
 }
 
-const char* DriveName(TDrive drive) { return drive == TDrive::Direct ? "Direct" : "Belt"; }
+const char* DriveName(TDrive drive) {
+  return drive == TDrive::Direct ? TxNoop("Motor", "Direct") : TxNoop("Motor", "Belt");
+}
 
 double HighestAllowedSpeed(const TFanModel& model) {
   return model.MaxSpeed > 0 ? model.MaxSpeed : model.RefSpeed;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "common/Translate.h"
 #include "fan/SettingRanges.h"
 
 namespace tarvex {
@@ -39,10 +40,10 @@ struct TDirectivityName {
 };
 
 constexpr TDirectivityName kDirectivityNames[] = {
-    {TDirectivity::FreeField, "free-field", "free field (Q = 1)"},
-    {TDirectivity::Hemisphere, "hemisphere", "hemisphere (Q = 2)"},
-    {TDirectivity::Edge, "edge", "edge (Q = 4)"},
-    {TDirectivity::Corner, "corner", "corner (Q = 8)"},
+    {TDirectivity::FreeField, "free-field", TxNoop("Sound", "free field (Q = 1)")},
+    {TDirectivity::Hemisphere, "hemisphere", TxNoop("Sound", "hemisphere (Q = 2)")},
+    {TDirectivity::Edge, "edge", TxNoop("Sound", "edge (Q = 4)")},
+    {TDirectivity::Corner, "corner", TxNoop("Sound", "corner (Q = 8)")},
 };
 
 }  // namespace
@@ -106,7 +107,7 @@ std::optional<TDirectivity> DirectivityFromName(const char* name) {
 const char* DirectivityText(TDirectivity directivity) {
   for (const auto& entry : kDirectivityNames)
     if (entry.Directivity == directivity) return entry.Text;
-  return "hemisphere (Q = 2)";
+  return TxNoop("Sound", "hemisphere (Q = 2)");
 }
 
 }  // namespace tarvex

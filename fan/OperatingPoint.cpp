@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/Maths.h"
 #include "fan/SpeedLimits.h"
 
@@ -97,15 +98,16 @@ std::vector<std::string> ReportLines(const TFan& fan, const TDutyPoint& point) {
   if (status != fsReady) return {StatusText(status)};
   const TFanModel& model = fan.ModelData;
   const TSpeedLimit limit = SpeedLimitOf(model, point.DutySpeed);
-  return {limit == TSpeedLimit::Within ? Format("Fan Speed\t%0.0f\trpm", point.DutySpeed) : SpeedLimitText(limit),
-          Format("Volume Flow\t%0.2f\tm³/s", point.DutyFlow),
-          Format("Nominal Flow\t%0.2f\tm³/s", model.NominalFlow),
-          Format("Static Pressure\t%0.0f\tPa", point.DutyPStatic),
-          Format("Dynamic Pressure\t%0.0f\tPa", point.DutyPDynamic),
-          Format("Total Pressure\t%0.0f\tPa", point.DutyPTotal),
-          Format("Shaft Power\t%0.2f\tkW", point.DutyPower),
-          Format("Fan Efficiency\t%0.0f\t%%", point.DutyEfficiency),
-          Format("Sound Power\t%0.1f\tdB(a)", point.DutySoundPower)};
+  return {limit == TSpeedLimit::Within ? Format(Tx("Report", "Fan Speed\t%0.0f\trpm"), point.DutySpeed)
+                                       : SpeedLimitText(limit),
+          Format(Tx("Report", "Volume Flow\t%0.2f\tm³/s"), point.DutyFlow),
+          Format(Tx("Report", "Nominal Flow\t%0.2f\tm³/s"), model.NominalFlow),
+          Format(Tx("Report", "Static Pressure\t%0.0f\tPa"), point.DutyPStatic),
+          Format(Tx("Report", "Dynamic Pressure\t%0.0f\tPa"), point.DutyPDynamic),
+          Format(Tx("Report", "Total Pressure\t%0.0f\tPa"), point.DutyPTotal),
+          Format(Tx("Report", "Shaft Power\t%0.2f\tkW"), point.DutyPower),
+          Format(Tx("Report", "Fan Efficiency\t%0.0f\t%%"), point.DutyEfficiency),
+          Format(Tx("Report", "Sound Power\t%0.1f\tdB(a)"), point.DutySoundPower)};
 }
 
 }  // namespace tarvex

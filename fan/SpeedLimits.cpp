@@ -1,5 +1,7 @@
 #include "fan/SpeedLimits.h"
 
+#include "common/Translate.h"
+
 namespace tarvex {
 
 TSpeedLimit SpeedLimitOf(const TFanModel& model, double speed) {
@@ -14,10 +16,10 @@ TSpeedLimit DutySpeedLimit(const TFanModel& model, double dutySpeed, double root
   return SpeedLimitOf(model, dutySpeed);
 }
 
-const char* SpeedLimitText(TSpeedLimit limit) {
+std::string SpeedLimitText(TSpeedLimit limit) {
   switch (limit) {
-    case TSpeedLimit::AboveMax: return "Speed exceeds fan limit...";
-    case TSpeedLimit::BelowMin: return "Speed is below low limit...";
+    case TSpeedLimit::AboveMax: return Tx("Status", "Speed exceeds fan limit...");
+    case TSpeedLimit::BelowMin: return Tx("Status", "Speed is below low limit...");
     case TSpeedLimit::Within: break;
   }
   return "";

@@ -19,6 +19,6 @@ TSpeedLimit DutySpeedLimit(const TFanModel& model, double dutySpeed, double root
 
 // "Speed exceeds fan limit..." or "Speed is below low limit..."; empty within
 // the limits.
-const char* SpeedLimitText(TSpeedLimit limit);
+std::string SpeedLimitText(TSpeedLimit limit);
 
 }  // namespace tarvex

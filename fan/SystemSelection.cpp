@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/PartLoadPower.h"
 #include "fan/SpeedLimits.h"
 #include "fan/SystemCurvePoint.h"
@@ -26,9 +27,9 @@ double LimitSpeed(const TFanModel& model, TSpeedLimit limit) {
   return model.MaxSpeed;
 }
 
-const char* HeldAtText(const TFanModel& model, TSpeedLimit limit) {
-  if (ModelSpeedControl(model) == TSpeedControl::Fixed) return "At its fixed speed";
-  return limit == TSpeedLimit::BelowMin ? "At minimum speed" : "At maximum speed";
+std::string HeldAtText(const TFanModel& model, TSpeedLimit limit) {
+  if (ModelSpeedControl(model) == TSpeedControl::Fixed) return Tx("Status", "At its fixed speed");
+  return limit == TSpeedLimit::BelowMin ? Tx("Status", "At minimum speed") : Tx("Status", "At maximum speed");
 }
 
 // A step that does not run: its status, and no figures.
@@ -43,9 +44,9 @@ TPartLoadPoint SolveStep(TFan& fan, const TFanSet& set, const TLoadStep& step, d
   const double flow = designFlow * step.Percent / 100;
   const double pressure = SystemCurvePressure(flow, designFlow, designPressure, offset);
   if (ModelSpeedControl(fan.ModelData) == TSpeedControl::Fixed && step.Percent != 100)
-    return StepNotRun(step, set.Count, flow, pressure, kFixedSpeedStepText);
+    return StepNotRun(step, set.Count, flow, pressure, Tx("Status", kFixedSpeedStepText));
   TSetPoint atDuty = SolveSetPoint(fan, set, set.Count, flow, pressure, options);
-  if (atDuty.Ready) return {step, std::move(atDuty), TStepRun::AtDuty, "Ready"};
+  if (atDuty.Ready) return {step, std::move(atDuty), TStepRun::AtDuty, Tx("Status", "Ready")};
   const auto& figures = atDuty.Fan.Figures;
   if (atDuty.Status != fsReady || !atDuty.Fan.Point.Computed || !BeyondSpeedLimits(figures))
     return StepNotRun(step, set.Count, flow, pressure, SelectionStatusText(atDuty.Status, figures));
@@ -73,24 +74,27 @@ std::vector<TSelectionWarning> SetWarnings(const TFanSet& set, const TSystemSele
     const bool designHunts = set.Count > 1 && LeftOfPressurePeak(selection.Design);
     const bool sharedHunts = selection.Shared && LeftOfPressurePeak(*selection.Shared);
     if (designHunts || sharedHunts)
-      warnings.push_back({kWarnParallelStall, "Parallel fans left of the pressure peak may hunt"});
+      warnings.push_back({kWarnParallelStall, Tx("Warnings", "Parallel fans left of the pressure peak may hunt")});
   }
   const auto& design = selection.Design.Fan.Figures;
   if (set.Redundant && design && design->SpeedLimit == TSpeedLimit::AboveMax)
-    warnings.push_back({kWarnSpareShort, "With one fan out the others give less than the duty flow at their maximum speed"});
+    warnings.push_back(
+        {kWarnSpareShort,
+         Tx("Warnings", "With one fan out the others give less than the duty flow at their maximum speed")});
   const TAnnualEnergy& annual = selection.Annual;
   // A design point that is not Ready says so itself; its steps add nothing.
   if (!selection.Design.Ready) return warnings;
   if (annual.HoursOutsideLimits > 0)
-    warnings.push_back({kWarnPartLoadOutsideLimits,
-                        Format("Part load outside the fan's limits %g h/a", annual.HoursOutsideLimits)});
+    warnings.push_back({kWarnPartLoadOutsideLimits, Format(Tx("Warnings", "Part load outside the fan's limits %g h/a"),
+                                                           annual.HoursOutsideLimits)});
   const double rating = design ? design->MotorKw.value_or(0) : 0;
   for (const auto& step : selection.PartLoad) {
     const auto& point = step.Point.Fan.Point;
     if (rating > 0 && step.Run != TStepRun::NotRun && point.DutyPower > rating) {
-      warnings.push_back({kWarnMotorOverload,
-                          Format("At %g %% of the design flow each fan needs %0.2f kW, more than its %g kW motor",
-                                 step.Step.Percent, point.DutyPower, rating)});
+      warnings.push_back(
+          {kWarnMotorOverload,
+           Format(Tx("Warnings", "At %g %% of the design flow each fan needs %0.2f kW, more than its %g kW motor"),
+                  step.Step.Percent, point.DutyPower, rating)});
       break;
     }
   }

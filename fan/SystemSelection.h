@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
 #include "fan/SelectionFigures.h"
@@ -71,7 +72,7 @@ struct TAnnualEnergy {
 
 // "fixed speed: no part load by speed": the status of a step below or above
 // the design flow on a fan that runs at one speed.
-inline constexpr const char* kFixedSpeedStepText = "fixed speed: no part load by speed";
+inline constexpr const char* kFixedSpeedStepText = TxNoop("Status", "fixed speed: no part load by speed");
 
 struct TSystemSelection {
   TSetPoint Design;                 // the Count fans that meet the duty; the set's warnings join its figures'
@@ -113,7 +114,7 @@ std::optional<TSpecificFanPower> SetSpecificFanPower(const TSetPoint& point);
 // run at their duty, or the motor is overloaded. Such a selection's status
 // is kReadySeeWarnings, not plain "Ready".
 bool HasCautionWarning(const std::optional<TSelectionFigures>& figures);
-inline constexpr const char* kReadySeeWarnings = "Ready, see warnings";
+inline constexpr const char* kReadySeeWarnings = TxNoop("Status", "Ready, see warnings");
 
 // Annual cost of the energy at a price per kWh; none without the energy.
 std::optional<double> AnnualCost(const TAnnualEnergy& annual, double price);

@@ -9,6 +9,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
 #include "schedule/CommandLine.h"
 #include "schedule/datasheet/DatasheetCommand.h"
 #include "schedule/window/ScheduleWindow.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   const bool headless = line.Command == tarvex::TScheduleCommand::Datasheet;
 
   QApplication app(argc, argv);
+  tarvex::InstallTranslations(app);
   QApplication::setApplicationName(QStringLiteral("Tarvex Schedule"));
   std::string commonFilesFolder;
   try {

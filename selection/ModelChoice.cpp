@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 #include <utility>
+#include "common/Format.h"
+#include "common/Translate.h"
 
 namespace tarvex {
 
@@ -126,7 +128,7 @@ std::string ModelStatusText(const TModelAnswer& answer) {
 
 std::string AnswerStatusText(const TModelAnswer& answer) {
   const std::string status = AnswerOutcomeText(answer);
-  return answer.Qualifies ? status : std::string(kNoModelQualifies) + ": " + status;
+  return answer.Qualifies ? status : Format(Tx("Status", "No model qualifies for the duty: %s"), status);
 }
 
 std::string ConvertFaultText(const EConvertError& error) {

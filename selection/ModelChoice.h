@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
 #include "fan/Fan.h"
 #include "fan/OperatingPoint.h"
 #include "fan/SelectionFigures.h"
@@ -82,6 +83,6 @@ std::string AnswerStatusText(const TModelAnswer& answer);
 // key first when the error names them.
 std::string ConvertFaultText(const EConvertError& error);
 
-inline constexpr const char* kNoModelQualifies = "No model qualifies for the duty";
+inline constexpr const char* kNoModelQualifies = TxNoop("Status", "No model qualifies for the duty");
 
 }  // namespace tarvex

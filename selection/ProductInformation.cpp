@@ -1,6 +1,7 @@
 #include "selection/ProductInformation.h"
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/FanTypes.h"
 #include "selection/ReadingNumbers.h"
 
@@ -25,21 +26,23 @@ std::string FlowText(const std::optional<double>& flow) {
 
 std::vector<TProductInformationItem> ProductInformation(const TEcodesign& eco) {
   const bool isStatic = StaticCategory(eco.Category);
-  const char* pressureLabel = isStatic ? "Static pressure at BEP" : "Total pressure at BEP";
+  const std::string pressureLabel =
+      isStatic ? Tx("Ecodesign", "Static pressure at BEP") : Tx("Ecodesign", "Total pressure at BEP");
   return {
-      {"Fan type", EcodesignFanType(eco.Kind), false},
-      {"Fan efficiency at BEP", Figure(eco.Efficiency, "%0.1f", " %"), true},
-      {"Variable speed drive", eco.VsdAssumed ? "assumed" : "not assumed", false},
-      {"Measurement category", CategoryName(eco.Category), false},
-      {"Efficiency category", isStatic ? "static" : "total", false},
-      {"Efficiency grade N", Figure(eco.Grade, "%g", ""), false},
-      {"Electric input Pe at BEP", Figure(eco.ElectricInput, "%0.3f", " kW"), true},
-      {"Volume flow at BEP", FlowText(eco.Flow), false},
+      {Tx("Ecodesign", "Fan type"), Tx("Ecodesign", EcodesignFanType(eco.Kind)), false},
+      {Tx("Ecodesign", "Fan efficiency at BEP"), Figure(eco.Efficiency, "%0.1f", " %"), true},
+      {Tx("Ecodesign", "Variable speed drive"),
+       eco.VsdAssumed ? Tx("Ecodesign", "assumed") : Tx("Ecodesign", "not assumed"), false},
+      {Tx("Ecodesign", "Measurement category"), CategoryName(eco.Category), false},
+      {Tx("Ecodesign", "Efficiency category"), isStatic ? Tx("Ecodesign", "static") : Tx("Ecodesign", "total"), false},
+      {Tx("Ecodesign", "Efficiency grade N"), Figure(eco.Grade, "%g", ""), false},
+      {Tx("Ecodesign", "Electric input Pe at BEP"), Figure(eco.ElectricInput, "%0.3f", " kW"), true},
+      {Tx("Ecodesign", "Volume flow at BEP"), FlowText(eco.Flow), false},
       {pressureLabel, Figure(eco.Pressure, "%0.0f", " Pa"), false},
-      {"Inherent speed at BEP", Figure(eco.Speed, "%0.0f", " rpm"), false},
-      {"Minimum efficiency", Figure(eco.Target, "%0.1f", " %"), true},
-      {"Manufacturer", eco.Maker.empty() ? kNotKnown : eco.Maker, false},
-      {"Model", eco.Model.empty() ? kNotKnown : eco.Model, false},
+      {Tx("Ecodesign", "Inherent speed at BEP"), Figure(eco.Speed, "%0.0f", " rpm"), false},
+      {Tx("Ecodesign", "Minimum efficiency"), Figure(eco.Target, "%0.1f", " %"), true},
+      {Tx("Ecodesign", "Manufacturer"), eco.Maker.empty() ? kNotKnown : eco.Maker, false},
+      {Tx("Ecodesign", "Model"), eco.Model.empty() ? kNotKnown : eco.Model, false},
   };
 }
 
@@ -52,13 +55,14 @@ std::vector<std::string> ProductInformationLines(const TEcodesign& eco) {
 
 void WriteProductInformation(TJsonWriter& json, const TEcodesign& eco) {
   const bool isStatic = StaticCategory(eco.Category);
-  json.Key("product_information").BeginObject()
+  json.Key("product_information")
+      .BeginObject()
       .Field("source", kEcodesignSource)
       .Field("fan_type", EcodesignFanType(eco.Kind))
       .Field("efficiency", eco.Efficiency)
       .Field("vsd_assumed", eco.VsdAssumed)
       .Field("measurement_category", CategoryName(eco.Category))
-      .Field("efficiency_category", isStatic ? "static" : "total")
+      .Field("efficiency_category", isStatic ? Tx("Ecodesign", "static") : Tx("Ecodesign", "total"))
       .Field("grade", eco.Grade)
       .Field("electric_input_kw", eco.ElectricInput)
       .Field("flow", eco.Flow)

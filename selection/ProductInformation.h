@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
 #include "fan/Ecodesign.h"
 #include "selection/Json.h"
 
@@ -18,7 +19,7 @@ struct TProductInformationItem {
 };
 
 // "Product information (EU 2024/1834)".
-inline constexpr const char* kProductInformationTitle = "Product information (EU 2024/1834)";
+inline constexpr const char* kProductInformationTitle = TxNoop("Ecodesign", "Product information (EU 2024/1834)");
 
 // The items, in the regulation's order, ending with the minimum efficiency.
 std::vector<TProductInformationItem> ProductInformation(const TEcodesign& eco);

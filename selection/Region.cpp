@@ -1,5 +1,7 @@
 #include "selection/Region.h"
 
+#include "common/Translate.h"
+
 namespace tarvex {
 
 const char* RegionName(TRegion region) { return region == TRegion::Europe ? "europe" : "north-america"; }
@@ -10,7 +12,9 @@ std::optional<TRegion> RegionFromName(std::string_view name) {
   return std::nullopt;
 }
 
-const char* RegionTitle(TRegion region) { return region == TRegion::Europe ? "Europe" : "North America"; }
+const char* RegionTitle(TRegion region) {
+  return region == TRegion::Europe ? TxNoop("Regions", "Europe") : TxNoop("Regions", "North America");
+}
 
 std::optional<TRegion> RegionForLocale(std::string_view localeName) {
   // The codeset and modifier ("en_US.UTF-8@euro") say nothing of the place.

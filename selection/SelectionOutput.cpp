@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "common/StringUtil.h"
 #include "fan/FanEnergyIndex.h"
 #include "fan/FanTypes.h"
@@ -80,7 +81,7 @@ std::vector<std::string> SubmittalCsvFields(const std::optional<TSelectionFigure
 
 std::string FeiVerdictText(const std::optional<bool>& meets) {
   if (!meets) return "";
-  return *meets ? "meets" : "fails";
+  return *meets ? Tx("Verdicts", "meets") : Tx("Verdicts", "fails");
 }
 
 std::vector<std::string> DutyCsvHeader(const TDutyUnits& units) {
@@ -149,15 +150,15 @@ std::vector<std::string> SubmittalLines(const TSelectionFigures& figures, std::o
 }
 
 std::string SfpText(const std::optional<TSpecificFanPower>& sfp, std::optional<int> limitClass) {
-  if (!sfp) return "not computed";
-  std::string text = Format("%0.0f W/(m³/s), SFP %d (estimated)", sfp->Value, sfp->Class);
-  if (const std::optional<bool> meets = SfpMeets(sfp, limitClass))
-    text += Format("; limit SFP %d: ", *limitClass) + FeiVerdictText(meets);
-  return text;
+  if (!sfp) return Tx("Verdicts", "not computed");
+  const std::optional<bool> meets = SfpMeets(sfp, limitClass);
+  if (!meets) return Format(Tx("Verdicts", "%0.0f W/(m³/s), SFP %d (estimated)"), sfp->Value, sfp->Class);
+  return Format(Tx("Verdicts", "%0.0f W/(m³/s), SFP %d (estimated); limit SFP %d: %s"), sfp->Value, sfp->Class,
+                *limitClass, FeiVerdictText(meets));
 }
 
 std::string RequiredFeiVerdictText(const TSelectionFigures& figures) {
-  return FeiRequired(figures.MotorKw) ? FeiVerdictText(figures.FeiMeets) : "not required";
+  return FeiRequired(figures.MotorKw) ? FeiVerdictText(figures.FeiMeets) : Tx("Verdicts", "not required");
 }
 
 std::string EcodesignDetail(const TEcodesign& eco) {

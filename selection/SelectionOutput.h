@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
 #include "selection/Json.h"
 #include "fan/OperatingPoint.h"
 #include "fan/SelectionFigures.h"
@@ -48,7 +49,7 @@ std::string SfpText(const std::optional<TSpecificFanPower>& sfp, std::optional<i
 std::string RequiredFeiVerdictText(const TSelectionFigures& figures);
 
 // What an FEI is reckoned on, printed beside it.
-inline constexpr const char* kFeiBasis = "bare shaft, reference motor and transmission, AMCA 208";
+inline constexpr const char* kFeiBasis = TxNoop("Verdicts", "bare shaft, reference motor and transmission, AMCA 208");
 
 // The ecodesign verdict's detail: "category D: 64.1 % against 58.3 %,
 // Regulation (EU) 2024/1834 as amended by (EU) 2025/2481".

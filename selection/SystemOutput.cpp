@@ -1,6 +1,7 @@
 #include "selection/SystemOutput.h"
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 #include "selection/SelectionOutput.h"
 #include "units/Conv.h"
@@ -22,10 +23,13 @@ std::string Line(const std::string& label, const std::string& value, const std::
 }
 
 // The lines of running fans at one state of the set.
-void AddSetPointLines(std::vector<std::string>& lines, const std::string& running, const TSetPoint& point) {
-  lines.push_back(Line(running + " shaft power", Reading(point.ShaftPower, PowerReading), "kW"));
-  lines.push_back(Line(running + " electric input", Reading(point.ElectricInput, PowerReading), "kW, estimated"));
-  lines.push_back(Line(running + " sound power", Reading(point.LwA, SoundReading), "dB(A)"));
+void AddSetPointLines(std::vector<std::string>& lines, const TSetPoint& point) {
+  lines.push_back(Line(Format(Tx("Report", "%d running: shaft power"), point.Running),
+                       Reading(point.ShaftPower, PowerReading), "kW"));
+  lines.push_back(Line(Format(Tx("Report", "%d running: electric input"), point.Running),
+                       Reading(point.ElectricInput, PowerReading), Tx("Report", "kW, estimated")));
+  lines.push_back(
+      Line(Format(Tx("Report", "%d running: sound power"), point.Running), Reading(point.LwA, SoundReading), "dB(A)"));
 }
 
 std::string PointStatus(const TSetPoint& point) { return SelectionStatusText(point.Status, point.Fan.Figures); }
@@ -56,21 +60,23 @@ void WriteSetPoint(TJsonWriter& json, const TSetPoint& point) {
 
 std::string SetText(const TFanSet& set) {
   if (set.Installed() == 1) return "1";
-  return FansText(set) + (set.Arrangement == TArrangement::Series ? " in series" : " parallel");
+  return Format(set.Arrangement == TArrangement::Series ? Tx("Report", "%s in series") : Tx("Report", "%s parallel"),
+                FansText(set));
 }
 
 std::vector<std::string> SetLines(const TFanSet& set, const TSystemSelection& selection) {
   if (set.Installed() == 1) return {};
-  std::vector<std::string> lines = {Line("Fans", SetText(set), "")};
-  AddSetPointLines(lines, Format("%d running:", selection.Design.Running), selection.Design);
-  if (selection.Shared) AddSetPointLines(lines, Format("%d running:", selection.Shared->Running), *selection.Shared);
+  std::vector<std::string> lines = {Line(Tx("Report", "Fans"), SetText(set), "")};
+  AddSetPointLines(lines, selection.Design);
+  if (selection.Shared) AddSetPointLines(lines, *selection.Shared);
   return lines;
 }
 
 std::vector<std::string> PartLoadHeading(int flowUnits, int pressureUnits) {
-  return {"Load %\tHours\tFlow (" + UnitLabel(utAirFlowPrim, flowUnits) + ")\tPressure (" +
-          UnitLabel(utAirPressDrop, pressureUnits) +
-          ")\tSpeed (rpm)\tShaft power (kW)\tEfficiency (%)\tFEI total\tInput (kW, estimated)\tStatus"};
+  return {Format(Tx("Report",
+                    "Load %%\tHours\tFlow (%s)\tPressure (%s)\tSpeed (rpm)\tShaft power (kW)\t"
+                    "Efficiency (%%)\tFEI total\tInput (kW, estimated)\tStatus"),
+                 UnitLabel(utAirFlowPrim, flowUnits), UnitLabel(utAirPressDrop, pressureUnits))};
 }
 
 std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits, int pressureUnits) {
@@ -96,11 +102,12 @@ std::vector<std::string> PartLoadRow(const TPartLoadPoint& point, int flowUnits,
 }
 
 std::vector<std::string> AnnualLines(const TAnnualEnergy& annual, const TEnergyPrice& price) {
-  return {Line("Annual energy (estimated)", Reading(annual.Energy, EnergyReading), "kWh/a"),
-          Line("Annual cost (estimated)", Reading(AnnualCost(annual, price.PerKwh), CostReading), price.Currency + "/a"),
-          Line("Outside the fan's limits", HoursReading(annual.HoursOutsideLimits),
-               "h/a of " + HoursReading(annual.Hours)),
-          Line("Not in the energy", HoursReading(annual.HoursNotCovered), "h/a of " + HoursReading(annual.Hours))};
+  const std::string ofHours = Format(Tx("Report", "h/a of %s"), HoursReading(annual.Hours));
+  return {Line(Tx("Report", "Annual energy (estimated)"), Reading(annual.Energy, EnergyReading), "kWh/a"),
+          Line(Tx("Report", "Annual cost (estimated)"), Reading(AnnualCost(annual, price.PerKwh), CostReading),
+               price.Currency + "/a"),
+          Line(Tx("Report", "Outside the fan's limits"), HoursReading(annual.HoursOutsideLimits), ofHours),
+          Line(Tx("Report", "Not in the energy"), HoursReading(annual.HoursNotCovered), ofHours)};
 }
 
 void WriteSystemFields(TJsonWriter& json, const TFanSet& set, const TSystemSelection& selection,

@@ -6,6 +6,9 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark
           libcli11-dev nlohmann-json3-dev
           # the schedule's datasheet tests read the PDFs back
           poppler-utils
+          # the German and French translations: lupdate/lrelease, Qt's own catalogues, and python3
+          # for the translation test's placeholder check
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
           fonts-liberation fonts-dejavu-core fontconfig valgrind clang libclang-rt-14-dev
           # the Debian package: icons, dependencies, and its checks
           librsvg2-bin dpkg-dev file desktop-file-utils appstream shared-mime-info man-db lintian

@@ -20,7 +20,7 @@ TUnitsForm::TUnitsForm(QvCustomEdit* clientEdit, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ListBox1(new QListWidget(this)),
       clientEdit_(clientEdit) {
-  setWindowTitle(QStringLiteral("Units"));
+  setWindowTitle(tr("Units"));
   QFont font(QStringLiteral("Sans Serif"));
   font.setPixelSize(kFontPixels);
   setFont(font);

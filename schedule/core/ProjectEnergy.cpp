@@ -1,6 +1,7 @@
 #include "schedule/core/ProjectEnergy.h"
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 
 namespace tarvex {
@@ -30,13 +31,16 @@ TProjectEnergy ProjectEnergy(const std::vector<TScheduleRow>& rows, const std::v
 }
 
 std::string ProjectEnergyText(const TProjectEnergy& energy, const TProjectSettings& settings) {
-  std::string text = "Annual energy " + EnergyReading(energy.Energy) + " kWh, " + CostReading(energy.Cost) + " " +
-                     settings.Price.Currency + ", estimated";
-  if (energy.RowsWithout == 1) text += " (1 row without)";
-  else if (energy.RowsWithout > 1) text += Format(" (%d rows without)", energy.RowsWithout);
-  if (energy.RowsPartly == 1) text += " (1 row without the part-load steps its fans cannot run)";
-  else if (energy.RowsPartly > 1) text += Format(" (%d rows without the part-load steps their fans cannot run)",
-                                                 energy.RowsPartly);
+  std::string text = Format(Tx("Energy", "Annual energy %s kWh, %s %s, estimated"), EnergyReading(energy.Energy),
+                            CostReading(energy.Cost), settings.Price.Currency);
+  if (energy.RowsWithout == 1)
+    text += Tx("Energy", " (1 row without)");
+  else if (energy.RowsWithout > 1)
+    text += Format(Tx("Energy", " (%d rows without)"), energy.RowsWithout);
+  if (energy.RowsPartly == 1)
+    text += Tx("Energy", " (1 row without the part-load steps its fans cannot run)");
+  else if (energy.RowsPartly > 1)
+    text += Format(Tx("Energy", " (%d rows without the part-load steps their fans cannot run)"), energy.RowsPartly);
   return text;
 }
 

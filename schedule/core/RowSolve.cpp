@@ -14,6 +14,7 @@
 #include "selection/ModelChoice.h"
 #include "selection/OrderedWork.h"
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/AirAtSite.h"
 #include "fan/Catalogue.h"
 #include "fan/SettingRanges.h"
@@ -26,7 +27,7 @@ namespace tarvex {
 namespace {
 
 constexpr std::string_view kCatalogueExtension = ".tfn";
-constexpr const char* kBeyondNumbers = "The duty gives figures beyond the range of numbers";
+constexpr const char* kBeyondNumbers = TxNoop("Rows", "The duty gives figures beyond the range of numbers");
 
 // The catalogue name of a catalogue file: its name without the ".tfn", in
 // whatever case it ends.
@@ -89,8 +90,9 @@ std::optional<std::string> RowFault(const TScheduleRow& row, const TProjectSetti
                                     TSelectionOptions& options) {
   const bool flow = IsGiven(row.Flow), pressure = IsGiven(row.Pressure);
   if (!flow || !pressure)
-    return std::string("No duty: enter the ") + (flow ? "" : "flow") + (flow || pressure ? "" : " and ") +
-           (pressure ? "" : "static pressure");
+    return !flow && !pressure ? Tx("Rows", "No duty: enter the flow and static pressure")
+           : flow             ? Tx("Rows", "No duty: enter the static pressure")
+                              : Tx("Rows", "No duty: enter the flow");
   try {
     CheckInRange(row.Flow, kDutyFlowRange, "Flow (m³/s)");
     CheckInRange(row.Pressure, kDutyPressureRange, "Static pressure (Pa)");
@@ -120,7 +122,7 @@ std::optional<std::string> CatalogueFault(Step step) {
 // file name, else one that differs only in case); why it cannot be, or nothing.
 std::optional<std::string> OpenCatalogue(TFan& fan, const TCatalogueFolder& folder, const std::string& name) {
   const auto path = folder.File(name);
-  if (!path) return "Catalogue not found: " + name;
+  if (!path) return Format(Tx("Rows", "Catalogue not found: %s"), name);
   fan.KeepCatalogue = true;
   // A kind that the catalogue does not name stays the fan's: that of a fan
   // that never read one, not of the catalogue this fan read before, which
@@ -129,7 +131,8 @@ std::optional<std::string> OpenCatalogue(TFan& fan, const TCatalogueFolder& fold
   fan.LoadCatalogue(*path, folder.Snapshot(*path));
   if (fan.Status == fsReady) return std::nullopt;
   const std::string reason = FileUnreadableReason(*path);
-  return "Catalogue " + name + ": " + StatusText(fan.Status) + (reason.empty() ? "" : " (" + reason + ")");
+  return reason.empty() ? Format(Tx("Rows", "Catalogue %s: %s"), name, StatusText(fan.Status))
+                        : Format(Tx("Rows", "Catalogue %s: %s (%s)"), name, StatusText(fan.Status), reason);
 }
 
 // The duty of a checked row solved on one model: the set of its fans, their
@@ -146,7 +149,7 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   if (const auto fault = CatalogueFault([&] { fan.SelectModel(model); })) return Failed(result, *fault);
   TSystemSelection system = SolveSystem(fan, row.Flow, row.Pressure, RowSystem(row, settings), options);
   const TSelection& selection = system.Design.Fan;
-  if (DutyBeyondNumbers(fan, selection.Point)) return Failed(result, kBeyondNumbers);
+  if (DutyBeyondNumbers(fan, selection.Point)) return Failed(result, Tx("Rows", kBeyondNumbers));
   const int status = ReportStatus(fan);
   result.Point = selection.Point;
   result.NominalFlow = fan.ModelData.NominalFlow;
@@ -155,7 +158,7 @@ TRowResult SolveChosen(TFan& fan, const TCatalogueFolder& folder, const TSchedul
   result.Ready = selection.Point.Computed && SelectionReady(status, selection.Figures);
   result.Status = SelectionStatusText(status, selection.Figures);
   result.Caution = result.Ready && HasCautionWarning(selection.Figures);
-  if (result.Caution) result.Status = kReadySeeWarnings;
+  if (result.Caution) result.Status = Tx("Status", kReadySeeWarnings);
   result.System = std::move(system);
   return result;
 }
@@ -282,13 +285,13 @@ class TScopeSearch {
 
   // The row solved on the best model found, or why there is none.
   TRowResult Result(TFan& fan) const {
-    if (names_.empty()) return Failed({}, "No catalogue (*.tfn) found in " + folder_.Path());
-    if (beyondNumbers_) return Failed({}, kBeyondNumbers);
-    if (!best_) return Failed({}, names_.size() == 1 ? reason_ : kNoModelQualifies);
+    if (names_.empty()) return Failed({}, Format(Tx("Rows", "No catalogue (*.tfn) found in %s"), folder_.Path()));
+    if (beyondNumbers_) return Failed({}, Tx("Rows", kBeyondNumbers));
+    if (!best_) return Failed({}, names_.size() == 1 ? reason_ : Tx("Status", kNoModelQualifies));
     const std::string& catalogue = names_[best_->Catalogue];
     if (best_->Breaks)
-      return Failed({}, "No model keeps to the selection rules: the best, " + best_->Answer.Model + " of " +
-                            catalogue + ", breaks one: " + BrokenRule(best_->Answer, filters_));
+      return Failed({}, Format(Tx("Rows", "No model keeps to the selection rules: the best, %s of %s, breaks one: %s"),
+                               best_->Answer.Model, catalogue, BrokenRule(best_->Answer, filters_)));
     return SolveChosen(fan, folder_, row_, settings_, options_, catalogue, best_->Answer.Model);
   }
 

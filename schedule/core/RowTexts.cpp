@@ -1,6 +1,7 @@
 #include "schedule/core/RowTexts.h"
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 #include "units/Conv.h"
 
@@ -44,11 +45,11 @@ std::string PressureWithBase(double pressure, int pressureUnits) {
 
 std::string AirText(const TRowAir& air) {
   switch (air.Kind) {
-    case TAirKind::Catalogue: return "Catalogue air";
-    case TAirKind::Density: return "Density given " + DensityText(air.Density);
+    case TAirKind::Catalogue: return Tx("Rows", "Catalogue air");
+    case TAirKind::Density: return Format(Tx("Rows", "Density given %s"), DensityText(air.Density));
     case TAirKind::Conditions:
-      return Format("%0.1f °C, %0.0f m altitude, %0.0f %% relative humidity", air.Temperature, air.Altitude,
-                    air.Humidity);
+      return Format(Tx("Rows", "%0.1f °C, %0.0f m altitude, %0.0f %% relative humidity"), air.Temperature,
+                    air.Altitude, air.Humidity);
   }
   return {};
 }
@@ -59,17 +60,18 @@ std::string DensityText(double density) { return Format("%0.3f kg/m³", density)
 
 std::string MotorText(const TSelectionFigures& figures) {
   std::string text = figures.MotorKw ? Format("%g kW ", *figures.MotorKw) : std::string();
-  text += Format("%d-pole", figures.Motor.Poles);
+  text += Format(Tx("Motor", "%d-pole"), figures.Motor.Poles);
   if (figures.Motor.MinimumClass) text += " " + *figures.Motor.MinimumClass;
   return text;
 }
 
 std::vector<std::string> SelectionFigureLines(const TSelectionFigures& figures) {
-  return {"FEI total\t" + FeiText(figures.FeiTotal) + "\t", "FEI static\t" + FeiText(figures.FeiStatic) + "\t",
-          figures.MotorKw ? Format("Motor rating\t%g\tkW", *figures.MotorKw)
-                          : std::string("Motor rating\t") + kNotComputed + "\tno standard rating",
-          figures.SpeedFraction ? Format("Speed\t%0.0f\t%% of maximum", *figures.SpeedFraction * 100)
-                                : std::string("Speed\t") + kNotComputed + "\t% of maximum"};
+  return {Format(Tx("Report", "FEI total\t%s\t"), FeiText(figures.FeiTotal)),
+          Format(Tx("Report", "FEI static\t%s\t"), FeiText(figures.FeiStatic)),
+          figures.MotorKw ? Format(Tx("Report", "Motor rating\t%g\tkW"), *figures.MotorKw)
+                          : Format(Tx("Report", "Motor rating\t%s\tno standard rating"), kNotComputed),
+          Format(Tx("Report", "Speed\t%s\t%% of maximum"),
+                 figures.SpeedFraction ? Format("%0.0f", *figures.SpeedFraction * 100) : kNotComputed)};
 }
 
 }  // namespace tarvex

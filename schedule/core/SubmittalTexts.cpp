@@ -1,6 +1,7 @@
 #include "schedule/core/SubmittalTexts.h"
 
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/FanEnergyIndex.h"
 #include "selection/ReadingNumbers.h"
 #include "selection/SelectionOutput.h"
@@ -15,13 +16,17 @@ constexpr const char* kNone = "–";
 TLabelledTexts MotorTexts(const TSelectionFigures& figures, const TProjectSettings& settings) {
   const TMotorData& motor = figures.Motor;
   return {
-      {"Rating", figures.MotorKw ? Format("%g kW", *figures.MotorKw) : std::string(kNone) + " (no standard rating)"},
-      {"Poles", Format("%d (%d rpm synchronous at 50 Hz)", motor.Poles, motor.SynchronousSpeed)},
-      {"Drive", DriveName(motor.Drive)},
-      {"Supply", settings.Supply},
-      {"Minimum class", motor.MinimumClass ? *motor.MinimumClass + " (EU 2019/1781)" : "no class required"},
-      {"Load at the duty", motor.Load ? Format("%0.0f %%", *motor.Load * 100) : kNone},
-      {"Electric input", motor.ElectricInput ? PowerReading(*motor.ElectricInput) + " kW (estimated)" : kNone},
+      {Tx("Motor", "Rating"),
+       figures.MotorKw ? Format("%g kW", *figures.MotorKw) : Format(Tx("Motor", "%s (no standard rating)"), kNone)},
+      {Tx("Motor", "Poles"),
+       Format(Tx("Motor", "%d (%d rpm synchronous at 50 Hz)"), motor.Poles, motor.SynchronousSpeed)},
+      {Tx("Motor", "Drive"), Tx("Motor", DriveName(motor.Drive))},
+      {Tx("Motor", "Supply"), settings.Supply},
+      {Tx("Motor", "Minimum class"),
+       motor.MinimumClass ? *motor.MinimumClass + " (EU 2019/1781)" : Tx("Motor", "no class required")},
+      {Tx("Motor", "Load at the duty"), motor.Load ? Format("%0.0f %%", *motor.Load * 100) : kNone},
+      {Tx("Motor", "Electric input"),
+       motor.ElectricInput ? Format(Tx("Motor", "%s kW (estimated)"), PowerReading(*motor.ElectricInput)) : kNone},
   };
 }
 
@@ -33,24 +38,29 @@ std::vector<std::string> OctaveBandNames() {
 }
 
 std::string SoundPressureText(const TOctaveSound& sound, const TSoundOptions& options) {
-  return SoundReading(sound.LpA) + Format(" dB(A) at %g m, ", options.Distance) + DirectivityText(options.Directivity);
+  return Format(Tx("Sound", "%s dB(A) at %g m, %s"), SoundReading(sound.LpA), options.Distance,
+                Tx("Sound", DirectivityText(options.Directivity)));
 }
 
 std::string EcodesignText(const TEcodesign& ecodesign) {
-  std::string text = std::string("EU ecodesign, ") + kEcodesignSource + ", category " +
-                     CategoryName(ecodesign.Category) + ": ";
+  const std::string verdict = Tx("Verdicts", EcodesignVerdictText(ecodesign.Verdict));
   const std::optional<double> margin = ecodesign.Margin();
-  if (ecodesign.Verdict != TEcodesignVerdict::OutsideScope && margin)
-    text += "efficiency " + EfficiencyReading(*ecodesign.Efficiency) + " %, minimum " +
-            EfficiencyReading(*ecodesign.Target) + " %, margin " + (*margin >= 0 ? "+" : "") +
-            EfficiencyReading(*margin) + " points: ";
-  return text + EcodesignVerdictText(ecodesign.Verdict) + " (estimated from shaft power)";
+  if (ecodesign.Verdict == TEcodesignVerdict::OutsideScope || !margin)
+    return Format(Tx("Ecodesign", "EU ecodesign, %s, category %s: %s (estimated from shaft power)"), kEcodesignSource,
+                  CategoryName(ecodesign.Category), verdict);
+  return Format(Tx("Ecodesign",
+                   "EU ecodesign, %s, category %s: efficiency %s %%, minimum %s %%, margin %s points: "
+                   "%s (estimated from shaft power)"),
+                kEcodesignSource, CategoryName(ecodesign.Category), EfficiencyReading(*ecodesign.Efficiency),
+                EfficiencyReading(*ecodesign.Target), (*margin >= 0 ? "+" : "") + EfficiencyReading(*margin), verdict);
 }
 
 std::string FeiVerdictText(const TSelectionFigures& figures, double limit) {
-  const char* verdict = !figures.FeiMeets ? "not computed" : *figures.FeiMeets ? "meets" : "fails";
-  return "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + " (" + kFeiBasis + ")" +
-         Format(" at the duty, limit %0.2f: ", limit) + verdict;
+  const std::string verdict = !figures.FeiMeets   ? Tx("Verdicts", "not computed")
+                              : *figures.FeiMeets ? Tx("Verdicts", "meets")
+                                                  : Tx("Verdicts", "fails");
+  return Format(Tx("Verdicts", "ASHRAE 90.1 FEI %s (%s) at the duty, limit %0.2f: %s"), FeiText(figures.FeiTotal),
+                Tx("Verdicts", kFeiBasis), limit, verdict);
 }
 
 std::optional<TSpecificFanPower> RowSfp(const TRowResult& result) {
@@ -60,23 +70,27 @@ std::optional<TSpecificFanPower> RowSfp(const TRowResult& result) {
 
 std::string SfpClassText(const std::optional<TSpecificFanPower>& sfp, const TProjectSettings& settings) {
   if (!sfp) return kNone;
-  std::string text = Format("SFP %d", sfp->Class);
-  if (const std::optional<bool> meets = SfpMeets(sfp, settings.SfpLimitClass)) text += ": " + FeiVerdictText(meets);
-  return text;
+  const std::optional<bool> meets = SfpMeets(sfp, settings.SfpLimitClass);
+  if (!meets) return Format("SFP %d", sfp->Class);
+  return Format(Tx("Verdicts", "SFP %d: %s"), sfp->Class, FeiVerdictText(meets));
 }
 
-std::string IeClassText(const TSelectionFigures& figures) { return figures.Motor.MinimumClass.value_or("none"); }
+std::string IeClassText(const TSelectionFigures& figures) {
+  return figures.Motor.MinimumClass.value_or(Tx("Verdicts", "none"));
+}
 
 std::vector<std::string> RegulationTexts(const TRowResult& result, const TProjectSettings& settings) {
   const TSelectionFigures& figures = *result.Figures;
   if (settings.Region == TRegion::Europe)
     return {EcodesignText(figures.Ecodesign),
-            "Motor efficiency class, EU 2019/1781: " + IeClassText(figures) + " the least required",
-            std::string("Specific fan power, ") + kSfpSource + ": " + SfpText(RowSfp(result), settings.SfpLimitClass)};
+            Format(Tx("Verdicts", "Motor efficiency class, EU 2019/1781: %s the least required"), IeClassText(figures)),
+            Format(Tx("Verdicts", "Specific fan power, %s: %s"), kSfpSource,
+                   SfpText(RowSfp(result), settings.SfpLimitClass))};
   const std::string fei = FeiVerdictText(figures, settings.FeiLimit);
   if (settings.Region == TRegion::NorthAmerica)
     return {FeiRequired(figures.MotorKw) ? fei
-                                         : "ASHRAE 90.1 FEI " + FeiText(figures.FeiTotal) + ": not required, motor below 1 hp"};
+                                         : Format(Tx("Verdicts", "ASHRAE 90.1 FEI %s: not required, motor below 1 hp"),
+                                                  FeiText(figures.FeiTotal))};
   return {EcodesignText(figures.Ecodesign), fei};
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/FanCurvePlot.h"
 #include "chart/ChartPanel.h"
+#include "common/Translate.h"
 #include "schedule/datasheet/LabelPlacement.h"
 #include "schedule/datasheet/RowFan.h"
 
@@ -22,15 +23,15 @@ struct TLegendKind {
   bool Line;  // a line; otherwise a point's marker
 };
 constexpr TLegendKind kLegendKinds[] = {
-    {"Fan curves, speed range", kFanCurveColor, true},
-    {"Catalogue speed", kRefCurveColor, true},
-    {"Operating speed", kDutyCurveColor, true},
-    {"Part-load speeds", kPartLoadCurveColor, true},
-    {"System curve", kSystemCurveColor, true},
-    {"Design duty", clGreen, false},
-    {"Operating point", clBlue, false},
-    {"Part load", kPartLoadColor, false},
-    {"Part load outside limits", kOutsideLimitsColor, false},
+    {TxNoop("Chart", "Fan curves, speed range"), kFanCurveColor, true},
+    {TxNoop("Chart", "Catalogue speed"), kRefCurveColor, true},
+    {TxNoop("Chart", "Operating speed"), kDutyCurveColor, true},
+    {TxNoop("Chart", "Part-load speeds"), kPartLoadCurveColor, true},
+    {TxNoop("Chart", "System curve"), kSystemCurveColor, true},
+    {TxNoop("Chart", "Design duty"), clGreen, false},
+    {TxNoop("Chart", "Operating point"), clBlue, false},
+    {TxNoop("Chart", "Part load"), kPartLoadColor, false},
+    {TxNoop("Chart", "Part load outside limits"), kOutsideLimitsColor, false},
 };
 
 // Curves are sampled this many screen pixels apart to weigh what a legend place covers.
@@ -40,7 +41,7 @@ std::vector<TLegendRow> LegendRows(const TChartPanel& chart, const TChartLines& 
   std::vector<TLegendRow> rows;
   for (const TLegendKind& kind : kLegendKinds) {
     const TColor shown = PrepareColor(kind.Color, chart.GridColor());
-    TLegendRow row{QString::fromUtf8(kind.Text)};
+    TLegendRow row{QString::fromStdString(Tx("Chart", kind.Text))};
     if (kind.Line) {
       const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
         return l->LineColor == shown && !l->Points.empty();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/ProgramLanguage.h"
 #include "platform/AtomicFile.h"
 #include "schedule/datasheet/FanPage.h"
 #include "schedule/datasheet/ScheduleTable.h"
@@ -35,27 +36,29 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // within it and cannot turn our own words around it.
 QString Isolated(const std::string& text) { return QChar(0x2068) + Text(text) + QChar(0x2069); }
 
-QString Labelled(const char* label, const std::string& value) {
-  return QString::fromLatin1(label) + (value.empty() ? QStringLiteral("–") : Isolated(value));
+QString Labelled(const QString& label, const std::string& value) {
+  return label + (value.empty() ? QStringLiteral("–") : Isolated(value));
 }
 
 TPageFrame PageFrameOf(const TProject& project) {
   const TProjectIdentity& who = project.Identity;
-  return {project.Name.empty() ? QStringLiteral("Tarvex Schedule") : Isolated(project.Name),
-          Labelled("Project No. ", who.Number) + Labelled(", Revision ", who.Revision),
-          {Labelled("Client: ", who.Client), Labelled("Site: ", who.Site)},
-          {Labelled("Engineer: ", who.Engineer), Labelled("Checker: ", who.Checker)},
-          Labelled("Revision date: ", who.RevisionDate)};
+  return {
+      project.Name.empty() ? QStringLiteral("Tarvex Schedule") : Isolated(project.Name),
+      Labelled(Tr("Datasheet", "Project No. "), who.Number) + Labelled(Tr("Datasheet", ", Revision "), who.Revision),
+      {Labelled(Tr("Datasheet", "Client: "), who.Client), Labelled(Tr("Datasheet", "Site: "), who.Site)},
+      {Labelled(Tr("Datasheet", "Engineer: "), who.Engineer), Labelled(Tr("Datasheet", "Checker: "), who.Checker)},
+      Labelled(Tr("Datasheet", "Revision date: "), who.RevisionDate)};
 }
 
 // The document's title, author and subject: the title and creator in the
 // PDF's information, all three in its XMP metadata (Qt writes no author or
 // subject of its own).
 void SetMetadata(QPdfWriter& writer, const TProject& project) {
-  QString title = project.Name.empty() ? QStringLiteral("Fan datasheet") : Text(project.Name);
-  if (!project.Identity.Number.empty()) title += QStringLiteral(", project ") + Text(project.Identity.Number);
+  QString title = project.Name.empty() ? Tr("Datasheet", "Fan datasheet") : Text(project.Name);
+  if (!project.Identity.Number.empty())
+    title = Tr("Datasheet", "%1, project %2").arg(title, Text(project.Identity.Number));
   const QString author = Text(project.Identity.Engineer);
-  const QString subject = QStringLiteral("Fan schedule and datasheets");
+  const QString subject = Tr("Datasheet", "Fan schedule and datasheets");
   writer.setTitle(title);
   writer.setCreator(author.isEmpty() ? QStringLiteral("Tarvex Schedule") : author);
   const auto alt = [](const QString& text) {
@@ -205,9 +208,9 @@ std::optional<int> WriteDatasheet(const TProject& project, const std::vector<TRo
   const std::optional<int> pages = PaintDatasheet(out, project, results, rows, commonFilesFolder, progress);
   if (!pages) return std::nullopt;
   if (!out.flush() || out.error() != QFileDevice::NoError)
-    throw EFileWriteError(
-        QStringLiteral("Cannot write the file %1: %2.").arg(QFile::decodeName(pdfPath.c_str()), out.errorString())
-            .toStdString());
+    throw EFileWriteError(Tr("Datasheet", "Cannot write the file %1: %2.")
+                              .arg(QFile::decodeName(pdfPath.c_str()), out.errorString())
+                              .toStdString());
   file.Commit();
   return pages;
 }

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/ProgramLanguage.h"
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
@@ -102,26 +104,28 @@ double DrawReportLines(TSheetPainter& sheet, double x, double y, double width, c
 // set is measured against its share of the set's duty.
 TFields DutyFields(const TProject& project, const TScheduleRow& row, const TRowResult& result) {
   const auto given = [](double figure, const std::string& text) { return Text(IsGiven(figure) ? text : "–"); };
-  TFields fields = {{QStringLiteral("Flow"), given(row.Flow, FlowWithBase(row.Flow, project.FlowUnits))},
-                    {QStringLiteral("Static pressure"),
-                     given(row.Pressure, PressureWithBase(row.Pressure, project.PressureUnits))}};
+  TFields fields = {
+      {Tr("Datasheet", "Flow"), given(row.Flow, FlowWithBase(row.Flow, project.FlowUnits))},
+      {Tr("Datasheet", "Static pressure"), given(row.Pressure, PressureWithBase(row.Pressure, project.PressureUnits))}};
   if (ShowsOperatingPoint(result)) {
     const TDutyPoint& point = result.Point;
     const double share = FanShare(row.Set.Arrangement, row.Set.Count, row.Flow, row.Pressure).Flow;
-    const char* basis = row.Set.Count > 1 ? "of its share of the duty" : "of the duty";
-    fields.emplace_back(QStringLiteral("Flow at the fan"),
-                        Text(FlowNumber(point.DutyFlow, project.FlowUnits) + " " + FlowUnitLabel(project.FlowUnits) +
-                             Format(", %0.0f %% %s", 100 * point.DutyFlow / share, basis)));
-    fields.emplace_back(QStringLiteral("Pressure at the fan"),
+    const std::string basis = row.Set.Count > 1 ? Tx("Datasheet", "%s, %0.0f %% of its share of the duty")
+                                                : Tx("Datasheet", "%s, %0.0f %% of the duty");
+    fields.emplace_back(
+        Tr("Datasheet", "Flow at the fan"),
+        Text(Format(basis, FlowNumber(point.DutyFlow, project.FlowUnits) + " " + FlowUnitLabel(project.FlowUnits),
+                    100 * point.DutyFlow / share)));
+    fields.emplace_back(Tr("Datasheet", "Pressure at the fan"),
                         Text(PressureNumber(point.DutyPStatic, project.PressureUnits) + " " +
                              PressureUnitLabel(project.PressureUnits)));
   }
-  fields.emplace_back(QStringLiteral("Quantity"), QString::number(row.Quantity));
-  fields.emplace_back(QStringLiteral("Location"), row.Location.empty() ? QStringLiteral("–") : Text(row.Location));
-  fields.emplace_back(QStringLiteral("Air"), Text(AirText(row.Air)));
+  fields.emplace_back(Tr("Datasheet", "Quantity"), QString::number(row.Quantity));
+  fields.emplace_back(Tr("Datasheet", "Location"), row.Location.empty() ? QStringLiteral("–") : Text(row.Location));
+  fields.emplace_back(Tr("Datasheet", "Air"), Text(AirText(row.Air)));
   if (result.Figures) {
-    fields.emplace_back(QStringLiteral("Density used"), Text(DensityText(result.Figures->AirDensity)));
-    fields.emplace_back(QStringLiteral("Catalogue density"), Text(DensityText(result.Figures->CatalogueDensity)));
+    fields.emplace_back(Tr("Datasheet", "Density used"), Text(DensityText(result.Figures->AirDensity)));
+    fields.emplace_back(Tr("Datasheet", "Catalogue density"), Text(DensityText(result.Figures->CatalogueDensity)));
   }
   return fields;
 }
@@ -142,35 +146,36 @@ std::vector<std::string> OperatingPointLines(const TProject& project, const TRow
   constexpr std::size_t kReportLineCount = 9;
   if (lines.size() != kReportLineCount) return lines;  // a status alone
   const TDutyPoint& point = result.Point;
-  if (BeyondSpeedLimits(result.Figures)) lines[0] = "Fan Speed\t" + SpeedReading(point.DutySpeed) + "\trpm";
+  if (BeyondSpeedLimits(result.Figures))
+    lines[0] = Tx("Report", "Fan Speed") + "\t" + SpeedReading(point.DutySpeed) + "\trpm";
   const auto flow = [&](const char* label, double value) {
-    return std::string(label) + "\t" + FlowNumber(value, project.FlowUnits) + "\t" + FlowUnitLabel(project.FlowUnits);
+    return Tx("Report", label) + "\t" + FlowNumber(value, project.FlowUnits) + "\t" + FlowUnitLabel(project.FlowUnits);
   };
   const auto pressure = [&](const char* label, double value) {
-    return std::string(label) + "\t" + PressureNumber(value, project.PressureUnits) + "\t" +
+    return Tx("Report", label) + "\t" + PressureNumber(value, project.PressureUnits) + "\t" +
            PressureUnitLabel(project.PressureUnits);
   };
-  lines[1] = flow("Volume Flow", point.DutyFlow);
-  lines[2] = flow("Nominal Flow", result.NominalFlow);
-  lines[3] = pressure("Static Pressure", point.DutyPStatic);
-  lines[4] = pressure("Dynamic Pressure", point.DutyPDynamic);
-  lines[5] = pressure("Total Pressure", point.DutyPTotal);
+  lines[1] = flow(QT_TRANSLATE_NOOP("Report", "Volume Flow"), point.DutyFlow);
+  lines[2] = flow(QT_TRANSLATE_NOOP("Report", "Nominal Flow"), result.NominalFlow);
+  lines[3] = pressure(QT_TRANSLATE_NOOP("Report", "Static Pressure"), point.DutyPStatic);
+  lines[4] = pressure(QT_TRANSLATE_NOOP("Report", "Dynamic Pressure"), point.DutyPDynamic);
+  lines[5] = pressure(QT_TRANSLATE_NOOP("Report", "Total Pressure"), point.DutyPTotal);
   return lines;
 }
 
 TFields FanFields(const TScheduleRow& row, const TRowResult& result) {
   const auto orNone = [](const std::string& text) { return text.empty() ? QStringLiteral("–") : Text(text); };
-  return {{QStringLiteral("Catalogue"), orNone(result.Catalogue.empty() ? row.Catalogue : result.Catalogue)},
-          {QStringLiteral("Model"), orNone(result.Model.empty() ? row.Model : result.Model)}};
+  return {{Tr("Datasheet", "Catalogue"), orNone(result.Catalogue.empty() ? row.Catalogue : result.Catalogue)},
+          {Tr("Datasheet", "Model"), orNone(result.Model.empty() ? row.Model : result.Model)}};
 }
 
 // The warnings but one that the status already states (a speed beyond a limit).
 double DrawWarnings(TSheetPainter& sheet, double x, double y, double width, const TRowResult& result) {
   const QFont font = TSheetPainter::Font(kTextPoints);
   const double top = y;
-  y += DrawHeading(sheet, x, y, width, QStringLiteral("Warnings"));
+  y += DrawHeading(sheet, x, y, width, Tr("Datasheet", "Warnings"));
   const std::vector<std::string> warnings = WarningsBesideStatus(result);
-  if (warnings.empty()) y += sheet.DrawText(x, y, width, QStringLiteral("None"), font);
+  if (warnings.empty()) y += sheet.DrawText(x, y, width, Tr("Datasheet", "None"), font);
   for (const std::string& warning : warnings) {
     sheet.DrawText(x, y, sheet.Mm(4), QStringLiteral("•"), font, Qt::AlignLeft, kFaultColor);
     y += sheet.DrawText(x + sheet.Mm(4), y, width - sheet.Mm(4), Text(warning), font) + sheet.Mm(0.6);
@@ -182,7 +187,7 @@ double DrawWarnings(TSheetPainter& sheet, double x, double y, double width, cons
 double DrawRegulations(TSheetPainter& sheet, double x, double y, double width, const TProject& project,
                        const TRowResult& result) {
   const double top = y;
-  y += DrawHeading(sheet, x, y, width, QStringLiteral("Regulations"));
+  y += DrawHeading(sheet, x, y, width, Tr("Datasheet", "Regulations"));
   const QFont font = TSheetPainter::Font(kTextPoints);
   for (const std::string& line : RegulationTexts(result, project.Settings))
     y += sheet.DrawText(x, y, width, Text(line), font) + sheet.Mm(1);
@@ -194,10 +199,11 @@ double DrawRegulations(TSheetPainter& sheet, double x, double y, double width, c
 // says so.
 double DrawProductInformation(TSheetPainter& sheet, double x, double y, double width, const TEcodesign& ecodesign) {
   const double top = y;
-  y += DrawHeading(sheet, x, y, width, QString::fromUtf8(kProductInformationTitle));
+  y += DrawHeading(sheet, x, y, width, Text(Tx("Ecodesign", kProductInformationTitle)));
   QStringList items;
   for (const TProductInformationItem& item : ProductInformation(ecodesign))
-    items << Text(item.Label + ": " + item.Value + (item.Estimated ? " (estimated)" : ""));
+    items << Text(Format(item.Estimated ? Tx("Datasheet", "%s: %s (estimated)") : Tx("Datasheet", "%s: %s"), item.Label,
+                         item.Value));
   return y + sheet.DrawText(x, y, width, items.join(QStringLiteral("; ")), TSheetPainter::Font(kTablePoints + 0.5)) -
          top;
 }
@@ -207,24 +213,26 @@ double DrawProductInformation(TSheetPainter& sheet, double x, double y, double w
 double DrawSound(TSheetPainter& sheet, double x, double y, double width, const TOctaveSound& sound,
                  const TSoundOptions& options) {
   const double top = y;
-  y += DrawHeading(sheet, x, y, width, QStringLiteral("Sound"));
+  y += DrawHeading(sheet, x, y, width, Tr("Datasheet", "Sound"));
   const QFont font = TSheetPainter::Font(8);
   const double labelWidth = sheet.Mm(16);
   const double bandWidth = (width - labelWidth) / static_cast<double>(sound.Bands.size());
   const std::vector<std::string> names = OctaveBandNames();
   const double rowHeight = sheet.TextHeight(QStringLiteral("X"), font, width) + sheet.Mm(0.6);
-  sheet.DrawText(x, y, labelWidth, QStringLiteral("Band (Hz)"), font, Qt::AlignLeft, kLabelColor);
-  sheet.DrawText(x, y + rowHeight, labelWidth, QStringLiteral("Lw (dB)"), font, Qt::AlignLeft, kLabelColor);
+  sheet.DrawText(x, y, labelWidth, Tr("Datasheet", "Band (Hz)"), font, Qt::AlignLeft, kLabelColor);
+  sheet.DrawText(x, y + rowHeight, labelWidth, Tr("Datasheet", "Lw (dB)"), font, Qt::AlignLeft, kLabelColor);
   for (std::size_t i = 0; i < sound.Bands.size(); ++i) {
     const double left = x + labelWidth + bandWidth * static_cast<double>(i);
     sheet.DrawText(left, y, bandWidth, Text(names[i]), TSheetPainter::Font(8, true), Qt::AlignRight);
     sheet.DrawText(left, y + rowHeight, bandWidth, Text(SoundReading(sound.Bands[i])), font, Qt::AlignRight);
   }
   y += 2 * rowHeight + sheet.Mm(1.5);
-  TFields fields = {{QStringLiteral("LwA"), Text(SoundReading(sound.LwA) + " dB(A)")},
-                    {QStringLiteral("Lw"), Text(SoundReading(sound.Lw) + " dB (unweighted)")},
-                    {QStringLiteral("LpA"), Text(SoundPressureText(sound, options))}};
-  if (sound.Estimated) fields.emplace_back(QStringLiteral("Band shape"), QStringLiteral("estimated from the fan type"));
+  TFields fields = {
+      {QStringLiteral("LwA"), Text(SoundReading(sound.LwA) + " dB(A)")},
+      {Tr("Datasheet", "Lw"), Text(Format(Tx("Datasheet", "%s dB (unweighted)"), SoundReading(sound.Lw)))},
+      {QStringLiteral("LpA"), Text(SoundPressureText(sound, options))}};
+  if (sound.Estimated)
+    fields.emplace_back(Tr("Datasheet", "Band shape"), Tr("Datasheet", "estimated from the fan type"));
   y += DrawFields(sheet, x, y, width, fields, kSoundLabelMm) + sheet.Mm(1);
   QPainter& painter = sheet.Painter();
   painter.setFont(TSheetPainter::Font(7));
@@ -279,8 +287,8 @@ void DrawCharts(TSheetPainter& sheet, double top, double bottom, TRowFan& fan) {
   const double width = (content.width() - sheet.Mm(kColumnGapMm)) / 2;
   const double rightLeft = content.left() + width + sheet.Mm(kColumnGapMm);
   const double headingHeight =
-      std::max(DrawHeading(sheet, content.left(), top, width, QStringLiteral("Fan curves")),
-               DrawHeading(sheet, rightLeft, top, width, QStringLiteral("Shaft power and efficiency")));
+      std::max(DrawHeading(sheet, content.left(), top, width, Tr("Datasheet", "Fan curves")),
+               DrawHeading(sheet, rightLeft, top, width, Tr("Datasheet", "Shaft power and efficiency")));
   const QFont noteFont = TSheetPainter::Font(7.5);
   const QString note = Text(CurveChartNote(fan));
   const double noteHeight = note.isEmpty() ? 0 : sheet.TextHeight(note, noteFont, width) + sheet.Mm(1);
@@ -308,9 +316,9 @@ double DrawTitle(TSheetPainter& sheet, const TScheduleRow& row) {
   const QRectF& content = sheet.Content();
   const double left = content.left();
   double y = sheet.BodyTop();
-  y += sheet.DrawText(left, y, content.width(), QStringLiteral("Fan datasheet"), TSheetPainter::Font(16, true)) +
+  y += sheet.DrawText(left, y, content.width(), Tr("Datasheet", "Fan datasheet"), TSheetPainter::Font(16, true)) +
        sheet.Mm(1);
-  const QString tag = row.Tag.empty() ? QStringLiteral("(no tag)") : Text(row.Tag);
+  const QString tag = row.Tag.empty() ? Tr("Datasheet", "(no tag)") : Text(row.Tag);
   const QFont tagFont = TSheetPainter::Font(12, true);
   sheet.DrawLine(left, y, content.width(), tag, tagFont);
   y += sheet.TextHeight(tag, tagFont, content.width());
@@ -331,7 +339,7 @@ void DrawFanCharts(TSheetPainter& sheet, double y, const TProject& project, cons
       LoadRowFan(row, result, commonFilesFolder, TDutyUnits{project.FlowUnits, project.PressureUnits});
   if (!fan) {
     sheet.DrawText(content.left(), y, content.width(),
-                   QStringLiteral("The curves cannot be drawn: the catalogue or the model cannot be read."),
+                   Tr("Datasheet", "The curves cannot be drawn: the catalogue or the model cannot be read."),
                    TSheetPainter::Font(kTextPoints), Qt::AlignLeft, kFaultColor);
     return;
   }
@@ -346,29 +354,30 @@ double DrawDutyAndPoint(TSheetPainter& sheet, double y, const TProject& project,
   const double left = content.left();
   const double columnWidth = (content.width() - sheet.Mm(kColumnGapMm)) / 2;
   const double right = left + columnWidth + sheet.Mm(kColumnGapMm);
-  double leftY = y + DrawHeading(sheet, left, y, columnWidth, QStringLiteral("Duty"));
+  double leftY = y + DrawHeading(sheet, left, y, columnWidth, Tr("Datasheet", "Duty"));
   leftY += DrawFields(sheet, left, leftY, columnWidth, DutyFields(project, row, result)) + sheet.Mm(2);
-  leftY += DrawHeading(sheet, left, leftY, columnWidth, QStringLiteral("Fan"));
+  leftY += DrawHeading(sheet, left, leftY, columnWidth, Tr("Datasheet", "Fan"));
   leftY += DrawFields(sheet, left, leftY, columnWidth, FanFields(row, result));
 
   double rightY = y;
   if (ShowsOperatingPoint(result)) {
-    rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Operating point"));
+    rightY += DrawHeading(sheet, right, rightY, columnWidth, Tr("Datasheet", "Operating point"));
     if (!result.Ready) rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, OperatingPointLines(project, result)) + sheet.Mm(2);
-    rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Selection"));
+    rightY += DrawHeading(sheet, right, rightY, columnWidth, Tr("Datasheet", "Selection"));
     rightY += DrawReportLines(sheet, right, rightY, columnWidth, SelectionFigureLines(*result.Figures));
     if (result.System && row.Set.Installed() > 1) {
       rightY += sheet.Mm(2);
-      rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Fan set"));
+      rightY += DrawHeading(sheet, right, rightY, columnWidth, Tr("Datasheet", "Fan set"));
       rightY += DrawReportLines(sheet, right, rightY, columnWidth, SetLines(row.Set, *result.System), kSetLabelMm);
     }
   } else {
-    rightY += DrawHeading(sheet, right, rightY, columnWidth, QStringLiteral("Status"));
+    rightY += DrawHeading(sheet, right, rightY, columnWidth, Tr("Datasheet", "Status"));
     rightY += DrawStatus(sheet, right, rightY, columnWidth, result.Status);
     rightY += sheet.DrawText(right, rightY, columnWidth,
-                             QStringLiteral("This fan has no selection that is Ready: no operating point, figures "
-                                            "or curves are given."),
+                             Tr("Datasheet",
+                                "This fan has no selection that is Ready: no operating point, figures "
+                                "or curves are given."),
                              TSheetPainter::Font(kTextPoints));
   }
   return std::max(leftY, rightY) + sheet.Mm(3) - y;
@@ -381,7 +390,7 @@ double DrawMotorAndSound(TSheetPainter& sheet, double y, const TProject& project
   const double columnWidth = (content.width() - sheet.Mm(kColumnGapMm)) / 2;
   const double right = left + columnWidth + sheet.Mm(kColumnGapMm);
   const TSelectionFigures& figures = *result.Figures;
-  double leftY = y + DrawHeading(sheet, left, y, columnWidth, QStringLiteral("Motor"));
+  double leftY = y + DrawHeading(sheet, left, y, columnWidth, Tr("Datasheet", "Motor"));
   leftY += DrawFields(sheet, left, leftY, columnWidth, Fields(MotorTexts(figures, project.Settings)));
   // The annual lines name themselves: no heading.
   if (result.System)

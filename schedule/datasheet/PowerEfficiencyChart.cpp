@@ -11,8 +11,10 @@
 #include <tuple>
 #include <utility>
 
+#include "app/ProgramLanguage.h"
 #include "chart/ScaleTicks.h"
 #include "common/Format.h"
+#include "common/Translate.h"
 
 namespace tarvex {
 
@@ -155,14 +157,14 @@ class TChartPainting {
   // The title, and under it the legend in rows that fit; returns the legend's bottom.
   double DrawTitleAndLegend(double legendTop) {
     const double width = rect_.width() - 2 * pad_;
-    const QString title = QString::fromStdString(Format("At the operating speed, %0.0f rpm", data_.Speed));
+    const QString title = QString::fromStdString(Format(Tx("Chart", "At the operating speed, %0.0f rpm"), data_.Speed));
     painter_.setPen(colors_.Text);
     painter_.drawText(QRectF(rect_.left() + pad_, rect_.top() + pad_, width, em_), Qt::AlignHCenter,
                       metrics_.elidedText(title, Qt::ElideRight, width));
 
-    std::vector<TLegendItem> legend = {{QStringLiteral("Shaft power"), PowerColor(), true},
-                                       {QStringLiteral("Efficiency"), EfficiencyColor(), true}};
-    if (data_.Operating) legend.push_back({QStringLiteral("Operating point"), colors_.Text, false});
+    std::vector<TLegendItem> legend = {{Tr("Datasheet", "Shaft power"), PowerColor(), true},
+                                       {Tr("Datasheet", "Efficiency"), EfficiencyColor(), true}};
+    if (data_.Operating) legend.push_back({Tr("Datasheet", "Operating point"), colors_.Text, false});
     const double sample = 1.6 * em_;
     const TLegendLayout layout = LayoutLegend(legend, metrics_, sample, pad_, width);
     double legendWidth = 0;
@@ -223,14 +225,14 @@ class TChartPainting {
   void DrawCaptions() {
     painter_.setPen(colors_.Text);
     painter_.drawText(QRectF(plot_.left(), rect_.bottom() - pad_ - em_, plot_.width(), em_), Qt::AlignCenter,
-                      QString::fromStdString("Flow (" + data_.FlowUnit + ")"));
+                      Tr("Chart", "Flow (%1)").arg(QString::fromStdString(data_.FlowUnit)));
     const double length = plot_.height() + 2 * em_;
     painter_.setPen(PowerColor().darker(115));
     DrawUpright(painter_, QPointF(rect_.left() + pad_ + em_ / 2, plot_.center().y()),
-                QStringLiteral("Shaft power (kW)"), length, em_);
+                Tr("Datasheet", "Shaft power (kW)"), length, em_);
     painter_.setPen(EfficiencyColor());
     DrawUpright(painter_, QPointF(rect_.right() - pad_ - em_ / 2, plot_.center().y()),
-                QStringLiteral("Efficiency (%)"), length, em_);
+                Tr("Datasheet", "Efficiency (%)"), length, em_);
   }
 
   // The curves and the operating point on each; the scales hold them all.
@@ -289,7 +291,7 @@ void PaintPowerEfficiencyChart(QPainter& painter, const QRectF& rect, const TPow
   painter.fillRect(rect, colors.Background);
   if (data.Curve.empty()) {
     painter.setPen(colors.Text);
-    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("No curves to show"));
+    painter.drawText(rect, Qt::AlignCenter, Tr("Datasheet", "No curves to show"));
   } else {
     TChartPainting(painter, rect, data, colors).Paint();
   }

@@ -6,6 +6,7 @@
 #include "chart/ChartPanel.h"
 #include "chart/ScaleTicks.h"
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "platform/FileSearch.h"
 #include "platform/ProfileFile.h"
 #include "schedule/core/RowSolve.h"
@@ -111,8 +112,8 @@ void SetUpRowCurvePanel(TChartPanel& chart) {
 void PlotRowCurves(TChartPanel& chart, TRowFan& fan) {
   TPlotRange range;
   SetPlotRange(chart, fan.Fan, range);
-  chart.ScaleXLabel = "Airflow [" + FlowUnitLabel(fan.Units.Flow) + "]";
-  chart.ScaleYLabel = "Static pressure [" + PressureUnitLabel(fan.Units.Pressure) + "]";
+  chart.ScaleXLabel = Format(Tx("Chart", "Airflow [%s]"), FlowUnitLabel(fan.Units.Flow));
+  chart.ScaleYLabel = Format(Tx("Chart", "Static pressure [%s]"), PressureUnitLabel(fan.Units.Pressure));
   // The range rounded in the display units first, so that the system curve,
   // drawn over the range, fills it; then every series carried into them.
   const TUnitScale flow{utAirFlowPrim, fan.Units.Flow, kFlowBaseUnit};
@@ -135,8 +136,8 @@ void PlotRowCurves(TChartPanel& chart, TRowFan& fan) {
 
 std::string CurveChartNote(const TRowFan& fan) {
   if (fan.Air.Site == fan.Air.Catalogue) return {};
-  return Format("Pressures at catalogue air density, %0.3f kg/m³ (site air %0.3f kg/m³)", fan.Air.Catalogue,
-                fan.Air.Site);
+  return Format(Tx("Chart", "Pressures at catalogue air density, %0.3f kg/m³ (site air %0.3f kg/m³)"),
+                fan.Air.Catalogue, fan.Air.Site);
 }
 
 }  // namespace tarvex

@@ -1,5 +1,7 @@
 #include "schedule/datasheet/ScheduleTable.h"
 
+#include "app/ProgramLanguage.h"
+#include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 #include "selection/SystemOutput.h"
 #include "schedule/core/ProjectEnergy.h"
@@ -55,7 +57,7 @@ QString FeiVerdictCell(const TProjectSettings&, const TRowResult& result) {
   return verdict.empty() ? kNone : Text(verdict);
 }
 QString EcodesignCell(const TProjectSettings&, const TRowResult& result) {
-  return QString::fromLatin1(EcodesignVerdictText(result.Figures->Ecodesign.Verdict));
+  return Text(Tx("Verdicts", EcodesignVerdictText(result.Figures->Ecodesign.Verdict)));
 }
 QString IeClassCell(const TProjectSettings&, const TRowResult& result) { return Text(IeClassText(*result.Figures)); }
 QString SfpCell(const TProjectSettings& settings, const TRowResult& result) {
@@ -65,34 +67,34 @@ QString SfpCell(const TProjectSettings& settings, const TRowResult& result) {
 // Without a region, the FEI and the ecodesign verdict, as before regions.
 std::vector<TVerdictColumn> VerdictColumns(std::optional<TRegion> region) {
   const TVerdictColumn fei{{QStringLiteral("FEI"), 7, true}, FeiCell};
-  const TVerdictColumn ecodesign{{QStringLiteral("Eco-\ndesign"), 12, false}, EcodesignCell};
+  const TVerdictColumn ecodesign{{Tr("Datasheet", "Eco-\ndesign"), 12, false}, EcodesignCell};
   if (!region) return {fei, ecodesign};
-  if (*region == TRegion::NorthAmerica) return {fei, {{QStringLiteral("FEI\nverdict"), 12, false}, FeiVerdictCell}};
-  return {ecodesign, {{QStringLiteral("IE\nclass"), 9, false}, IeClassCell},
-          {{QStringLiteral("SFP\nclass"), 12, false}, SfpCell}};
+  if (*region == TRegion::NorthAmerica) return {fei, {{Tr("Datasheet", "FEI\nverdict"), 12, false}, FeiVerdictCell}};
+  return {ecodesign, {{Tr("Datasheet", "IE\nclass"), 9, false}, IeClassCell},
+          {{Tr("Datasheet", "SFP\nclass"), 12, false}, SfpCell}};
 }
 
 std::vector<TColumn> Columns(const TProject& project) {
   const std::string flow = "\n(" + FlowUnitLabel(project.FlowUnits) + ")";
   const std::string pressure = "\n(" + PressureUnitLabel(project.PressureUnits) + ")";
-  std::vector<TColumn> columns = {{QStringLiteral("Tag"), 14, false},
-          {QStringLiteral("Qty"), 7, true},
-          {QStringLiteral("Fans"), 11, false},
-          {QStringLiteral("Location"), 15, false},
-          {QStringLiteral("Service"), 17, false},
-          {QStringLiteral("Air"), 17, false},
-          {Text("Duty flow" + flow), 12, true},
-          {Text("Duty pressure" + pressure), 13, true},
-          {Text("Operating flow" + flow), 14, true},
-          {Text("Operating pressure" + pressure), 14, true},
-          {QStringLiteral("Maker and model"), 20, false},
-          {QStringLiteral("Speed\n(rpm)"), 10, true},
-          {QStringLiteral("Shaft\n(kW)"), 9, true},
+  std::vector<TColumn> columns = {{Tr("Datasheet", "Tag"), 14, false},
+          {Tr("Datasheet", "Qty"), 7, true},
+          {Tr("Datasheet", "Fans"), 11, false},
+          {Tr("Datasheet", "Location"), 15, false},
+          {Tr("Datasheet", "Service"), 17, false},
+          {Tr("Datasheet", "Air"), 17, false},
+          {Tr("Datasheet", "Duty flow") + Text(flow), 12, true},
+          {Tr("Datasheet", "Duty pressure") + Text(pressure), 13, true},
+          {Tr("Datasheet", "Operating flow") + Text(flow), 14, true},
+          {Tr("Datasheet", "Operating pressure") + Text(pressure), 14, true},
+          {Tr("Datasheet", "Maker and model"), 20, false},
+          {Tr("Datasheet", "Speed\n(rpm)"), 10, true},
+          {Tr("Datasheet", "Shaft\n(kW)"), 9, true},
           {QStringLiteral("LwA\n(dB(A))"), 11, true},
-          {QStringLiteral("Motor"), 19, false}};
+          {Tr("Datasheet", "Motor"), 19, false}};
   for (const TVerdictColumn& verdict : VerdictColumns(project.Settings.Region)) columns.push_back(verdict.Column);
-  for (TColumn column : {TColumn{QStringLiteral("Annual energy\n(kWh/a)"), 12, true},
-                         TColumn{QStringLiteral("Warnings"), 19, false}, TColumn{QStringLiteral("Status"), 17, false}})
+  for (TColumn column : {TColumn{Tr("Datasheet", "Annual energy\n(kWh/a)"), 12, true},
+                         TColumn{Tr("Datasheet", "Warnings"), 19, false}, TColumn{Tr("Datasheet", "Status"), 17, false}})
     columns.push_back(column);
   return columns;
 }
@@ -118,7 +120,7 @@ std::vector<QString> ScheduleTableCells(const TProject& project, const TSchedule
                                 DutyCell(row.Pressure, PressureNumber(row.Pressure, project.PressureUnits))};
   if (shown) {
     // One fan's share of the duty, said so where the set has more than one.
-    const QString perFan = row.Set.Installed() > 1 ? QStringLiteral("\nper fan") : QString();
+    const QString perFan = row.Set.Installed() > 1 ? Tr("Datasheet", "\nper fan") : QString();
     cells.push_back(Text(FlowNumber(result.Point.DutyFlow, project.FlowUnits)) + perFan);
     cells.push_back(Text(PressureNumber(result.Point.DutyPStatic, project.PressureUnits)) + perFan);
   } else {
@@ -153,7 +155,7 @@ TScheduleTable::TScheduleTable(TSheetPainter& sheet, const TProject& project, co
   if (rows_.empty()) {
     rows_.push_back(std::vector<QString>(columns.size()));
     ready_.push_back(true);
-    rows_.back()[4] = QStringLiteral("No fans in the schedule");
+    rows_.back()[4] = Tr("Datasheet", "No fans in the schedule");
   }
 
   // The widths in proportion, across the page's content whatever its size;
@@ -197,7 +199,7 @@ double TScheduleTable::RowHeight(const std::vector<QString>& cells, const QFont&
 }
 
 double TScheduleTable::TitleHeight() {
-  return sheet_.TextHeight(QStringLiteral("Fan schedule"), TSheetPainter::Font(16, true), sheet_.Content().width()) +
+  return sheet_.TextHeight(Tr("Datasheet", "Fan schedule"), TSheetPainter::Font(16, true), sheet_.Content().width()) +
          sheet_.Mm(4);
 }
 
@@ -210,7 +212,8 @@ void TScheduleTable::PaintRow(double y, const std::vector<QString>& cells, doubl
 void TScheduleTable::PaintPage(int page) {
   const QRectF& content = sheet_.Content();
   double y = sheet_.BodyTop();
-  y += sheet_.DrawText(content.left(), y, content.width(), QStringLiteral("Fan schedule"), TSheetPainter::Font(16, true));
+  y += sheet_.DrawText(content.left(), y, content.width(), Tr("Datasheet", "Fan schedule"),
+                       TSheetPainter::Font(16, true));
   y += sheet_.Mm(4);
   PaintRow(y, titles_, headerHeight_, TSheetPainter::Font(kTablePoints, true), true, true);
   y += headerHeight_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "app/ProgramLanguage.h"
 
 namespace tarvex {
 
@@ -143,7 +144,7 @@ void TSheetPainter::DrawFrame(int page, int pages) {
   const double top = FooterTop();
   DrawRule(top + Mm(0.5));
   const double third = content_.width() / 3;
-  const QString right[] = {frame_.FooterRight, QStringLiteral("Page %1 of %2").arg(page).arg(pages)};
+  const QString right[] = {frame_.FooterRight, Tr("Datasheet", "Page %1 of %2").arg(page).arg(pages)};
   for (std::size_t i = 0; i < 2; ++i) {
     const double y = top + Mm(2) + static_cast<double>(i) * line;
     DrawLine(content_.left(), y, third - Mm(2), frame_.FooterLeft[i], font, Qt::AlignLeft, kFrameColor);

@@ -7,6 +7,7 @@
 #include "common/Format.h"
 #include "common/NumberConvert.h"
 #include "common/StringUtil.h"
+#include "common/Translate.h"
 #include "fan/AirAtSite.h"
 
 namespace tarvex {
@@ -14,8 +15,9 @@ namespace tarvex {
 namespace {
 
 const char* const kAirTextHelp =
-    "Air must be \"catalogue\", a density such as \"1.15 kg/m³\" or the site's conditions such as "
-    "\"35 °C, 1500 m, 40 %\".";
+    TxNoop("ScheduleWindow",
+           "Air must be \"catalogue\", a density such as \"1.15 kg/m³\" or the site's conditions such as "
+           "\"35 °C, 1500 m, 40 %\".");
 
 // A number followed by its unit, blanks between allowed: "35 °C", "1500m".
 struct TQuantity {
@@ -45,7 +47,7 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
 
 bool IsDensityUnit(const std::string& unit) { return unit.empty() || unit == "kg/m³" || unit == "kg/m3"; }
 
-[[noreturn]] void RefuseAirText() { throw std::invalid_argument(kAirTextHelp); }
+[[noreturn]] void RefuseAirText() { throw std::invalid_argument(Tx("ScheduleWindow", kAirTextHelp)); }
 
 TRowAir ReadConditions(const std::vector<std::string_view>& parts) {
   TRowAir air;
@@ -106,8 +108,7 @@ TRowAir ParseAirCellText(std::string_view text) {
 
 std::string AirDensityText(const TRowAir& air) {
   switch (air.Kind) {
-    case TAirKind::Catalogue:
-      return "The density of the catalogue's air";
+    case TAirKind::Catalogue: return Tx("ScheduleWindow", "The density of the catalogue's air");
     case TAirKind::Density:
       return Format("%0.4f kg/m³", air.Density);
     case TAirKind::Conditions:

@@ -6,13 +6,16 @@
 #include <exception>
 #include <thread>
 
+#include "app/ProgramLanguage.h"
+
 namespace tarvex {
 
 std::optional<std::vector<TCandidate>> SearchWithProgress(QWidget* parent, const TScheduleRow& row,
                                                           const std::string& commonFilesFolder,
                                                           const TCandidateSearch& search) {
-  QProgressDialog progress(QStringLiteral("Searching catalogues…"), QStringLiteral("Cancel"), 0, 0, parent);
-  progress.setWindowTitle(QStringLiteral("Find best"));
+  QProgressDialog progress(Tr("ScheduleWindow", "Searching catalogues…"), Tr("ScheduleWindow", "Cancel"), 0, 0,
+                           parent);
+  progress.setWindowTitle(Tr("ScheduleWindow", "Find best"));
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setAutoReset(false);
   progress.setAutoClose(false);

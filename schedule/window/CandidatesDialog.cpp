@@ -26,6 +26,9 @@
 #include <vector>
 
 #include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
+#include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/FanSet.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowTexts.h"
@@ -101,24 +104,34 @@ TCell PressureCell(const TCandidate& c, const TDutyUnits& units) {
 
 const TColumn kColumns[] = {
     {"#", [](const TCandidate& c, TUnits) { return NumberCell(static_cast<double>(c.Rank), "%0.0f"); }},
-    {"Catalogue", [](const TCandidate& c, TUnits) { return TextCell(c.Catalogue); }},
-    {"Model", [](const TCandidate& c, TUnits) { return TextCell(c.Model); }},
-    {"Fans", FansCell},
-    {"Flow", FlowCell, [](const TDutyUnits& units) { return FlowUnitLabel(units.Flow); }},
-    {"Static pressure", PressureCell, [](const TDutyUnits& units) { return PressureUnitLabel(units.Pressure); }},
-    {"Speed (rpm)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
-    {"Shaft power (kW)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyPower, "%0.2f"); }},
-    {"Motor (kW)",
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Catalogue"),
+     [](const TCandidate& c, TUnits) { return TextCell(c.Catalogue); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Model"), [](const TCandidate& c, TUnits) { return TextCell(c.Model); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Fans"), FansCell},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Flow"), FlowCell,
+     [](const TDutyUnits& units) { return FlowUnitLabel(units.Flow); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Static pressure"), PressureCell,
+     [](const TDutyUnits& units) { return PressureUnitLabel(units.Pressure); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Speed (rpm)"),
+     [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySpeed, "%0.0f"); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Shaft power (kW)"),
+     [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyPower, "%0.2f"); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Motor (kW)"),
      [](const TCandidate& c, TUnits) { return NumberCell(Figure(c, &TSelectionFigures::MotorKw), "%g"); }},
-    {"Efficiency (%)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyEfficiency, "%0.1f"); }},
-    {"Sound (dB)", [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySoundPower, "%0.1f"); }},
-    {"FEI", [](const TCandidate& c, TUnits) { return NumberCell(Figure(c, &TSelectionFigures::FeiTotal), "%0.2f"); }},
-    {"Annual energy (kWh/a)",
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Efficiency (%)"),
+     [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutyEfficiency, "%0.1f"); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Sound (dB)"),
+     [](const TCandidate& c, TUnits) { return NumberCell(c.Result.Point.DutySoundPower, "%0.1f"); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "FEI"),
+     [](const TCandidate& c, TUnits) { return NumberCell(Figure(c, &TSelectionFigures::FeiTotal), "%0.2f"); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Annual energy (kWh/a)"),
      [](const TCandidate& c, TUnits) { return ReadingCell(RowAnnualEnergy(c.Result), EnergyReading); }},
-    {"Warnings", WarningsCell},
-    {"Status", [](const TCandidate& c, TUnits) { return TextCell(c.Result.Status); }},
-    {"Deviation", [](const TCandidate& c, TUnits) { return NumberCell(c.Deviation, "%0.4g"); }},
-    {"Breaks", [](const TCandidate& c, TUnits) { return TextCell(c.Breaks); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Warnings"), WarningsCell},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Status"),
+     [](const TCandidate& c, TUnits) { return TextCell(c.Result.Status); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Deviation"),
+     [](const TCandidate& c, TUnits) { return NumberCell(c.Deviation, "%0.4g"); }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Breaks"), [](const TCandidate& c, TUnits) { return TextCell(c.Breaks); }},
 };
 
 // The figure the rules choose by, with the decimals its own column has.
@@ -138,8 +151,8 @@ std::vector<const TColumn*> ShownColumns(TBestBy by) {
 constexpr int kRankColumn = 1;  // after the rule's figure
 
 QString DialogTitle(const TScheduleRow& row) {
-  return row.Tag.empty() ? QStringLiteral("Find best")
-                         : QStringLiteral("Find best — %1").arg(QString::fromStdString(row.Tag));
+  return row.Tag.empty() ? Tr("ScheduleWindow", "Find best")
+                         : Tr("ScheduleWindow", "Find best — %1").arg(QString::fromStdString(row.Tag));
 }
 
 // The row's candidates searched afresh (the progress shown over parent), of 1
@@ -159,9 +172,9 @@ class TCandidatesDialog : public QDialog {
         bestBy_(bestBy) {
     setObjectName(QStringLiteral("CandidatesDialog"));
     setWindowTitle(DialogTitle(row));
-    everyFanCount_ = new QCheckBox(QStringLiteral("Search 1 to %1 &fans").arg(kMaxFansInSet));
+    everyFanCount_ = new QCheckBox(Tr("ScheduleWindow", "Search 1 to %1 &fans").arg(kMaxFansInSet));
     everyFanCount_->setObjectName(QStringLiteral("everyFanCount"));
-    everyFanCount_->setToolTip(QStringLiteral("Each model also as a set of 2 to %1 fans sharing the duty in %2")
+    everyFanCount_->setToolTip(Tr("ScheduleWindow", "Each model also as a set of 2 to %1 fans sharing the duty in %2")
                                    .arg(kMaxFansInSet)
                                    .arg(QString::fromUtf8(ArrangementName(row.Set.Arrangement))));
     FillModel();
@@ -256,9 +269,9 @@ class TCandidatesDialog : public QDialog {
     model_.setHeaderData(0, Qt::Horizontal, QString::fromUtf8(BestByHeading(bestBy_)));
     int column = 1;
     for (const TColumn* each : columns) {
-      std::string header = each->Header;
-      if (each->Unit) header += " (" + each->Unit(units_) + ")";
-      model_.setHeaderData(column++, Qt::Horizontal, QString::fromStdString(header));
+      QString header = Tr("ScheduleWindow", each->Header);
+      if (each->Unit) header = Tr("ScheduleWindow", "%1 (%2)").arg(header, QString::fromStdString(each->Unit(units_)));
+      model_.setHeaderData(column++, Qt::Horizontal, header);
     }
     const QBrush greyed = palette().brush(QPalette::Disabled, QPalette::Text);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
@@ -273,7 +286,7 @@ class TCandidatesDialog : public QDialog {
         // A candidate that breaks a rule is greyed, the rule its tip.
         if (!candidate.Breaks.empty()) {
           item->setForeground(greyed);
-          item->setToolTip(QStringLiteral("Breaks a rule: %1").arg(QString::fromStdString(candidate.Breaks)));
+          item->setToolTip(Tr("ScheduleWindow", "Breaks a rule: %1").arg(QString::fromStdString(candidate.Breaks)));
         }
         items << item;
       }
@@ -326,8 +339,9 @@ std::optional<TCandidate> ChooseCandidate(QWidget* parent, const TScheduleRow& r
   std::optional<std::vector<TCandidate>> candidates = search(parent, false);
   if (!candidates) return std::nullopt;
   if (candidates->empty()) {
-    const std::string scope = row.Scope.empty() ? "any catalogue" : row.Scope;
-    ShowMessageBox(parent, "No model of " + scope + " qualifies for the duty.");
+    ShowMessageBox(parent, row.Scope.empty()
+                               ? Tx("ScheduleWindow", "No model of any catalogue qualifies for the duty.")
+                               : Format(Tx("ScheduleWindow", "No model of %s qualifies for the duty."), row.Scope));
     return std::nullopt;
   }
   TCandidatesDialog dialog(parent, row, std::move(*candidates), search, commonFilesFolder, units,

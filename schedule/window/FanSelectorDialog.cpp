@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "app/FanForm.h"
+#include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/Fan.h"
 #include "fan/SiteDuty.h"
 #include "platform/FileSearch.h"
@@ -47,8 +49,11 @@ std::optional<TAirDensities> RowAir(const TScheduleRow& row, const std::string& 
     fan.LoadCatalogue(*file);
   const TAirDensities air = DutyAir(fan, options.SiteDensity);
   if (!(air.Catalogue > 0))
-    throw std::invalid_argument("The air density of catalogue \"" + catalogue +
-                                "\" is not known, so the site's pressure cannot be referred to it.");
+    throw std::invalid_argument(
+        Format(Tx("ScheduleWindow",
+                  "The air density of catalogue \"%s\" is not known, so the site's pressure cannot "
+                  "be referred to it."),
+               catalogue));
   return air;
 }
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
+#include "common/Translate.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
 #include "fan/SpecificFanPower.h"
@@ -36,14 +38,20 @@ struct TTextField {
 
 using TProps = TProjectProperties;
 const TTextField kNameFields[] = {
-    {"Project &name:", "name", [](TProps& p) -> std::string& { return p.Name; }},
-    {"Project n&umber:", "number", [](TProps& p) -> std::string& { return p.Identity.Number; }},
-    {"C&lient:", "client", [](TProps& p) -> std::string& { return p.Identity.Client; }},
-    {"S&ite:", "site", [](TProps& p) -> std::string& { return p.Identity.Site; }},
-    {"&Engineer:", "engineer", [](TProps& p) -> std::string& { return p.Identity.Engineer; }},
-    {"C&hecker:", "checker", [](TProps& p) -> std::string& { return p.Identity.Checker; }},
-    {"&Revision:", "revision", [](TProps& p) -> std::string& { return p.Identity.Revision; }},
-    {"Revision &date:", "revisionDate", [](TProps& p) -> std::string& { return p.Identity.RevisionDate; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Project &name:"), "name", [](TProps& p) -> std::string& { return p.Name; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Project n&umber:"), "number",
+     [](TProps& p) -> std::string& { return p.Identity.Number; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "C&lient:"), "client",
+     [](TProps& p) -> std::string& { return p.Identity.Client; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "S&ite:"), "site", [](TProps& p) -> std::string& { return p.Identity.Site; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "&Engineer:"), "engineer",
+     [](TProps& p) -> std::string& { return p.Identity.Engineer; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "C&hecker:"), "checker",
+     [](TProps& p) -> std::string& { return p.Identity.Checker; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "&Revision:"), "revision",
+     [](TProps& p) -> std::string& { return p.Identity.Revision; }},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Revision &date:"), "revisionDate",
+     [](TProps& p) -> std::string& { return p.Identity.RevisionDate; }},
 };
 
 QDoubleSpinBox* NumberBox(const char* name, double minimum, double maximum, int decimals, double step,
@@ -61,28 +69,28 @@ class TProjectPropertiesDialog : public QDialog {
  public:
   TProjectPropertiesDialog(QWidget* parent, const TProjectProperties& current) : QDialog(parent), current_(current) {
     setObjectName(QStringLiteral("ProjectPropertiesDialog"));
-    setWindowTitle(QStringLiteral("Project properties"));
+    setWindowTitle(Tr("ScheduleWindow", "Project properties"));
 
-    auto* names = new QGroupBox(QStringLiteral("Project"));
+    auto* names = new QGroupBox(Tr("ScheduleWindow", "Project"));
     auto* namesForm = new QFormLayout(names);
     for (const TTextField& field : kNameFields) {
       auto* edit = new QLineEdit(QString::fromStdString(field.Of(current_)));
       edit->setObjectName(QString::fromUtf8(field.Name));
       edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 36);
-      namesForm->addRow(QString::fromUtf8(field.Label), edit);
+      namesForm->addRow(Tr("ScheduleWindow", field.Label), edit);
       textEdits_.push_back(edit);
     }
 
-    auto* settings = new QGroupBox(QStringLiteral("Settings of every row"));
+    auto* settings = new QGroupBox(Tr("ScheduleWindow", "Settings of every row"));
     auto* settingsForm = new QFormLayout(settings);
     supply_ = new QLineEdit(QString::fromStdString(current.Settings.Supply));
     supply_->setObjectName(QStringLiteral("supply"));
-    settingsForm->addRow(QStringLiteral("Electric &supply:"), supply_);
+    settingsForm->addRow(Tr("ScheduleWindow", "Electric &supply:"), supply_);
     distance_ = NumberBox("soundDistance", kSoundDistanceRange.Lowest, kSoundDistanceRange.Highest, 2, 0.5,
-                          QStringLiteral(" m"));
+                          Tr("ScheduleWindow", " m"));
     distance_->setValue(current.Settings.Sound.Distance);
-    distance_->setToolTip(QStringLiteral("The distance from the fan at which the sound pressure level is given"));
-    settingsForm->addRow(QStringLiteral("Sound pressure &at:"), distance_);
+    distance_->setToolTip(Tr("ScheduleWindow", "The distance from the fan at which the sound pressure level is given"));
+    settingsForm->addRow(Tr("ScheduleWindow", "Sound pressure &at:"), distance_);
     directivity_ = new QComboBox;
     directivity_->setObjectName(QStringLiteral("directivity"));
     for (const TDirectivity directivity : kDirectivities) {
@@ -91,32 +99,33 @@ class TProjectPropertiesDialog : public QDialog {
       directivity_->addItem(text, static_cast<int>(directivity));
     }
     directivity_->setCurrentIndex(directivity_->findData(static_cast<int>(current.Settings.Sound.Directivity)));
-    settingsForm->addRow(QStringLiteral("Dire&ctivity:"), directivity_);
+    settingsForm->addRow(Tr("ScheduleWindow", "Dire&ctivity:"), directivity_);
 
     // The rules of the automatic choice; the FEI limit is one of them.
     const TSelectionRules& rules = current.Settings.Rules;
-    auto* rulesBox = new QGroupBox(QStringLiteral("Selection rules"));
+    auto* rulesBox = new QGroupBox(Tr("ScheduleWindow", "Selection rules"));
     auto* rulesForm = new QFormLayout(rulesBox);
     maxSpeedFraction_ = NumberBox("maxSpeedFraction", kMaxSpeedFractionRange.Lowest, kMaxSpeedFractionRange.Highest,
                                   2, 0.05, {});
     maxSpeedFraction_->setValue(rules.MaxSpeedFraction);
-    maxSpeedFraction_->setToolTip(QStringLiteral("The highest duty speed, as a fraction of the fan's maximum speed"));
-    rulesForm->addRow(QStringLiteral("Maximum speed &fraction:"), maxSpeedFraction_);
+    maxSpeedFraction_->setToolTip(
+        Tr("ScheduleWindow", "The highest duty speed, as a fraction of the fan's maximum speed"));
+    rulesForm->addRow(Tr("ScheduleWindow", "Maximum speed &fraction:"), maxSpeedFraction_);
     // At its lowest a limit box shows "none": no limit.
     minEfficiency_ = NumberBox("minEfficiency", kMinEfficiencyRange.Lowest, kMinEfficiencyRange.Highest, 1, 1,
                                QStringLiteral(" %"));
-    minEfficiency_->setSpecialValueText(QStringLiteral("none"));
+    minEfficiency_->setSpecialValueText(Tr("ScheduleWindow", "none"));
     minEfficiency_->setValue(rules.MinEfficiency.value_or(kMinEfficiencyRange.Lowest));
-    rulesForm->addRow(QStringLiteral("Minimum effic&iency:"), minEfficiency_);
-    maxLwA_ = NumberBox("maxLwA", kMaxLwARange.Lowest, kMaxLwARange.Highest, 1, 1, QStringLiteral(" dB(A)"));
-    maxLwA_->setSpecialValueText(QStringLiteral("none"));
+    rulesForm->addRow(Tr("ScheduleWindow", "Minimum effic&iency:"), minEfficiency_);
+    maxLwA_ = NumberBox("maxLwA", kMaxLwARange.Lowest, kMaxLwARange.Highest, 1, 1, Tr("ScheduleWindow", " dB(A)"));
+    maxLwA_->setSpecialValueText(Tr("ScheduleWindow", "none"));
     maxLwA_->setValue(rules.MaxLwA.value_or(kMaxLwARange.Lowest));
-    rulesForm->addRow(QStringLiteral("Maximum &LwA:"), maxLwA_);
+    rulesForm->addRow(Tr("ScheduleWindow", "Maximum &LwA:"), maxLwA_);
     feiLimit_ = NumberBox("feiLimit", kMinFeiRange.Lowest, kMinFeiRange.Highest, 2, 0.05, {});
     feiLimit_->setValue(current.Settings.FeiLimit);
-    feiLimit_->setToolTip(QStringLiteral("The least fan energy index at the duty the energy code allows"));
-    rulesForm->addRow(QStringLiteral("Minimum &FEI (FEI limit):"), feiLimit_);
-    ecodesignRequired_ = new QCheckBox(QStringLiteral("Ecodesign &pass required"));
+    feiLimit_->setToolTip(Tr("ScheduleWindow", "The least fan energy index at the duty the energy code allows"));
+    rulesForm->addRow(Tr("ScheduleWindow", "Minimum &FEI (FEI limit):"), feiLimit_);
+    ecodesignRequired_ = new QCheckBox(Tr("ScheduleWindow", "Ecodesign &pass required"));
     ecodesignRequired_->setObjectName(QStringLiteral("ecodesignRequired"));
     ecodesignRequired_->setChecked(rules.EcodesignRequired);
     rulesForm->addRow(ecodesignRequired_);
@@ -124,51 +133,52 @@ class TProjectPropertiesDialog : public QDialog {
     bestBy_->setObjectName(QStringLiteral("bestBy"));
     for (const TBestBy by : kBestBys) bestBy_->addItem(QString::fromUtf8(BestByText(by)), static_cast<int>(by));
     bestBy_->setCurrentIndex(bestBy_->findData(static_cast<int>(rules.BestBy)));
-    rulesForm->addRow(QStringLiteral("&Best by:"), bestBy_);
+    rulesForm->addRow(Tr("ScheduleWindow", "&Best by:"), bestBy_);
     // The year the fans run and what their energy costs.
     const TProjectSettings& energy = current.Settings;
-    auto* energyBox = new QGroupBox(QStringLiteral("Energy"));
+    auto* energyBox = new QGroupBox(Tr("ScheduleWindow", "Energy"));
     auto* energyForm = new QFormLayout(energyBox);
     profile_ = new QLineEdit(QString::fromStdString(LoadProfileText(energy.Profile)));
     profile_->setObjectName(QStringLiteral("loadProfile"));
-    profile_->setToolTip(QStringLiteral("Hours a year at each percent of the design flow, as in "
-                                        "100:876,75:2628,50:3504,30:1752; a row may have its own"));
-    energyForm->addRow(QStringLiteral("Load &profile:"), profile_);
+    profile_->setToolTip(Tr("ScheduleWindow",
+                            "Hours a year at each percent of the design flow, as in "
+                            "100:876,75:2628,50:3504,30:1752; a row may have its own"));
+    energyForm->addRow(Tr("ScheduleWindow", "Load &profile:"), profile_);
     price_ = NumberBox("energyPrice", kEnergyPriceRange.Lowest, kEnergyPriceRange.Highest, 4, 0.01,
-                       QStringLiteral(" per kWh"));
+                       Tr("ScheduleWindow", " per kWh"));
     price_->setValue(energy.Price.PerKwh);
-    energyForm->addRow(QStringLiteral("Energy pri&ce:"), price_);
+    energyForm->addRow(Tr("ScheduleWindow", "Energy pri&ce:"), price_);
     currency_ = new QLineEdit(QString::fromStdString(energy.Price.Currency));
     currency_->setObjectName(QStringLiteral("currency"));
-    energyForm->addRow(QStringLiteral("C&urrency:"), currency_);
+    energyForm->addRow(Tr("ScheduleWindow", "C&urrency:"), currency_);
 
     // The region: its verdicts, and the units, paper and currency it sets
     // when chosen, which the user may change again.
-    auto* regionBox = new QGroupBox(QStringLiteral("Region"));
+    auto* regionBox = new QGroupBox(Tr("ScheduleWindow", "Region"));
     auto* regionForm = new QFormLayout(regionBox);
     region_ = new QComboBox;
     region_->setObjectName(QStringLiteral("region"));
     for (const TRegion region : {TRegion::Europe, TRegion::NorthAmerica})
-      region_->addItem(QString::fromUtf8(RegionTitle(region)), static_cast<int>(region));
+      region_->addItem(Tr("Regions", RegionTitle(region)), static_cast<int>(region));
     // A project from before regions has none: every verdict, until one is chosen.
-    region_->setPlaceholderText(QStringLiteral("None (every verdict)"));
+    region_->setPlaceholderText(Tr("ScheduleWindow", "None (every verdict)"));
     region_->setCurrentIndex(energy.Region ? region_->findData(static_cast<int>(*energy.Region)) : -1);
-    region_->setToolTip(QStringLiteral("The verdicts the schedule and datasheets show; choosing one sets its units, "
-                                       "paper and currency"));
-    regionForm->addRow(QStringLiteral("Re&gion:"), region_);
+    region_->setToolTip(Tr("ScheduleWindow", "The verdicts the schedule and datasheets show; choosing one sets its units, "
+                                           "paper and currency"));
+    regionForm->addRow(Tr("ScheduleWindow", "Re&gion:"), region_);
     sfpLimit_ = new QComboBox;
     sfpLimit_->setObjectName(QStringLiteral("sfpLimitClass"));
-    sfpLimit_->addItem(QStringLiteral("none"), -1);
-    for (int cls = 0; cls <= kHighestSfpClass; ++cls) sfpLimit_->addItem(QStringLiteral("SFP %1").arg(cls), cls);
+    sfpLimit_->addItem(Tr("ScheduleWindow", "none"), -1);
+    for (int cls = 0; cls <= kHighestSfpClass; ++cls) sfpLimit_->addItem(Tr("ScheduleWindow", "SFP %1").arg(cls), cls);
     sfpLimit_->setCurrentIndex(sfpLimit_->findData(energy.SfpLimitClass.value_or(-1)));
-    sfpLimit_->setToolTip(QStringLiteral("The highest specific fan power class (EN 16798-3) the fans may reach"));
-    regionForm->addRow(QStringLiteral("SFP li&mit class:"), sfpLimit_);
+    sfpLimit_->setToolTip(Tr("ScheduleWindow", "The highest specific fan power class (EN 16798-3) the fans may reach"));
+    regionForm->addRow(Tr("ScheduleWindow", "SFP li&mit class:"), sfpLimit_);
     paper_ = new QComboBox;
     paper_->setObjectName(QStringLiteral("paper"));
     for (const TPaperSize paper : {TPaperSize::A4, TPaperSize::Letter})
       paper_->addItem(QString::fromUtf8(PaperName(paper)), static_cast<int>(paper));
     paper_->setCurrentIndex(paper_->findData(static_cast<int>(energy.Paper)));
-    regionForm->addRow(QStringLiteral("Datasheet pape&r:"), paper_);
+    regionForm->addRow(Tr("ScheduleWindow", "Datasheet pape&r:"), paper_);
     connect(region_, &QComboBox::activated, this, &TProjectPropertiesDialog::RegionChosen);
 
     // What the boxes show of the settings, rounded to their decimals.
@@ -241,7 +251,7 @@ class TProjectPropertiesDialog : public QDialog {
       return;
     }
     if (currency_->text().trimmed().isEmpty()) {
-      ShowMessageBox(this, "Give the currency the energy price is in, as in EUR.");
+      ShowMessageBox(this, Tx("ScheduleWindow", "Give the currency the energy price is in, as in EUR."));
       currency_->setFocus();
       return;
     }

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
 #include "common/Format.h"
 #include "common/NumberConvert.h"
+#include "common/Translate.h"
 
 namespace tarvex {
 
@@ -26,15 +28,17 @@ struct TNumberRule {
 };
 
 const TNumberRule kNumberRules[] = {
-    {"Maximum speed &fraction:", "maxSpeedFraction", kMaxSpeedFractionRange, &TRowRules::MaxSpeedFraction},
-    {"Minimum effic&iency (%):", "minEfficiency", kMinEfficiencyRange, &TRowRules::MinEfficiency},
-    {"Maximum &LwA (dB(A)):", "maxLwA", kMaxLwARange, &TRowRules::MaxLwA},
-    {"Minimum F&EI:", "minFei", kMinFeiRange, &TRowRules::MinFei},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Maximum speed &fraction:"), "maxSpeedFraction", kMaxSpeedFractionRange,
+     &TRowRules::MaxSpeedFraction},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Minimum effic&iency (%):"), "minEfficiency", kMinEfficiencyRange,
+     &TRowRules::MinEfficiency},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Maximum &LwA (dB(A)):"), "maxLwA", kMaxLwARange, &TRowRules::MaxLwA},
+    {QT_TRANSLATE_NOOP("ScheduleWindow", "Minimum F&EI:"), "minFei", kMinFeiRange, &TRowRules::MinFei},
 };
 
 QString NumberText(double value) { return QString::fromStdString(Format("%g", value)); }
 
-QString ProjectsText(const QString& value) { return QStringLiteral("Project's: %1").arg(value); }
+QString ProjectsText(const QString& value) { return Tr("ScheduleWindow", "Project's: %1").arg(value); }
 
 // The project's value of each number, as the blank edit shows it.
 std::array<QString, std::size(kNumberRules)> ProjectNumbers(const TProjectSettings& project) {
@@ -51,7 +55,7 @@ class TRowRulesDialog : public QDialog {
   TRowRulesDialog(QWidget* parent, const TRowRules& current, const TProjectSettings& project)
       : QDialog(parent), rules_(current) {
     setObjectName(QStringLiteral("RowRulesDialog"));
-    setWindowTitle(QStringLiteral("Row rules"));
+    setWindowTitle(Tr("ScheduleWindow", "Row rules"));
     auto* form = new QFormLayout;
     const auto projectNumbers = ProjectNumbers(project);
     for (std::size_t i = 0; i < std::size(kNumberRules); ++i) {
@@ -60,23 +64,23 @@ class TRowRulesDialog : public QDialog {
       auto* edit = new QLineEdit(own ? NumberText(*own) : QString());
       edit->setObjectName(QString::fromUtf8(rule.Name));
       edit->setPlaceholderText(ProjectsText(projectNumbers[i]));
-      form->addRow(QString::fromUtf8(rule.Label), edit);
+      form->addRow(Tr("ScheduleWindow", rule.Label), edit);
       numbers_[i] = edit;
     }
     ecodesign_ = new QComboBox;
     ecodesign_->setObjectName(QStringLiteral("ecodesignRequired"));
     ecodesign_->addItem(ProjectsText(project.Rules.EcodesignRequired ? QStringLiteral("required")
-                                                                       : QStringLiteral("not required")));
-    ecodesign_->addItem(QStringLiteral("Required"), true);
-    ecodesign_->addItem(QStringLiteral("Not required"), false);
+                                                                     : Tr("ScheduleWindow", "not required")));
+    ecodesign_->addItem(Tr("ScheduleWindow", "Required"), true);
+    ecodesign_->addItem(Tr("ScheduleWindow", "Not required"), false);
     if (current.EcodesignRequired) ecodesign_->setCurrentIndex(ecodesign_->findData(*current.EcodesignRequired));
-    form->addRow(QStringLiteral("Ecodesign &pass:"), ecodesign_);
+    form->addRow(Tr("ScheduleWindow", "Ecodesign &pass:"), ecodesign_);
     bestBy_ = new QComboBox;
     bestBy_->setObjectName(QStringLiteral("bestBy"));
     bestBy_->addItem(ProjectsText(QString::fromUtf8(BestByText(project.Rules.BestBy))));
     for (const TBestBy by : kBestBys) bestBy_->addItem(QString::fromUtf8(BestByText(by)), static_cast<int>(by));
     if (current.BestBy) bestBy_->setCurrentIndex(bestBy_->findData(static_cast<int>(*current.BestBy)));
-    form->addRow(QStringLiteral("&Best by:"), bestBy_);
+    form->addRow(Tr("ScheduleWindow", "&Best by:"), bestBy_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
@@ -99,9 +103,10 @@ class TRowRulesDialog : public QDialog {
       if (text.empty()) continue;
       double value = 0;
       if (ReadReal(text, value) != TRealRead::Ok || !(value >= rule.Range.Lowest && value <= rule.Range.Highest)) {
-        std::string label = rule.Label;
+        std::string label = Tx("ScheduleWindow", rule.Label);
         std::erase(label, '&');
-        ShowMessageBox(this, Format("%s must be a number from %g to %g, or blank for the project's rule, not '%s'",
+        ShowMessageBox(this, Format(Tx("ScheduleWindow",
+                                       "%s must be a number from %g to %g, or blank for the project's rule, not '%s'"),
                                     label.substr(0, label.size() - 1), rule.Range.Lowest, rule.Range.Highest, text));
         numbers_[i]->setFocus();
         return;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "app/ProgramLanguage.h"
 #include "fan/FanSet.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/window/ScheduleModel.h"
@@ -38,7 +39,7 @@ QWidget* TScheduleDelegate::createEditor(QWidget* parent, const QStyleOptionView
   }
   if (index.column() != colScope) return QStyledItemDelegate::createEditor(parent, option, index);
   auto* box = new QComboBox(parent);
-  box->addItem(QStringLiteral("All catalogues"), QString());
+  box->addItem(Tr("ScheduleWindow", "All catalogues"), QString());
   for (const std::string& name : CatalogueNames(commonFilesFolder_))
     box->addItem(QString::fromStdString(name), QString::fromStdString(name));
   return box;

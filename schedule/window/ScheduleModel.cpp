@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/ProgramLanguage.h"
 #include "schedule/core/RowTexts.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModelCells.h"
@@ -16,11 +17,40 @@ namespace {
 // Header labels, the unit on a line of its own so that the columns stay as
 // narrow as their figures; the duty figures get their display unit.
 constexpr std::array<const char*, colCount> kColumnTitles = {
-    "Tag", "Qty", "Service", "Location", "Flow", "Static pressure", "Air", "Category", "Scope", "Fans", "Arrangement",
-    "Offset", "Load profile", "Catalogue", "Model", "Operating\nflow", "Operating\npressure", "Speed\n(rpm)",
-    "Shaft power\n(kW)", "Motor\n(kW)", "Motor", "Efficiency\n(%)", "Sound\n(dB)", "LwA\n(dB(A))", "LpA\n(dB(A))",
-    "FEI", "FEI\nverdict", "Ecodesign\n(estimated)", "IE class", "SFP class\n(estimated)",
-    "Annual energy\n(kWh/a, estimated)", "Annual cost", "Warnings", "Status"};
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Tag"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Qty"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Service"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Location"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Flow"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Static pressure"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Air"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Category"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Scope"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Fans"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Arrangement"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Offset"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Load profile"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Catalogue"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Model"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Operating\nflow"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Operating\npressure"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Speed\n(rpm)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Shaft power\n(kW)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Motor\n(kW)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Motor"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Efficiency\n(%)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Sound\n(dB)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "LwA\n(dB(A))"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "LpA\n(dB(A))"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "FEI"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "FEI\nverdict"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Ecodesign\n(estimated)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "IE class"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "SFP class\n(estimated)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Annual energy\n(kWh/a, estimated)"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Annual cost"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Warnings"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "Status")};
 
 // The columns whose figures are in the project's flow or pressure unit.
 bool IsFlowColumn(int column) { return column == colFlow || column == colOperatingFlow; }
@@ -40,7 +70,7 @@ bool RegionShowsColumn(std::optional<TRegion> region, int column) {
 
 QString RowName(const TScheduleDocument& document, int row) {
   const std::string& tag = document.Row(row).Tag;
-  return tag.empty() ? QStringLiteral("row %1").arg(row + 1) : Text(tag);
+  return tag.empty() ? Tr("ScheduleWindow", "row %1").arg(row + 1) : Text(tag);
 }
 
 TColumnUnits ColumnUnits(const TScheduleDocument& document, int column) {
@@ -83,10 +113,10 @@ int TScheduleModel::columnCount(const QModelIndex& parent) const { return parent
 QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colCount)
     return QAbstractTableModel::headerData(section, orientation, role);
-  const QString title = QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
+  const QString title = Tr("ScheduleWindow", kColumnTitles[static_cast<std::size_t>(section)]);
   const TProject& project = document_->Project();
   if (section == colCost)
-    return title + QStringLiteral("\n(") + Text(project.Settings.Price.Currency) + QStringLiteral("/a, estimated)");
+    return Tr("ScheduleWindow", "%1\n(%2/a, estimated)").arg(title, Text(project.Settings.Price.Currency));
   if (!IsFlowColumn(section) && !IsPressureColumn(section)) return title;
   const std::string unit =
       IsFlowColumn(section) ? FlowUnitLabel(project.FlowUnits) : PressureUnitLabel(project.PressureUnits);

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ProgramLanguage.h"
 #include "fan/Ecodesign.h"
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
@@ -29,8 +30,13 @@ namespace {
 
 // How an edit of a duty column names it in the undo texts.
 constexpr std::array<const char*, colCatalogue> kFieldNames = {
-    "tag", "quantity", "service", "location", "flow", "static pressure", "air", "category", "scope", "fans",
-    "arrangement", "offset", "load profile"};
+    QT_TRANSLATE_NOOP("ScheduleWindow", "tag"),         QT_TRANSLATE_NOOP("ScheduleWindow", "quantity"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "service"),     QT_TRANSLATE_NOOP("ScheduleWindow", "location"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "flow"),        QT_TRANSLATE_NOOP("ScheduleWindow", "static pressure"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "air"),         QT_TRANSLATE_NOOP("ScheduleWindow", "category"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "scope"),       QT_TRANSLATE_NOOP("ScheduleWindow", "fans"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "arrangement"), QT_TRANSLATE_NOOP("ScheduleWindow", "offset"),
+    QT_TRANSLATE_NOOP("ScheduleWindow", "load profile")};
 
 // The columns typed in the project's flow or pressure unit.
 bool IsDutyFigure(int column) { return column == colFlow || column == colPressure || column == colOffset; }
@@ -72,9 +78,9 @@ QString ReadDutyFigure(const TScheduleDocument& document, TScheduleRow& row, int
     row.*DutyField(column) = kNotGiven;
     return {};
   }
-  const QString name = column == colFlow     ? QStringLiteral("Flow")
-                       : column == colOffset ? QStringLiteral("Offset")
-                                             : QStringLiteral("Static pressure");
+  const QString name = column == colFlow     ? Tr("ScheduleWindow", "Flow")
+                       : column == colOffset ? Tr("ScheduleWindow", "Offset")
+                                             : Tr("ScheduleWindow", "Static pressure");
   double value = 0;
   if (const QString problem = ReadDutyText(document, column, text, value); !problem.isEmpty())
     return name + QStringLiteral(": ") + problem + QLatin1Char('.');
@@ -87,7 +93,7 @@ QString ReadDutyFigure(const TScheduleDocument& document, TScheduleRow& row, int
   }
   // A pressure below the row's offset is refused, as an offset above it is.
   if (column == colPressure && value < row.Offset)
-    return QStringLiteral("Static pressure must not be below the row's offset, %1.")
+    return Tr("ScheduleWindow", "Static pressure must not be below the row's offset, %1.")
         .arg(DutyText(document.Project(), row, colOffset) + QLatin1Char(' ') +
              Text(PressureUnitLabel(document.Project().PressureUnits)));
   row.*DutyField(column) = value;
@@ -98,14 +104,14 @@ QString ReadDutyFigure(const TScheduleDocument& document, TScheduleRow& row, int
 QString ReadFans(TScheduleRow& row, const QString& text) {
   const std::optional<TFanSet> set = FansFromText(text.toStdString(), row.Set.Arrangement);
   if (!set)
-    return QStringLiteral("Fans must be a count from 1 to %1, with +1 for a spare: 2 or 2+1.").arg(kMaxFansInSet);
+    return Tr("ScheduleWindow", "Fans must be a count from 1 to %1, with +1 for a spare: 2 or 2+1.").arg(kMaxFansInSet);
   row.Set = *set;
   return {};
 }
 
 QString ReadArrangement(TScheduleRow& row, const QString& text) {
   const std::optional<TArrangement> arrangement = ArrangementFromName(text.trimmed().toStdString());
-  if (!arrangement) return QStringLiteral("Arrangement must be Parallel or Series.");
+  if (!arrangement) return Tr("ScheduleWindow", "Arrangement must be Parallel or Series.");
   row.Set.Arrangement = *arrangement;
   return {};
 }
@@ -154,18 +160,18 @@ QString TScheduleModel::InputError(const QModelIndex& index, const QString& text
 QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& text) const {
   if (IsDutyFigure(column)) return ReadDutyFigure(*document_, row, column, text);
   switch (column) {
-    case colTag: return ReadUserText(row.Tag, QStringLiteral("Tag"), text);
+    case colTag: return ReadUserText(row.Tag, Tr("ScheduleWindow", "Tag"), text);
     case colQuantity: {
       const std::optional<int> quantity = ReadQuantity(text);
-      if (!quantity) return QStringLiteral("Qty must be a whole number of 1 or more.");
+      if (!quantity) return Tr("ScheduleWindow", "Qty must be a whole number of 1 or more.");
       row.Quantity = *quantity;
       return {};
     }
-    case colService: return ReadUserText(row.Service, QStringLiteral("Service"), text);
-    case colLocation: return ReadUserText(row.Location, QStringLiteral("Location"), text);
+    case colService: return ReadUserText(row.Service, Tr("ScheduleWindow", "Service"), text);
+    case colLocation: return ReadUserText(row.Location, Tr("ScheduleWindow", "Location"), text);
     case colCategory: {
       const std::optional<TMeasurementCategory> category = ReadCategory(text);
-      if (!category) return QStringLiteral("Category must be A, B, C or D.");
+      if (!category) return Tr("ScheduleWindow", "Category must be A, B, C or D.");
       row.Category = *category;
       return {};
     }
@@ -180,7 +186,7 @@ QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& t
     case colFans: return ReadFans(row, text);
     case colArrangement: return ReadArrangement(row, text);
     case colProfile: return ReadProfile(row, text);
-    default: return QStringLiteral("This column is not typed into.");
+    default: return Tr("ScheduleWindow", "This column is not typed into.");
   }
 }
 
@@ -217,9 +223,9 @@ bool TScheduleModel::setData(const QModelIndex& index, const QVariant& value, in
   if (!ReadCell(row, column, text).isEmpty()) return false;
   // An editor closed without a change leaves the row as it is.
   if (text == data(index, Qt::EditRole).toString() || row == document_->Row(index.row())) return true;
-  const QString undoText = QStringLiteral("Edit %1 of %2")
-                               .arg(QString::fromUtf8(kFieldNames[static_cast<std::size_t>(column)]),
-                                    RowName(*document_, index.row()));
+  const QString undoText =
+      Tr("ScheduleWindow", "Edit %1 of %2")
+          .arg(Tr("ScheduleWindow", kFieldNames[static_cast<std::size_t>(column)]), RowName(*document_, index.row()));
   document_->UndoStack()->push(new TChangeRowCommand(document_, index.row(), row, undoText, column));
   return true;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ProgramLanguage.h"
 #include "common/Format.h"
 #include "fan/Ecodesign.h"
 #include "fan/FanSet.h"
@@ -29,7 +30,7 @@ using namespace model_cells;
 
 namespace {
 
-const char* const kAllCatalogues = "All catalogues";
+const char* const kAllCatalogues = QT_TRANSLATE_NOOP("ScheduleWindow", "All catalogues");
 
 // A status that is not Ready and a verdict that fails.
 const QColor kFailingColour(200, 0, 0);
@@ -109,7 +110,7 @@ QString ResultText(const TProject& project, const TRowResult& result, int column
     case colLwA: return figures->Sound ? Text(SoundReading(figures->Sound->LwA)) : QString();
     case colLpA: return figures->Sound ? Text(SoundReading(figures->Sound->LpA)) : QString();
     case colFeiVerdict: return Text(FeiVerdictText(figures->FeiMeets));
-    case colEcodesign: return QString::fromUtf8(EcodesignVerdictText(figures->Ecodesign.Verdict));
+    case colEcodesign: return Tr("Verdicts", EcodesignVerdictText(figures->Ecodesign.Verdict));
     case colIeClass: return Text(IeClassText(*figures));
     case colSfp: return Text(SfpClassText(RowSfp(result), project.Settings));
     default: return {};
@@ -163,7 +164,7 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
         case colAir: return Text(AirCellText(row.Air));
         case colScope:
           if (role == Qt::EditRole) return Text(row.Scope);
-          return row.Scope.empty() ? QString::fromUtf8(kAllCatalogues) : Text(row.Scope);
+          return row.Scope.empty() ? Tr("ScheduleWindow", kAllCatalogues) : Text(row.Scope);
         default: return ResultText(document_->Project(), result, column);
       }
     case SortRole: {

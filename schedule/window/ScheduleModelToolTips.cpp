@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "app/ProgramLanguage.h"
 #include "common/Format.h"
+#include "common/Translate.h"
 #include "fan/Ecodesign.h"
 #include "fan/OctaveSound.h"
 #include "schedule/core/RowSolve.h"
@@ -28,25 +30,27 @@ QString ResultToolTip(const TProjectSettings& settings, const TRowResult& result
   switch (column) {
     case colMotorType:
       if (!figures.Motor.ElectricInput) return {};
-      return Text("Electric input " + PowerReading(*figures.Motor.ElectricInput) + " kW, estimated");
+      return Text(
+          Format(Tx("ScheduleWindow", "Electric input %s kW, estimated"), PowerReading(*figures.Motor.ElectricInput)));
     case colLpA:
-      return Text(Format("At %g m, ", settings.Sound.Distance) + DirectivityText(settings.Sound.Directivity));
+      return Text(Format(Tx("ScheduleWindow", "At %g m, %s"), settings.Sound.Distance,
+                         Tx("Sound", DirectivityText(settings.Sound.Directivity))));
     case colFeiVerdict:
       if (!figures.FeiTotal) return {};
-      return Text("FEI " + FeiText(figures.FeiTotal) + Format(" against the limit %0.2f (", settings.FeiLimit) +
-                  kFeiBasis + ")");
+      return Text(Format(Tx("ScheduleWindow", "FEI %s against the limit %0.2f (%s)"), FeiText(figures.FeiTotal),
+                         settings.FeiLimit, Tx("Verdicts", kFeiBasis)));
     case colIeClass:
-      return QStringLiteral("The least class EU 2019/1781 requires of the motor");
+      return Tr("ScheduleWindow", "The least class EU 2019/1781 requires of the motor");
     case colSfp:
       return Text(SfpText(RowSfp(result), settings.SfpLimitClass) + ", " + kSfpSource);
     case colEcodesign: {
       const TEcodesign& verdict = figures.Ecodesign;
-      QStringList parts{QStringLiteral("Category ") + QString::fromUtf8(CategoryName(verdict.Category))};
+      QStringList parts{Tr("ScheduleWindow", "Category ") + QString::fromUtf8(CategoryName(verdict.Category))};
       if (verdict.Efficiency) parts << Text("efficiency " + EfficiencyReading(*verdict.Efficiency) + " %");
       if (verdict.Target) parts << Text("target " + EfficiencyReading(*verdict.Target) + " %");
       if (const std::optional<double> margin = verdict.Margin())
         parts << Text("margin " + std::string(*margin >= 0 ? "+" : "") + EfficiencyReading(*margin) + " points");
-      parts << QStringLiteral("estimated from shaft power, ") + QString::fromUtf8(kEcodesignSource);
+      parts << Tr("ScheduleWindow", "estimated from shaft power, ") + QString::fromUtf8(kEcodesignSource);
       return parts.join(QStringLiteral(", "));
     }
     default: return {};
@@ -74,22 +78,25 @@ bool FailingCell(const TRowResult& result, int column) {
 
 QVariant CellToolTip(const TProject& project, const TScheduleRow& row, const TRowResult& result, int column) {
   switch (column) {
-    case colAir: return QStringLiteral("Density: ") + Text(AirDensityText(row.Air));
+    case colAir: return Tr("ScheduleWindow", "Density: ") + Text(AirDensityText(row.Air));
     case colCategory: return CategoryDescription(row.Category);
     case colCatalogue:
     case colModel:
       if (row.Model.empty() && !result.Model.empty())
-        return QStringLiteral("The best model of the scope for the duty; Select... or Find best to choose one.");
+        return Tr("ScheduleWindow", "The best model of the scope for the duty; Select... or Find best to choose one.");
       return {};
     case colProfile:
-      return row.Profile ? QStringLiteral("This row's own load profile, percent of the design flow:hours; clear it "
-                                          "for the project's")
-                         : QStringLiteral("The project's load profile (File > Project properties); type one for "
-                                          "this row");
+      return row.Profile ? Tr("ScheduleWindow",
+                              "This row's own load profile, percent of the design flow:hours; clear it "
+                              "for the project's")
+                         : Tr("ScheduleWindow",
+                              "The project's load profile (File > Project properties); type one for "
+                              "this row");
     case colEnergy:
     case colCost:
-      return QStringLiteral("Of one set of the row's fans, a year at its load profile; estimated from shaft power "
-                            "through the motor and drive");
+      return Tr("ScheduleWindow",
+                "Of one set of the row's fans, a year at its load profile; estimated from shaft power "
+                "through the motor and drive");
     case colWarnings: return WarningTexts(result);
     case colStatus: return Text(result.Status);
     default: {
@@ -103,10 +110,10 @@ QVariant CellToolTip(const TProject& project, const TScheduleRow& row, const TRo
 
 QString CategoryDescription(TMeasurementCategory category) {
   switch (category) {
-    case TMeasurementCategory::A: return QStringLiteral("A: free inlet, free outlet");
-    case TMeasurementCategory::B: return QStringLiteral("B: free inlet, ducted outlet");
-    case TMeasurementCategory::C: return QStringLiteral("C: ducted inlet, free outlet");
-    case TMeasurementCategory::D: return QStringLiteral("D: ducted inlet, ducted outlet");
+    case TMeasurementCategory::A: return Tr("ScheduleWindow", "A: free inlet, free outlet");
+    case TMeasurementCategory::B: return Tr("ScheduleWindow", "B: free inlet, ducted outlet");
+    case TMeasurementCategory::C: return Tr("ScheduleWindow", "C: ducted inlet, free outlet");
+    case TMeasurementCategory::D: return Tr("ScheduleWindow", "D: ducted inlet, ducted outlet");
   }
   return {};
 }

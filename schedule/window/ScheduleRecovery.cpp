@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ProgramLanguage.h"
 #include "platform/AtomicFile.h"
 #include "schedule/core/ProjectFile.h"
 #include "schedule/window/ScheduleDocument.h"
@@ -100,20 +101,21 @@ QString SetAside(const QFileInfo& copy, const EProjectReadError& error, const QS
     aside = path + QStringLiteral(".unreadable-%1").arg(number);
   const bool moved = QFile::rename(path, aside);
   if (!moved) Decline(declinedList, copy);
-  return QStringLiteral("The recovery copy %1 cannot be read and is %2.\n%3")
+  return Tr("ScheduleWindow", "The recovery copy %1 cannot be read and is %2.\n%3")
       .arg(path,
-           moved ? QStringLiteral("kept as %1, no more offered").arg(QFileInfo(aside).fileName())
-                 : QStringLiteral("left where it is, its folder cannot be written; it is offered no more"),
+           moved ? Tr("ScheduleWindow", "kept as %1, no more offered").arg(QFileInfo(aside).fileName())
+                 : Tr("ScheduleWindow", "left where it is, its folder cannot be written; it is offered no more"),
            QString::fromUtf8(error.what()));
 }
 
 // The copies that cannot be read, in one box however many there are.
 void ReportUnreadable(QWidget* parent, const QStringList& reports) {
   if (reports.isEmpty()) return;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Recover unsaved changes"),
+  QMessageBox box(QMessageBox::Warning, Tr("ScheduleWindow", "Recover unsaved changes"),
                   reports.size() == 1 ? reports.front()
-                                      : QStringLiteral("%1 recovery copies cannot be read; the details say which "
-                                                       "and why. They are offered no more.")
+                                      : Tr("ScheduleWindow",
+                                           "%1 recovery copies cannot be read; the details say which "
+                                           "and why. They are offered no more.")
                                             .arg(reports.size()),
                   QMessageBox::Ok, parent);
   if (reports.size() > 1) box.setDetailedText(reports.join(QStringLiteral("\n\n")));
@@ -196,13 +198,13 @@ std::optional<TProject> TRecoveryCopy::Offer(QWidget* parent, const QString& pro
   if (!found) return std::nullopt;
   auto& [copy, project] = *found;
   const QString name =
-      projectPath.isEmpty() ? QStringLiteral("the untitled project") : QFileInfo(projectPath).fileName();
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Recover unsaved changes"),
-                  QStringLiteral("Recover unsaved changes of %1 from %2?")
+      projectPath.isEmpty() ? Tr("ScheduleWindow", "the untitled project") : QFileInfo(projectPath).fileName();
+  QMessageBox box(QMessageBox::Question, Tr("ScheduleWindow", "Recover unsaved changes"),
+                  Tr("ScheduleWindow", "Recover unsaved changes of %1 from %2?")
                       .arg(name, QLocale::c().toString(copy.lastModified(), QStringLiteral("d MMM yyyy HH:mm"))),
                   QMessageBox::NoButton, parent);
-  QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  QPushButton* recover = box.addButton(Tr("ScheduleWindow", "Recover"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(Tr("ScheduleWindow", "Discard"), QMessageBox::DestructiveRole);
   box.setDefaultButton(recover);
   box.exec();
   // A discarded copy that stays where it is (its folder cannot be written)

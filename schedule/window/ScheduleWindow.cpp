@@ -19,7 +19,10 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
+#include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "schedule/datasheet/RowChartPane.h"
 #include "schedule/window/ScheduleCommands.h"
@@ -83,8 +86,9 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
   splitter_->setStretchFactor(1, 2);
   setCentralWidget(splitter_);
   energyLabel_->setObjectName(QStringLiteral("projectEnergy"));
-  energyLabel_->setToolTip(QStringLiteral("The energy all the project's fans use in a year (every row times its "
-                                          "quantity) and what it costs"));
+  energyLabel_->setToolTip(Tr("ScheduleWindow",
+                              "The energy all the project's fans use in a year (every row times its "
+                              "quantity) and what it costs"));
   statusBar()->addPermanentWidget(energyLabel_);
   statusBar()->addPermanentWidget(countLabel_);
 
@@ -95,7 +99,7 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
     connect(delegate, &TScheduleDelegate::inputRefused, this,
             [this](const QString& message) { statusBar()->showMessage(message); });
   connect(recovery_, &TRecoveryCopy::writeFailed, this, [this](const QString& message) {
-    statusBar()->showMessage(QStringLiteral("The recovery copy could not be written: ") + message);
+    statusBar()->showMessage(Tr("ScheduleWindow", "The recovery copy could not be written: %1").arg(message));
   });
   connect(table_, &QTableView::doubleClicked, this, &TScheduleWindow::TableDoubleClicked);
   connect(table_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this, &TScheduleWindow::ShowHeaderMenu);
@@ -108,71 +112,79 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
 TScheduleWindow::~TScheduleWindow() = default;
 
 void TScheduleWindow::CreateActions() {
-  newAction_ = MakeAction(this, QStringLiteral("&New"), ThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
-                          QStringLiteral("Start a new project"), {QKeySequence::New});
-  openAction_ = MakeAction(this, QStringLiteral("&Open..."),
+  newAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "&New"), ThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon),
+                 Tr("ScheduleWindow", "Start a new project"), {QKeySequence::New});
+  openAction_ = MakeAction(this, Tr("ScheduleWindow", "&Open..."),
                            ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
-                           QStringLiteral("Open a project"), {QKeySequence::Open});
-  saveAction_ =
-      MakeAction(this, QStringLiteral("&Save"), ThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
-                 QStringLiteral("Save the project"), {QKeySequence::Save});
-  saveAsAction_ =
-      MakeAction(this, QStringLiteral("Save &As..."), ThemeIcon(QStringLiteral("document-save-as")),
-                 QStringLiteral("Save the project under a new name"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  importCsvAction_ = MakeAction(this, QStringLiteral("&Import CSV..."), ThemeIcon(QStringLiteral("document-import")),
-                                QStringLiteral("Append the rows of a CSV file to the schedule"));
-  exportCsvAction_ = MakeAction(this, QStringLiteral("&Export CSV..."), ThemeIcon(QStringLiteral("document-export")),
-                                QStringLiteral("Write the schedule as a CSV file"));
+                           Tr("ScheduleWindow", "Open a project"), {QKeySequence::Open});
+  saveAction_ = MakeAction(this, Tr("ScheduleWindow", "&Save"),
+                           ThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton),
+                           Tr("ScheduleWindow", "Save the project"), {QKeySequence::Save});
+  saveAsAction_ = MakeAction(this, Tr("ScheduleWindow", "Save &As..."), ThemeIcon(QStringLiteral("document-save-as")),
+                             Tr("ScheduleWindow", "Save the project under a new name"),
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  importCsvAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "&Import CSV..."), ThemeIcon(QStringLiteral("document-import")),
+                 Tr("ScheduleWindow", "Append the rows of a CSV file to the schedule"));
+  exportCsvAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "&Export CSV..."), ThemeIcon(QStringLiteral("document-export")),
+                 Tr("ScheduleWindow", "Write the schedule as a CSV file"));
   exportDatasheetsAction_ =
-      MakeAction(this, QStringLiteral("Export &datasheets..."), ThemeIcon(QStringLiteral("document-print")),
-                 QStringLiteral("Write the datasheets of the selected rows, or of all rows, as a PDF file"));
+      MakeAction(this, Tr("ScheduleWindow", "Export &datasheets..."), ThemeIcon(QStringLiteral("document-print")),
+                 Tr("ScheduleWindow", "Write the datasheets of the selected rows, or of all rows, as a PDF file"));
   projectPropertiesAction_ =
-      MakeAction(this, QStringLiteral("Project p&roperties..."), ThemeIcon(QStringLiteral("document-properties")),
-                 QStringLiteral("The project's name, client and site, the supply, the sound distance, the "
-                                "FEI limit, the load profile and the energy price"));
-  failingOnlyAction_ = MakeAction(this, QStringLiteral("Show &failing rows only"), {},
-                                  QStringLiteral("Show only the fans whose FEI or ecodesign verdict fails"));
+      MakeAction(this, Tr("ScheduleWindow", "Project p&roperties..."), ThemeIcon(QStringLiteral("document-properties")),
+                 Tr("ScheduleWindow",
+                    "The project's name, client and site, the supply, the sound distance, the "
+                    "FEI limit, the load profile and the energy price"));
+  failingOnlyAction_ = MakeAction(this, Tr("ScheduleWindow", "Show &failing rows only"), {},
+                                  Tr("ScheduleWindow", "Show only the fans whose FEI or ecodesign verdict fails"));
   failingOnlyAction_->setCheckable(true);
-  quitAction_ = MakeAction(this, QStringLiteral("&Quit"), ThemeIcon(QStringLiteral("application-exit")),
-                           QStringLiteral("Close Tarvex Schedule"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  quitAction_ = MakeAction(this, Tr("ScheduleWindow", "&Quit"), ThemeIcon(QStringLiteral("application-exit")),
+                           Tr("ScheduleWindow", "Close Tarvex Schedule"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
   QUndoStack* stack = document_->UndoStack();
-  undoAction_ = stack->createUndoAction(this, QStringLiteral("&Undo"));
+  undoAction_ = stack->createUndoAction(this, Tr("ScheduleWindow", "&Undo"));
   undoAction_->setIcon(ThemeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
   undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  redoAction_ = stack->createRedoAction(this, QStringLiteral("&Redo"));
+  redoAction_ = stack->createRedoAction(this, Tr("ScheduleWindow", "&Redo"));
   redoAction_->setIcon(ThemeIcon(QStringLiteral("edit-redo"), QStyle::SP_ArrowForward));
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  copyAction_ = MakeAction(this, QStringLiteral("&Copy"), ThemeIcon(QStringLiteral("edit-copy")),
-                          QStringLiteral("Copy the selected cells as tab-separated text, under their titles"),
-                          QKeySequence::keyBindings(QKeySequence::Copy));
-  pasteAction_ = MakeAction(this, QStringLiteral("&Paste"), ThemeIcon(QStringLiteral("edit-paste")),
-                           QStringLiteral("Paste tab-separated cells from the current cell on, adding rows as needed"),
-                           QKeySequence::keyBindings(QKeySequence::Paste));
-  insertBelowAction_ = MakeAction(this, QStringLiteral("Insert row &below"), ThemeIcon(QStringLiteral("list-add")),
-                                  QStringLiteral("Add a fan below the current row"), {QKeySequence(Qt::Key_Insert)});
-  insertAboveAction_ = MakeAction(this, QStringLiteral("Insert row &above"), {},
-                                  QStringLiteral("Add a fan above the current row"),
-                                  {QKeySequence(Qt::ALT | Qt::Key_Insert)});
-  duplicateAction_ = MakeAction(this, QStringLiteral("D&uplicate rows"), ThemeIcon(QStringLiteral("edit-copy")),
-                                QStringLiteral("Add a copy of each selected row below it, its tag numbered"),
+  copyAction_ = MakeAction(this, Tr("ScheduleWindow", "&Copy"), ThemeIcon(QStringLiteral("edit-copy")),
+                           Tr("ScheduleWindow", "Copy the selected cells as tab-separated text, under their titles"),
+                           QKeySequence::keyBindings(QKeySequence::Copy));
+  pasteAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "&Paste"), ThemeIcon(QStringLiteral("edit-paste")),
+                 Tr("ScheduleWindow", "Paste tab-separated cells from the current cell on, adding rows as needed"),
+                 QKeySequence::keyBindings(QKeySequence::Paste));
+  insertBelowAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "Insert row &below"), ThemeIcon(QStringLiteral("list-add")),
+                 Tr("ScheduleWindow", "Add a fan below the current row"), {QKeySequence(Qt::Key_Insert)});
+  insertAboveAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "Insert row &above"), {},
+                 Tr("ScheduleWindow", "Add a fan above the current row"), {QKeySequence(Qt::ALT | Qt::Key_Insert)});
+  duplicateAction_ = MakeAction(this, Tr("ScheduleWindow", "D&uplicate rows"), ThemeIcon(QStringLiteral("edit-copy")),
+                                Tr("ScheduleWindow", "Add a copy of each selected row below it, its tag numbered"),
                                 {QKeySequence(Qt::CTRL | Qt::Key_D)});
-  fillDownAction_ = MakeAction(this, QStringLiteral("&Fill down"), {},
-                               QStringLiteral("Copy the top cell of each selected column into the cells below it"),
-                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});
-  deleteRowsAction_ =
-      MakeAction(this, QStringLiteral("&Delete rows"), ThemeIcon(QStringLiteral("list-remove"), QStyle::SP_TrashIcon),
-                 QStringLiteral("Delete the selected rows"), {QKeySequence(Qt::Key_Delete)});
-  selectAction_ = MakeAction(this, QStringLiteral("&Select..."), ThemeIcon(QStringLiteral("edit-find-replace")),
-                             QStringLiteral("Choose the row's fan in the Fan Selector"),
+  fillDownAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "&Fill down"), {},
+                 Tr("ScheduleWindow", "Copy the top cell of each selected column into the cells below it"),
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});
+  deleteRowsAction_ = MakeAction(this, Tr("ScheduleWindow", "&Delete rows"),
+                                 ThemeIcon(QStringLiteral("list-remove"), QStyle::SP_TrashIcon),
+                                 Tr("ScheduleWindow", "Delete the selected rows"), {QKeySequence(Qt::Key_Delete)});
+  selectAction_ = MakeAction(this, Tr("ScheduleWindow", "&Select..."), ThemeIcon(QStringLiteral("edit-find-replace")),
+                             Tr("ScheduleWindow", "Choose the row's fan in the Fan Selector"),
                              {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  findBestAction_ = MakeAction(this, QStringLiteral("&Find best"), ThemeIcon(QStringLiteral("edit-find")),
-                               QStringLiteral("Compare the candidates of every catalogue in the rows' scope"),
+  findBestAction_ = MakeAction(this, Tr("ScheduleWindow", "&Find best"), ThemeIcon(QStringLiteral("edit-find")),
+                               Tr("ScheduleWindow", "Compare the candidates of every catalogue in the rows' scope"),
                                {QKeySequence(Qt::CTRL | Qt::Key_F)});
-  rowRulesAction_ = MakeAction(this, QStringLiteral("Row &rules..."), {},
-                               QStringLiteral("The rules the current row's fan is chosen by, where not the project's"));
-  aboutAction_ = MakeAction(this, QStringLiteral("&About Tarvex Schedule"), ThemeIcon(QStringLiteral("help-about")),
-                            QStringLiteral("What this program is"));
+  rowRulesAction_ =
+      MakeAction(this, Tr("ScheduleWindow", "Row &rules..."), {},
+                 Tr("ScheduleWindow", "The rules the current row's fan is chosen by, where not the project's"));
+  aboutAction_ = MakeAction(this, Tr("ScheduleWindow", "&About Tarvex Schedule"),
+                            ThemeIcon(QStringLiteral("help-about")), Tr("ScheduleWindow", "What this program is"));
 
   // Keys the table's cell editors use themselves act only while the table,
   // not an editor in it, has the focus.
@@ -202,10 +214,11 @@ void TScheduleWindow::CreateActions() {
   connect(findBestAction_, &QAction::triggered, this, &TScheduleWindow::FindBest);
   connect(rowRulesAction_, &QAction::triggered, this, &TScheduleWindow::EditRowRules);
   connect(aboutAction_, &QAction::triggered, this, [this] {
-    QMessageBox::about(this, QStringLiteral("About Tarvex Schedule"),
-                       QStringLiteral("Tarvex Schedule\n\nA schedule of the fans of a project: each row's fan "
-                                      "selected through the Fan Selector or found among the catalogues, "
-                                      "with a PDF datasheet for every fan."));
+    QMessageBox::about(this, Tr("ScheduleWindow", "About Tarvex Schedule"),
+                       Tr("ScheduleWindow",
+                          "Tarvex Schedule\n\nA schedule of the fans of a project: each row's fan "
+                          "selected through the Fan Selector or found among the catalogues, "
+                          "with a PDF datasheet for every fan."));
   });
 }
 
@@ -222,8 +235,33 @@ void TScheduleWindow::CreateUnitsMenu(QMenu* menu, int column) {
   (column == colFlow ? flowUnits_ : pressureUnits_) = group;
 }
 
+// The languages the program speaks, each named in itself, and the system's;
+// the choice is saved and takes effect at the next start.
+void TScheduleWindow::CreateLanguageMenu(QMenu* menu) {
+  auto* group = new QActionGroup(menu);
+  const QString saved = SavedLanguage();
+  const std::pair<QString, QString> languages[] = {{QString(), Tr("ScheduleWindow", "System language")},
+                                                   {QStringLiteral("en"), QStringLiteral("English")},
+                                                   {QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                                   {QStringLiteral("fr"), QStringLiteral("Français")}};
+  for (const auto& [code, name] : languages) {
+    QAction* action = menu->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(code == saved);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code] {
+      try {
+        SaveLanguage(code);
+        statusBar()->showMessage(Tr("ScheduleWindow", "The language changes at the next start."));
+      } catch (const std::exception& error) {
+        ShowException(this, error);
+      }
+    });
+  }
+}
+
 void TScheduleWindow::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(Tr("ScheduleWindow", "&File"));
   file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
   file->addSeparator();
   file->addActions({importCsvAction_, exportCsvAction_, exportDatasheetsAction_});
@@ -232,25 +270,27 @@ void TScheduleWindow::CreateMenus() {
   file->addSeparator();
   file->addAction(quitAction_);
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = menuBar()->addMenu(Tr("ScheduleWindow", "&Edit"));
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
   edit->addActions({copyAction_, pasteAction_});
   edit->addSeparator();
   edit->addActions({insertAboveAction_, insertBelowAction_, duplicateAction_, fillDownAction_, deleteRowsAction_});
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QMenu* view = menuBar()->addMenu(Tr("ScheduleWindow", "&View"));
   view->addAction(failingOnlyAction_);
+  view->addSeparator();
+  CreateLanguageMenu(view->addMenu(Tr("ScheduleWindow", "&Language")));
 
-  QMenu* fan = menuBar()->addMenu(QStringLiteral("F&an"));
+  QMenu* fan = menuBar()->addMenu(Tr("ScheduleWindow", "F&an"));
   fan->addActions({selectAction_, findBestAction_, rowRulesAction_});
   fan->addSeparator();
-  flowUnitsMenu_ = fan->addMenu(QStringLiteral("F&low units"));
-  pressureUnitsMenu_ = fan->addMenu(QStringLiteral("&Pressure units"));
+  flowUnitsMenu_ = fan->addMenu(Tr("ScheduleWindow", "F&low units"));
+  pressureUnitsMenu_ = fan->addMenu(Tr("ScheduleWindow", "&Pressure units"));
   CreateUnitsMenu(flowUnitsMenu_, colFlow);
   CreateUnitsMenu(pressureUnitsMenu_, colPressure);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(Tr("ScheduleWindow", "&Help"));
   help->addAction(aboutAction_);
 
   QToolBar* tools = addToolBar(QStringLiteral("Main"));
@@ -278,7 +318,7 @@ void TScheduleWindow::ConnectDocument() {
     const bool undone = index < done;
     done = index;
     const QString text = stack->text(undone ? index : index - 1);
-    if (!text.isEmpty()) statusBar()->showMessage(undone ? QStringLiteral("Undone: ") + text : text);
+    if (!text.isEmpty()) statusBar()->showMessage(undone ? Tr("ScheduleWindow", "Undone: %1").arg(text) : text);
   });
   connect(document_, &TScheduleDocument::filePathChanged, this, &TScheduleWindow::UpdateTitle);
   connect(document_, &TScheduleDocument::unitsChanged, this, &TScheduleWindow::UpdateUnitsChecks);
@@ -344,18 +384,17 @@ void TScheduleWindow::GrowColumnsToContents() {
 void TScheduleWindow::UpdateTitle() {
   const QString& path = document_->FilePath();
   setWindowFilePath(path);
-  setWindowTitle(QStringLiteral("%1[*] — Tarvex Schedule")
-                     .arg(path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName()));
+  setWindowTitle(Tr("ScheduleWindow", "%1[*] — Tarvex Schedule")
+                     .arg(path.isEmpty() ? Tr("ScheduleWindow", "Untitled") : QFileInfo(path).fileName()));
 }
 
 void TScheduleWindow::UpdateStatus() {
   int ready = 0;
   for (const TRowResult& result : document_->Results()) ready += result.Ready ? 1 : 0;
   const int rows = document_->RowCount();
-  countLabel_->setText(QStringLiteral("%1 %2, %3 Ready")
-                           .arg(rows)
-                           .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
-                           .arg(ready));
+  countLabel_->setText(
+      (rows == 1 ? Tr("ScheduleWindow", "1 row, %1 Ready") : Tr("ScheduleWindow", "%1 rows, %2 Ready").arg(rows))
+          .arg(ready));
   const TProject& project = document_->Project();
   energyLabel_->setText(QString::fromStdString(
       ProjectEnergyText(ProjectEnergy(project.Rows, document_->Results(), project.Settings), project.Settings)));

@@ -72,6 +72,7 @@ class TScheduleWindow : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void CreateUnitsMenu(QMenu* menu, int column);
+  void CreateLanguageMenu(QMenu* menu);
   void ConnectDocument();
   void UpdateUnitsChecks();
   // Hides the verdict columns of the regions the project is not in.

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
 #include "schedule/window/RowTags.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDocument.h"
@@ -52,7 +53,7 @@ void TScheduleWindow::CopyCells() {
   rows = SortedUnique(rows);
   columns = SortedUnique(columns);
   QApplication::clipboard()->setText(CellsAsTsv(*sorted_, rows, columns));
-  statusBar()->showMessage(QStringLiteral("Copied %1 × %2 cells").arg(rows.size()).arg(columns.size()));
+  statusBar()->showMessage(Tr("ScheduleWindow", "Copied %1 × %2 cells").arg(rows.size()).arg(columns.size()));
 }
 
 void TScheduleWindow::PasteCells() {
@@ -61,8 +62,8 @@ void TScheduleWindow::PasteCells() {
   const QModelIndex current = table_->currentIndex();
   const int firstColumn = current.isValid() ? current.column() : colTag;
   if (lines.empty() || firstColumn >= colCatalogue) {
-    statusBar()->showMessage(lines.empty() ? QStringLiteral("The clipboard holds no cells to paste")
-                                           : QStringLiteral("Cells are pasted into the duty columns"));
+    statusBar()->showMessage(lines.empty() ? Tr("ScheduleWindow", "The clipboard holds no cells to paste")
+                                           : Tr("ScheduleWindow", "Cells are pasted into the duty columns"));
     return;
   }
   // Line by line into the rows the view shows from the current one down,
@@ -84,8 +85,8 @@ void TScheduleWindow::PasteCells() {
       const int column = firstColumn + cell;
       lastColumn = std::max(lastColumn, column);
       if (const QString error = model_->ReadCell(row, column, line[cell]); !error.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Paste"),
-                             QStringLiteral("Nothing was pasted: row %1, column %2 does not take \"%3\". %4")
+        QMessageBox::warning(this, Tr("ScheduleWindow", "Paste"),
+                             Tr("ScheduleWindow", "Nothing was pasted: row %1, column %2 does not take \"%3\". %4")
                                  .arg(documentRow + 1)
                                  .arg(ColumnTitleLine(*model_, column), line[cell], error));
         return;
@@ -95,8 +96,9 @@ void TScheduleWindow::PasteCells() {
     if (!exists) added.push_back(std::move(row));
     else if (row != document_->Row(documentRow)) changes.emplace_back(documentRow, std::move(row));
   }
-  const QString text = pasted.size() == 1 ? QStringLiteral("Paste into %1").arg(RowName(*document_, pasted.front()))
-                                          : QStringLiteral("Paste %1 rows").arg(pasted.size());
+  const QString text = pasted.size() == 1
+                           ? Tr("ScheduleWindow", "Paste into %1").arg(RowName(*document_, pasted.front()))
+                           : Tr("ScheduleWindow", "Paste %1 rows").arg(pasted.size());
   if (!PushRowChanges(changes, std::move(added), text)) return;
   // The pasted cells selected, the current cell where it was.
   QItemSelection selection;
@@ -123,8 +125,9 @@ void TScheduleWindow::FillDown() {
   std::vector<std::pair<int, TScheduleRow>> changes;
   for (auto& [row, value] : filled)
     if (value != document_->Row(row)) changes.emplace_back(row, std::move(value));
-  if (!PushRowChanges(changes, {}, QStringLiteral("Fill down")))
-    statusBar()->showMessage(QStringLiteral("Fill down copies the top selected cell of a column into those below it"));
+  if (!PushRowChanges(changes, {}, Tr("ScheduleWindow", "Fill down")))
+    statusBar()->showMessage(
+        Tr("ScheduleWindow", "Fill down copies the top selected cell of a column into those below it"));
 }
 
 }  // namespace tarvex

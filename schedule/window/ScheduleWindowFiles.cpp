@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "schedule/datasheet/Datasheet.h"
@@ -38,8 +39,8 @@ namespace tarvex {
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Tarvex projects (*.tarvex)");
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+const QString kProjectFilter = Tr("ScheduleWindow", "Tarvex projects (*.tarvex)");
+const QString kCsvFilter = Tr("ScheduleWindow", "CSV files (*.csv)");
 constexpr std::size_t kMaxCsvBytes = 64u << 20;
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
@@ -87,27 +88,28 @@ std::optional<QByteArray> ChangedOnDisk(const TScheduleDocument& document) {
 QString CsvUnreadableReason(const QString& path, FileReadStatus status) {
   constexpr double kMegabyte = 1 << 20;
   if (status == FileReadStatus::frTooLarge)
-    return QStringLiteral("it is %1 MB, larger than the %2 MB that an import takes")
+    return Tr("ScheduleWindow", "it is %1 MB, larger than the %2 MB that an import takes")
         .arg(QString::number(QFileInfo(path).size() / kMegabyte, 'f', 1))
         .arg(kMaxCsvBytes >> 20);
-  if (status == FileReadStatus::frMissing) return QStringLiteral("there is no such file");
+  if (status == FileReadStatus::frMissing) return Tr("ScheduleWindow", "there is no such file");
   const std::string reason = FileUnreadableReason(path.toStdString());
-  return reason.empty() ? QStringLiteral("it cannot be opened") : QString::fromStdString(reason);
+  return reason.empty() ? Tr("ScheduleWindow", "it cannot be opened") : QString::fromStdString(reason);
 }
 
 enum class TChangedFileAnswer { Overwrite, SaveAs, Reload, Cancel };
 
 TChangedFileAnswer AskAboutChangedFile(QWidget* parent, const QString& path) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvex Schedule"),
-                  QStringLiteral("%1 was changed on disk since this window read or saved it, by another window or "
-                                 "program. Overwrite it with this window's project, save this window's project "
-                                 "under another name, or reload the file? Reload drops the unsaved changes of "
-                                 "this window.")
+  QMessageBox box(QMessageBox::Warning, Tr("ScheduleWindow", "Tarvex Schedule"),
+                  Tr("ScheduleWindow",
+                     "%1 was changed on disk since this window read or saved it, by another window or "
+                     "program. Overwrite it with this window's project, save this window's project "
+                     "under another name, or reload the file? Reload drops the unsaved changes of "
+                     "this window.")
                       .arg(FileName(path)),
                   QMessageBox::Cancel, parent);
-  QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
-  QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
-  QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::ResetRole);
+  QPushButton* overwrite = box.addButton(Tr("ScheduleWindow", "Overwrite"), QMessageBox::DestructiveRole);
+  QPushButton* saveAs = box.addButton(Tr("ScheduleWindow", "Save As..."), QMessageBox::AcceptRole);
+  QPushButton* reload = box.addButton(Tr("ScheduleWindow", "Reload"), QMessageBox::ResetRole);
   box.setDefaultButton(saveAs);
   box.exec();
   if (box.clickedButton() == overwrite) return TChangedFileAnswer::Overwrite;
@@ -142,7 +144,7 @@ bool TScheduleWindow::OpenProject(const QString& path) {
   LoadProject(isRecovered ? std::move(*recovered) : std::move(read->Project), absolute, isRecovered);
   document_->SetFileContent(read->Bytes);
   statusBar()->showMessage(
-      (isRecovered ? QStringLiteral("Recovered the unsaved changes of %1") : QStringLiteral("Opened %1"))
+      (isRecovered ? Tr("ScheduleWindow", "Recovered the unsaved changes of %1") : Tr("ScheduleWindow", "Opened %1"))
           .arg(FileName(absolute)));
   return true;
 }
@@ -151,7 +153,7 @@ void TScheduleWindow::OfferUntitledRecovery() {
   std::optional<TProject> recovered = recovery_->Offer(this, {});
   if (!recovered) return;
   LoadProject(std::move(*recovered), {}, true);
-  statusBar()->showMessage(QStringLiteral("Recovered the unsaved changes of the untitled project"));
+  statusBar()->showMessage(Tr("ScheduleWindow", "Recovered the unsaved changes of the untitled project"));
 }
 
 void TScheduleWindow::ReloadProject() {
@@ -161,7 +163,7 @@ void TScheduleWindow::ReloadProject() {
   LoadProject(std::move(read->Project), path, false);
   document_->SetFileContent(read->Bytes);
   recovery_->Remove();
-  statusBar()->showMessage(QStringLiteral("Reloaded %1 from disk").arg(FileName(path)));
+  statusBar()->showMessage(Tr("ScheduleWindow", "Reloaded %1 from disk").arg(FileName(path)));
 }
 
 bool TScheduleWindow::SaveProjectAs(const QString& path) {
@@ -197,7 +199,7 @@ bool TScheduleWindow::SaveProjectAs(const QString& path) {
   document_->SetFileContent(written);
   document_->UndoStack()->setClean();
   recovery_->Remove();
-  statusBar()->showMessage(QStringLiteral("Saved %1").arg(FileName(absolute)));
+  statusBar()->showMessage(Tr("ScheduleWindow", "Saved %1").arg(FileName(absolute)));
   return true;
 }
 
@@ -206,7 +208,7 @@ bool TScheduleWindow::Save() {
 }
 
 bool TScheduleWindow::SaveAs() {
-  const QString path = AskSavePath(QStringLiteral("Save project as"), kProjectFilter, QStringLiteral("tarvex"));
+  const QString path = AskSavePath(Tr("ScheduleWindow", "Save project as"), kProjectFilter, QStringLiteral("tarvex"));
   return !path.isEmpty() && SaveProjectAs(path);
 }
 
@@ -253,10 +255,11 @@ QString TScheduleWindow::AskSavePath(const QString& title, const QString& filter
 bool TScheduleWindow::MaybeSave() {
   if (document_->UndoStack()->isClean()) return true;
   const QString name =
-      document_->FilePath().isEmpty() ? QStringLiteral("The untitled project") : FileName(document_->FilePath());
-  const auto answer = QMessageBox::warning(
-      this, QStringLiteral("Tarvex Schedule"), QStringLiteral("%1 has unsaved changes. Save them?").arg(name),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+      document_->FilePath().isEmpty() ? Tr("ScheduleWindow", "The untitled project") : FileName(document_->FilePath());
+  const auto answer =
+      QMessageBox::warning(this, Tr("ScheduleWindow", "Tarvex Schedule"),
+                           Tr("ScheduleWindow", "%1 has unsaved changes. Save them?").arg(name),
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Save();
   if (answer != QMessageBox::Discard) return false;
   recovery_->Remove();
@@ -277,42 +280,44 @@ void TScheduleWindow::closeEvent(QCloseEvent* event) {
 void TScheduleWindow::NewProject() {
   if (!MaybeSave()) return;
   LoadProject(LocaleProject(), {}, false);
-  statusBar()->showMessage(QStringLiteral("New project: add rows with Edit > Add row (Ins)."));
+  statusBar()->showMessage(Tr("ScheduleWindow", "New project: add rows with Edit > Add row (Ins)."));
 }
 
 void TScheduleWindow::OpenProjectFile() {
   if (!MaybeSave()) return;
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open project"),
+  const QString path = QFileDialog::getOpenFileName(this, Tr("ScheduleWindow", "Open project"),
                                                     DialogFolder(document_->FilePath()), kProjectFilter);
   if (!path.isEmpty()) OpenProject(path);
 }
 
 void TScheduleWindow::ImportCsv() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Import CSV"), DialogFolder(document_->FilePath()), kCsvFilter);
+  const QString path = QFileDialog::getOpenFileName(this, Tr("ScheduleWindow", "Import CSV"),
+                                                    DialogFolder(document_->FilePath()), kCsvFilter);
   if (path.isEmpty()) return;
   RunGuarded(this, [&] {
     const FileContent content = ReadSmallFile(path.toStdString(), kMaxCsvBytes);
     if (content.status != FileReadStatus::frOk)
-      throw EScheduleCsvError(
-          QStringLiteral("%1 could not be read: %2.").arg(path, CsvUnreadableReason(path, content.status)).toStdString());
+      throw EScheduleCsvError(Tr("ScheduleWindow", "%1 could not be read: %2.")
+                                  .arg(path, CsvUnreadableReason(path, content.status))
+                                  .toStdString());
     std::vector<TScheduleRow> rows = ReadScheduleCsv(content.bytes);
     document_->RequireRoomFor(rows);
     const int count = static_cast<int>(rows.size());
     document_->UndoStack()->push(new TInsertRowsCommand(document_, document_->RowCount(), std::move(rows),
-                                                        QStringLiteral("Import %1").arg(FileName(path))));
-    statusBar()->showMessage(QStringLiteral("%1 rows of %2 added at the end").arg(count).arg(FileName(path)));
+                                                        Tr("ScheduleWindow", "Import %1").arg(FileName(path))));
+    statusBar()->showMessage(Tr("ScheduleWindow", "%1 rows of %2 added at the end").arg(count).arg(FileName(path)));
   });
 }
 
 void TScheduleWindow::ExportCsv() {
-  TSaveOption fullPrecision{QStringLiteral("Full precision (every digit)"),
-                            QStringLiteral("Every figure with all its digits, for another program to read, rather "
-                                           "than rounded for reading")};
-  TSaveChoice separator{QStringLiteral("&Separator:"),
-                        {QStringLiteral("comma"), QStringLiteral("semicolon with decimal comma")}};
+  TSaveOption fullPrecision{Tr("ScheduleWindow", "Full precision (every digit)"),
+                            Tr("ScheduleWindow",
+                               "Every figure with all its digits, for another program to read, rather "
+                               "than rounded for reading")};
+  TSaveChoice separator{Tr("ScheduleWindow", "&Separator:"),
+                        {QStringLiteral("comma"), Tr("ScheduleWindow", "semicolon with decimal comma")}};
   const QString path =
-      AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"), &fullPrecision, &separator);
+      AskSavePath(Tr("ScheduleWindow", "Export CSV"), kCsvFilter, QStringLiteral("csv"), &fullPrecision, &separator);
   if (path.isEmpty()) return;
   const TCsvPrecision precision = fullPrecision.Checked ? TCsvPrecision::Full : TCsvPrecision::Reading;
   const TCsvDialect dialect = separator.Chosen == 1 ? TCsvDialect::Semicolon : TCsvDialect::Comma;
@@ -321,7 +326,7 @@ void TScheduleWindow::ExportCsv() {
                               ScheduleCsv(document_->Project(), document_->Results(), precision, dialect),
                               TFileAccess::Document);
       }))
-    statusBar()->showMessage(QStringLiteral("Schedule written to %1").arg(FileName(path)));
+    statusBar()->showMessage(Tr("ScheduleWindow", "Schedule written to %1").arg(FileName(path)));
 }
 
 void TScheduleWindow::EditProjectProperties() {
@@ -329,7 +334,7 @@ void TScheduleWindow::EditProjectProperties() {
   const std::optional<TProjectProperties> accepted = AskProjectProperties(this, current);
   if (!accepted || *accepted == current) return;
   document_->UndoStack()->push(
-      new TChangePropertiesCommand(document_, *accepted, QStringLiteral("Edit project properties")));
+      new TChangePropertiesCommand(document_, *accepted, Tr("ScheduleWindow", "Edit project properties")));
 }
 
 void TScheduleWindow::ExportDatasheets() {
@@ -337,29 +342,30 @@ void TScheduleWindow::ExportDatasheets() {
   std::vector<std::size_t> rows;
   const std::vector<int> selected = SelectedRows();
   if (!selected.empty() && static_cast<int>(selected.size()) < document_->RowCount()) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Export datasheets"),
+    QMessageBox box(QMessageBox::Question, Tr("ScheduleWindow", "Export datasheets"),
                     (selected.size() == 1
-                         ? QStringLiteral("Write the datasheet of the selected row")
-                         : QStringLiteral("Write the datasheets of the %1 selected rows").arg(selected.size())) +
-                        QStringLiteral(", or of all %1 rows?").arg(document_->RowCount()),
+                         ? Tr("ScheduleWindow", "Write the datasheet of the selected row")
+                         : Tr("ScheduleWindow", "Write the datasheets of the %1 selected rows").arg(selected.size())) +
+                        Tr("ScheduleWindow", ", or of all %1 rows?").arg(document_->RowCount()),
                     QMessageBox::Cancel, this);
     QPushButton* selectedButton = box.addButton(
-        selected.size() == 1 ? QStringLiteral("Selected row") : QStringLiteral("Selected rows"), QMessageBox::AcceptRole);
-    QPushButton* allButton = box.addButton(QStringLiteral("All rows"), QMessageBox::AcceptRole);
+        selected.size() == 1 ? Tr("ScheduleWindow", "Selected row") : Tr("ScheduleWindow", "Selected rows"),
+        QMessageBox::AcceptRole);
+    QPushButton* allButton = box.addButton(Tr("ScheduleWindow", "All rows"), QMessageBox::AcceptRole);
     box.exec();
     if (box.clickedButton() == selectedButton)
       rows.assign(selected.begin(), selected.end());
     else if (box.clickedButton() != allButton)
       return;
   }
-  const QString path =
-      AskSavePath(QStringLiteral("Export datasheets"), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+  const QString path = AskSavePath(Tr("ScheduleWindow", "Export datasheets"), Tr("ScheduleWindow", "PDF files (*.pdf)"),
+                                   QStringLiteral("pdf"));
   if (path.isEmpty()) return;
   // Page by page behind a progress dialog from the start of the layout: the
   // window is drawn between fans and pages, and Cancel ends the export with
   // nothing written.
-  QProgressDialog progress(QStringLiteral("Writing datasheets…"), QStringLiteral("Cancel"), 0, 0, this);
-  progress.setWindowTitle(QStringLiteral("Export datasheets"));
+  QProgressDialog progress(Tr("ScheduleWindow", "Writing datasheets…"), Tr("ScheduleWindow", "Cancel"), 0, 0, this);
+  progress.setWindowTitle(Tr("ScheduleWindow", "Export datasheets"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   std::atomic<bool> cancel = false;
@@ -381,8 +387,8 @@ void TScheduleWindow::ExportDatasheets() {
         pages = WriteDatasheet(project, results, rows, commonFilesFolder_, path.toStdString(), report);
       }))
     return;
-  statusBar()->showMessage(pages ? QStringLiteral("Datasheets written to %1").arg(FileName(path))
-                                 : QStringLiteral("Export cancelled: no datasheets written"));
+  statusBar()->showMessage(pages ? Tr("ScheduleWindow", "Datasheets written to %1").arg(FileName(path))
+                                 : Tr("ScheduleWindow", "Export cancelled: no datasheets written"));
 }
 
 }  // namespace tarvex

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/ErrorDisplay.h"
+#include "app/ProgramLanguage.h"
 #include "schedule/window/CandidatesDialog.h"
 #include "schedule/window/FanSelectorDialog.h"
 #include "schedule/window/RowTags.h"
@@ -51,7 +52,7 @@ void TScheduleWindow::InsertRow(bool above) {
   const int row = current < 0 ? document_->RowCount() : above ? current : current + 1;
   const TScheduleRow added = NewRow(document_->RowCount() + 1);
   if (!RunGuarded(this, [&] { document_->RequireRoomFor({added}); })) return;
-  document_->UndoStack()->push(new TInsertRowsCommand(document_, row, {added}, QStringLiteral("Insert row")));
+  document_->UndoStack()->push(new TInsertRowsCommand(document_, row, {added}, Tr("ScheduleWindow", "Insert row")));
   table_->setCurrentIndex(ViewIndex(row, colTag));
   table_->setFocus();
 }
@@ -71,8 +72,8 @@ void TScheduleWindow::DuplicateRows() {
     tags.push_back(copies.back().Tag);
   }
   const QString text = originals.size() == 1
-                           ? QStringLiteral("Duplicate %1").arg(RowName(*document_, originals.front()))
-                           : QStringLiteral("Duplicate %1 rows").arg(originals.size());
+                           ? Tr("ScheduleWindow", "Duplicate %1").arg(RowName(*document_, originals.front()))
+                           : Tr("ScheduleWindow", "Duplicate %1 rows").arg(originals.size());
   if (!RunGuarded(this, [&] { document_->RequireRoomFor(copies); })) return;
   document_->UndoStack()->push(new TInsertRowsCommand(document_, indices, copies, text));
   table_->setCurrentIndex(ViewIndex(indices.front(), table_->currentIndex().column()));
@@ -81,8 +82,8 @@ void TScheduleWindow::DuplicateRows() {
 void TScheduleWindow::DeleteRows() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  const QString text = rows.size() == 1 ? QStringLiteral("Delete %1").arg(RowName(*document_, rows.front()))
-                                        : QStringLiteral("Delete %1 rows").arg(rows.size());
+  const QString text = rows.size() == 1 ? Tr("ScheduleWindow", "Delete %1").arg(RowName(*document_, rows.front()))
+                                        : Tr("ScheduleWindow", "Delete %1 rows").arg(rows.size());
   document_->UndoStack()->push(new TRemoveRowsCommand(document_, rows, text));
   statusBar()->showMessage(text);
 }
@@ -97,7 +98,7 @@ void TScheduleWindow::SelectFan() {
         this, before, commonFilesFolder_, std::pair(project.FlowUnits, project.PressureUnits));
     if (!accepted || *accepted == before) return;
     document_->UndoStack()->push(new TChangeRowCommand(
-        document_, row, *accepted, QStringLiteral("Select fan for %1").arg(RowName(*document_, row))));
+        document_, row, *accepted, Tr("ScheduleWindow", "Select fan for %1").arg(RowName(*document_, row))));
   });
 }
 
@@ -116,9 +117,10 @@ void TScheduleWindow::FindBest() {
       chosen.Model = candidate->Model;
       chosen.Set = candidate->Set;  // the count of fans it was found for
       if (chosen == document_->Row(row)) continue;
-      document_->UndoStack()->push(new TChangeRowCommand(
-          document_, row, chosen,
-          QStringLiteral("Choose %1 for %2").arg(QString::fromStdString(chosen.Model), RowName(*document_, row))));
+      document_->UndoStack()->push(
+          new TChangeRowCommand(document_, row, chosen,
+                                Tr("ScheduleWindow", "Choose %1 for %2")
+                                    .arg(QString::fromStdString(chosen.Model), RowName(*document_, row))));
     }
   });
 }
@@ -129,9 +131,10 @@ void TScheduleWindow::SetUnits(int column, int unitIndex) {
   (column == colFlow ? flowUnits : pressureUnits) = unitIndex;
   if (flowUnits == document_->Project().FlowUnits && pressureUnits == document_->Project().PressureUnits) return;
   const TColumnUnits units = ColumnUnits(*document_, column);
-  const QString text = QStringLiteral("Show %1 in %2")
-                           .arg(column == colFlow ? QStringLiteral("flow") : QStringLiteral("static pressure"),
-                                QString::fromStdString(UnitLabel(units.Kind, unitIndex)));
+  const QString text =
+      Tr("ScheduleWindow", "Show %1 in %2")
+          .arg(column == colFlow ? Tr("ScheduleWindow", "flow") : Tr("ScheduleWindow", "static pressure"),
+               QString::fromStdString(UnitLabel(units.Kind, unitIndex)));
   document_->UndoStack()->push(new TChangeUnitsCommand(document_, flowUnits, pressureUnits, text));
 }
 

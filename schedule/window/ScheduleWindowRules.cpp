@@ -2,6 +2,7 @@
 // changed in one undo step.
 #include <QUndoStack>
 
+#include "app/ProgramLanguage.h"
 #include "schedule/window/RowRulesDialog.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDocument.h"
@@ -18,7 +19,7 @@ void TScheduleWindow::EditRowRules() {
   if (!rules || *rules == changed.Rules) return;
   changed.Rules = *rules;
   document_->UndoStack()->push(new TChangeRowCommand(
-      document_, row, changed, QStringLiteral("Change the rules of %1").arg(RowName(*document_, row))));
+      document_, row, changed, Tr("ScheduleWindow", "Change the rules of %1").arg(RowName(*document_, row))));
 }
 
 }  // namespace tarvex

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "schedule/CommandLine.h"
 #include "schedule/core/ProjectFile.h"
@@ -24,10 +26,11 @@ struct TRun {
 };
 
 // TarvexSchedule run as a script runs it: no display and no platform chosen,
-// a home of its own.
-TRun RunSchedule(const QStringList& arguments, const TempFolder& home) {
+// a home of its own, in the system language given (English by default).
+TRun RunSchedule(const QStringList& arguments, const TempFolder& home, const char* locale = "C") {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
   for (const char* name :
        {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR", "XDG_RUNTIME_DIR"})
     environment.insert(QString::fromLatin1(name), QString::fromStdString(home.Path()));
@@ -179,5 +182,34 @@ TEST(DatasheetCommand, QtOptionsAreLeftToQApplication) {
     const TCommandLine line = ReadCommandLine(c.Arguments);
     EXPECT_EQ(line.Command, c.Command) << c.Arguments.front();
     EXPECT_EQ(line.PlatformChosen, c.PlatformChosen) << c.Arguments.front();
+  }
+}
+
+// The datasheet speaks the system's language: its headings and labels are
+// translated, and none of the English ones is left.
+TEST(DatasheetCommand, WritesTheDatasheetInTheSystemLanguage) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "poppler-utils are not installed";
+  struct TCase {
+    const char* Locale;
+    std::vector<std::string> Shown;
+  };
+  const TCase cases[] = {
+      {"de_DE.UTF-8", {"Ventilatorliste", "Ventilator-Datenblatt", "Betriebspunkt (Auslegung)", "Wellenleistung"}},
+      {"fr_FR.UTF-8", {"Liste des ventilateurs", "Fiche technique du ventilateur", "Point de fonctionnement",
+                       "Puissance sur l’arbre"}},
+  };
+  TempFolder home;
+  const std::string project = home / "Riverside.tarvex";
+  WriteProject(SampleProject(), project);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    const std::string pdf = home / (std::string(c.Locale) + ".pdf");
+    ASSERT_NE(RunSchedule({"--datasheet", Q(project), Q(pdf)}, home, c.Locale).Exit, -1);
+    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Q(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    const std::string shown = text->toStdString();
+    for (const std::string& label : c.Shown) EXPECT_TRUE(Contains(shown, label)) << label;
+    for (const char* english : {"Fan schedule", "Fan datasheet", "Shaft power", "Warnings"})
+      EXPECT_FALSE(Contains(shown, english)) << english;
   }
 }
