@@ -27,13 +27,14 @@ void CheckStepCount(std::size_t steps) {
 
 }  // namespace
 
-std::string LoadProfileText(const TLoadProfile& profile, const TNumberFormat& format, bool percentSigns) {
+std::string LoadProfileText(const TLoadProfile& profile, const TNumberFormat& format) {
+  const char* const between = format.Decimal == ',' ? "%:" : ":";
   std::string text;
   for (const auto& step : profile) {
     if (!text.empty()) text += format.ListSeparator;
     // In the fewest digits that read back: a profile written to a file and
     // read again is the same profile.
-    text += LocalNumberText(ShortestNumberText(step.Percent), format) + (percentSigns ? "%:" : ":") +
+    text += LocalNumberText(ShortestNumberText(step.Percent), format) + between +
             LocalNumberText(ShortestNumberText(step.Hours), format);
   }
   return text;

@@ -30,12 +30,12 @@ inline constexpr std::size_t kMaxLoadSteps = 100;
 TLoadProfile DefaultLoadProfile();
 
 // "100:876,75:2628,...": the form of the command line and project files. In
-// another number format the numbers take its decimal separator and the steps
-// its list separator ("100:876;75:2628,5" with a decimal comma). With percent
-// signs ("100%:876;75%:2628"), which a spreadsheet cannot take for a time of
-// day as it takes "100:52".
-std::string LoadProfileText(const TLoadProfile& profile, const TNumberFormat& format = NumberFormatOf(TLanguage::English),
-                            bool percentSigns = false);
+// a format with a decimal comma the numbers take it, the steps are separated
+// by its ";", and the shares have a percent sign, "100%:876;75%:2628,5": the
+// spreadsheets of such a language take "100:52" for a time of day, and
+// "100%:52" for text.
+std::string LoadProfileText(const TLoadProfile& profile,
+                            const TNumberFormat& format = NumberFormatOf(TLanguage::English));
 // The profile of that form, in the format (blanks allowed around the numbers,
 // a percent sign after the share). Throws std::invalid_argument, with a
 // message for the user naming the text, for a step that is not percent:hours

@@ -126,13 +126,7 @@ std::string DialectField(std::string field, TCsvDialect dialect) {
   return field;
 }
 
-// A load profile as the dialect writes it: where the decimal is a comma, its
-// steps separated by semicolons and its shares with a percent sign, so that
-// a spreadsheet keeps "100%:52" as text where it would take "100:52" for a
-// time of day; as the command line writes it otherwise.
-std::string ProfileField(const TLoadProfile& profile, TCsvDialect dialect) {
-  return LoadProfileText(profile, NumbersOf(dialect), dialect == TCsvDialect::Semicolon);
-}
+
 
 // The schedule's own columns follow the batch's.
 std::vector<std::string> ScheduleHeader(const TProject& project) {
@@ -194,7 +188,7 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   fields.push_back(FansText(row.Set));
   fields.push_back(ArrangementText(row.Set.Arrangement));
   fields.push_back(number(NumberField(ciOffset, project.PressureUnits, row.Offset)));
-  fields.push_back(row.Profile ? ProfileField(*row.Profile, dialect) : "");
+  fields.push_back(row.Profile ? LoadProfileText(*row.Profile, NumbersOf(dialect)) : "");
   return fields;
 }
 

@@ -297,8 +297,8 @@ TEST(LoadProfileText, ProfileMisreadWithADecimalCommaIsReadInTheLanguagesFormat)
     const char* text, *message;
   } refused[] = {
       {&german, "100:1.500,50:2.000",
-       "Load profile: '100:1.500,50:2.000' is not percent:hours, as in 100:876;75:2628,5"},
-      {&german, "100:1.5", "Load profile: '100:1.5' is not percent:hours, as in 100:876;75:2628,5"},
+       "Load profile: '100:1.500,50:2.000' is not percent:hours, as in 100%:876;75%:2628,5"},
+      {&german, "100:1.5", "Load profile: '100:1.5' is not percent:hours, as in 100%:876;75%:2628,5"},
       {&NumberFormatOf(TLanguage::English), "100:1,5", "Load profile: '5' is not percent:hours, as in 100:876"},
   };
   for (const auto& c : refused) {
@@ -310,11 +310,9 @@ TEST(LoadProfileText, ProfileMisreadWithADecimalCommaIsReadInTheLanguagesFormat)
     }
   }
   const TLoadProfile profile = {{100, 876.25}, {50, 2000}};
-  EXPECT_EQ(LoadProfileText(profile, german), "100:876,25;50:2000");
-  EXPECT_EQ(LoadProfileText(profile, german, true), "100%:876,25;50%:2000");
+  EXPECT_EQ(LoadProfileText(profile, german), "100%:876,25;50%:2000");
   EXPECT_EQ(LoadProfileText(profile, NumberFormatOf(TLanguage::English)), "100:876.25,50:2000");
-  for (const bool signs : {false, true})
-    EXPECT_EQ(LoadProfileFromText(LoadProfileText(profile, french, signs), french), profile);
+  EXPECT_EQ(LoadProfileFromText(LoadProfileText(profile, french), french), profile);
 }
 
 // A profile of 100,000 steps once made Find best hold every step's point at
