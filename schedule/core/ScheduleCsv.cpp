@@ -18,6 +18,7 @@
 #include "common/NumberConvert.h"
 #include "common/NumberRead.h"
 #include "common/StringUtil.h"
+#include "schedule/core/AirText.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowTextLimit.h"
 #include "selection/ReadingNumbers.h"
@@ -45,7 +46,7 @@ struct TColumn {
 
 enum TColumnId { ciTag, ciService, ciFlow, ciPressure, ciDensity, ciTemperature, ciAltitude, ciHumidity,
                  ciScope, ciCatalogue, ciChoice, ciModel, ciQuantity, ciLocation, ciCategory, ciFans, ciArrangement, ciOffset,
-                 ciProfile, ciCount };
+                 ciProfile, ciAir, ciCount };
 
 constexpr std::array<TColumn, ciCount> kColumns = {{
     {"tag"},
@@ -67,6 +68,7 @@ constexpr std::array<TColumn, ciCount> kColumns = {{
     {"arrangement"},
     {"offset", true, utAirPressDrop, 1},  // Pa
     {"load profile"},
+    {"air"},  // the window's Air column, in the texts of its cell
 }};
 
 // The choice column's words: a fan the engineer chose, or the best of the
@@ -337,6 +339,13 @@ TRowAir ReadAir(const TScheduleHeader& header, const TCsvRecord& record) {
   const auto temperature = header.Number(record, ciTemperature), altitude = header.Number(record, ciAltitude),
              humidity = header.Number(record, ciHumidity);
   const bool conditions = temperature || altitude || humidity;
+  if (const std::string_view text = header.Text(record, ciAir); !text.empty()) {
+    if (density || conditions)
+      Fail(record.Row, kColumns[ciAir].Name,
+           "give the air in its own column or as the air density or temperature, altitude and humidity, not both");
+    CheckColumn(record, ciAir, [&] { air = ParseAirCellText(text, header.Numbers()); });
+    return air;
+  }
   if (density && conditions)
     Fail(record.Row, kColumns[ciDensity].Name,
          "give the air density or the temperature, altitude and humidity, not both");

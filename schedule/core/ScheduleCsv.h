@@ -60,6 +60,9 @@ struct TScheduleCsvRead {
   std::vector<std::string> Ignored;
 };
 
+// The air is given by the air density, by the temperature, altitude and
+// humidity, or in an air column in the texts of the window's Air cell
+// ("35 °C, 1500 m, 40 %"), in the number format of the file.
 // The rows of a CSV file's bytes: UTF-8 with or without a byte-order mark
 // (or UTF-16 with one), other bytes read as Windows-1252; the fields
 // separated by commas, semicolons or tabs, as the header has it, and numbers

@@ -17,6 +17,7 @@
 #include "app/ErrorDisplay.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
+#include "schedule/window/NumberSpinBox.h"
 
 namespace tarvex {
 
@@ -46,7 +47,7 @@ const TTextField kNameFields[] = {
 
 QDoubleSpinBox* NumberBox(const char* name, double minimum, double maximum, int decimals, double step,
                           const QString& suffix) {
-  auto* box = new QDoubleSpinBox;
+  auto* box = new TNumberSpinBox;
   box->setObjectName(QString::fromUtf8(name));
   box->setRange(minimum, maximum);
   box->setDecimals(decimals);

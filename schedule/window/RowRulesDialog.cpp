@@ -11,7 +11,8 @@
 
 #include "app/ErrorDisplay.h"
 #include "common/Format.h"
-#include "common/NumberConvert.h"
+#include "common/DisplayLanguage.h"
+#include "common/NumberRead.h"
 
 namespace tarvex {
 
@@ -32,7 +33,9 @@ const TNumberRule kNumberRules[] = {
     {"Minimum F&EI:", "minFei", kMinFeiRange, &TRowRules::MinFei},
 };
 
-QString NumberText(double value) { return QString::fromStdString(Format("%g", value)); }
+QString NumberText(double value) {
+  return QString::fromStdString(LocalNumberText(Format("%g", value), DisplayNumberFormat()));
+}
 
 QString ProjectsText(const QString& value) { return QStringLiteral("Project's: %1").arg(value); }
 
@@ -98,7 +101,7 @@ class TRowRulesDialog : public QDialog {
       const std::string text = numbers_[i]->text().trimmed().toStdString();
       if (text.empty()) continue;
       double value = 0;
-      if (ReadReal(text, value) != TRealRead::Ok || !(value >= rule.Range.Lowest && value <= rule.Range.Highest)) {
+      if (ReadNumber(text, DisplayNumberFormat(), value) != TNumberRead::Ok || !(value >= rule.Range.Lowest && value <= rule.Range.Highest)) {
         std::string label = rule.Label;
         std::erase(label, '&');
         ShowMessageBox(this, Format("%s must be a number from %g to %g, or blank for the project's rule, not '%s'",

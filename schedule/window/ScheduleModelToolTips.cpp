@@ -8,7 +8,7 @@
 #include "fan/OctaveSound.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
-#include "schedule/window/AirText.h"
+#include "schedule/core/AirText.h"
 #include "schedule/window/ScheduleModel.h"
 #include "schedule/window/ScheduleModelCells.h"
 #include "selection/ReadingNumbers.h"

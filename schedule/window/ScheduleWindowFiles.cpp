@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "app/ErrorDisplay.h"
+#include "common/DisplayLanguage.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "schedule/datasheet/Datasheet.h"
@@ -29,7 +30,9 @@
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/core/ScheduleCsv.h"
 #include "schedule/window/ScheduleDocument.h"
+#include "schedule/window/ScheduleModel.h"
 #include "schedule/window/ScheduleRecovery.h"
+#include "schedule/window/ScheduleTsv.h"
 #include "schedule/window/ScheduleWindow.h"
 
 namespace tarvex {
@@ -291,12 +294,19 @@ void TScheduleWindow::ImportCsv() {
     if (content.status != FileReadStatus::frOk)
       throw EScheduleCsvError(
           QStringLiteral("%1 could not be read: %2.").arg(path, CsvUnreadableReason(path, content.status)).toStdString());
-    std::vector<TScheduleRow> rows = ReadScheduleCsv(content.bytes);
+    TScheduleCsvRead read = ReadScheduleCsv(content.bytes, {DisplayNumberFormat(), ImportColumnTitles(*model_)});
+    std::vector<TScheduleRow>& rows = read.Rows;
     document_->RequireRoomFor(rows);
     const int count = static_cast<int>(rows.size());
     document_->UndoStack()->push(new TInsertRowsCommand(document_, document_->RowCount(), std::move(rows),
                                                         QStringLiteral("Import %1").arg(FileName(path))));
-    statusBar()->showMessage(QStringLiteral("%1 rows of %2 added at the end").arg(count).arg(FileName(path)));
+    QString message = QStringLiteral("%1 rows of %2 added at the end").arg(count).arg(FileName(path));
+    if (!read.Ignored.empty()) {
+      QStringList ignored;
+      for (const std::string& title : read.Ignored) ignored << QString::fromStdString(title);
+      message += QStringLiteral("; columns not read: ") + ignored.join(QStringLiteral(", "));
+    }
+    statusBar()->showMessage(message);
   });
 }
 
@@ -305,7 +315,8 @@ void TScheduleWindow::ExportCsv() {
                             QStringLiteral("Every figure with all its digits, for another program to read, rather "
                                            "than rounded for reading")};
   TSaveChoice separator{QStringLiteral("&Separator:"),
-                        {QStringLiteral("comma"), QStringLiteral("semicolon with decimal comma")}};
+                        {QStringLiteral("comma"), QStringLiteral("semicolon with decimal comma")},
+                        DisplayNumberFormat().Decimal == ',' ? 1 : 0};
   const QString path =
       AskSavePath(QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"), &fullPrecision, &separator);
   if (path.isEmpty()) return;

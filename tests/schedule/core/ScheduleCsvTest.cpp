@@ -407,6 +407,25 @@ TEST(ScheduleCsv, ReadsTheWindowsColumnTitlesAndNamesTheColumnsItIgnores) {
   EXPECT_TRUE(translated.Ignored.empty());
 }
 
+// An Air column of the window's texts was dropped without a word; it is read
+// in the file's number format, and refused beside the density's columns.
+TEST(ScheduleCsv, ReadsAnAirColumnInTheWindowsTexts) {
+  const std::vector<TScheduleRow> rows =
+      ReadScheduleCsv("Tag;Flow;Pressure;Air\nA;1;480;\"35 °C; 1.500 m; 40 %\"\nB;1;480;1,15 kg/m³\nC;1;480;catalogue\n")
+          .Rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Air, (TRowAir{TAirKind::Conditions, 1.2, 35, 1500, 40}));
+  EXPECT_EQ(rows[1].Air.Kind, TAirKind::Density);
+  EXPECT_DOUBLE_EQ(rows[1].Air.Density, 1.15);
+  EXPECT_EQ(rows[2].Air, TRowAir{});
+  EXPECT_EQ(CsvError("tag,flow,pressure,air\nA,1,480,\"35 °C; 1500 m\"\n"),
+            "row 2, air: Air must be \"catalogue\", a density such as \"1.15 kg/m³\" or the site's conditions such as "
+            "\"35 °C, 1500 m, 40 %\".");
+  EXPECT_EQ(CsvError("tag,flow,pressure,air,temperature\nA,1,480,catalogue,20\n"),
+            "row 2, air: give the air in its own column or as the air density or temperature, altitude and humidity, "
+            "not both");
+}
+
 // A profile written "100:52" came back from a spreadsheet as the time of day
 // 100:52:00 and was refused. The semicolon dialect writes "100%:52;50%:20,5",
 // which no spreadsheet takes for a time, and reads it back.
