@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ErrorDisplay.h"
+#include "common/DisplayLanguage.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
 #include "schedule/window/NumberSpinBox.h"
@@ -128,7 +129,7 @@ class TProjectPropertiesDialog : public QDialog {
     const TProjectSettings& energy = current.Settings;
     auto* energyBox = new QGroupBox(QStringLiteral("Energy"));
     auto* energyForm = new QFormLayout(energyBox);
-    profile_ = new QLineEdit(QString::fromStdString(LoadProfileText(energy.Profile)));
+    profile_ = new QLineEdit(QString::fromStdString(LoadProfileText(energy.Profile, DisplayNumberFormat())));
     profile_->setObjectName(QStringLiteral("loadProfile"));
     profile_->setToolTip(QStringLiteral("Hours a year at each percent of the design flow, as in "
                                         "100:876,75:2628,50:3504,30:1752; a row may have its own"));
@@ -174,9 +175,11 @@ class TProjectPropertiesDialog : public QDialog {
     rules.MaxLwA = Limit(*maxLwA_, rules.MaxLwA);
     rules.EcodesignRequired = ecodesignRequired_->isChecked();
     rules.BestBy = static_cast<TBestBy>(bestBy_->currentData().toInt());
-    properties.Settings.Profile = profile_->text() == QString::fromStdString(LoadProfileText(current_.Settings.Profile))
-                                      ? current_.Settings.Profile
-                                      : LoadProfileFromText(profile_->text().toStdString());
+    const TNumberFormat& numbers = DisplayNumberFormat();
+    properties.Settings.Profile =
+        profile_->text() == QString::fromStdString(LoadProfileText(current_.Settings.Profile, numbers))
+            ? current_.Settings.Profile
+            : LoadProfileFromText(profile_->text().toStdString(), numbers);
     if (price_->value() != shownPrice_) properties.Settings.Price.PerKwh = price_->value();
     properties.Settings.Price.Currency = currency_->text().trimmed().toStdString();
     return properties;
@@ -187,7 +190,7 @@ class TProjectPropertiesDialog : public QDialog {
   // its field, and the dialog stays open.
   void Accept() {
     try {
-      LoadProfileFromText(profile_->text().toStdString());
+      LoadProfileFromText(profile_->text().toStdString(), DisplayNumberFormat());
     } catch (const std::invalid_argument& error) {
       ShowMessageBox(this, error.what());
       profile_->setFocus();

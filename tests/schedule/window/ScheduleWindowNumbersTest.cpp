@@ -57,6 +57,7 @@ class ScheduleWindowNumbersTest : public ScheduleWindowFixture {
   void csvExportDefaultsToTheLanguagesDialect();
   void importReadsTheWindowsOwnColumnsAndNamesTheOthers();
   void projectPropertiesTakeTheLanguagesDecimal();
+  void projectsLoadProfileIsReadInTheLanguagesFormat();
 };
 
 // "3.600" typed into a German flow cell was taken as 3.6, and "3600,5"
@@ -212,6 +213,19 @@ void ScheduleWindowNumbersTest::projectPropertiesTakeTheLanguagesDecimal() {
     });
     QCOMPARE(window->Document()->Project().Settings.Rules.MaxSpeedFraction, 0.85);
   }
+}
+
+void ScheduleWindowNumbersTest::projectsLoadProfileIsReadInTheLanguagesFormat() {
+  const TLanguageForTest german(TLanguage::German);
+  const auto window = Open(WriteSample("project-profile.tarvex"));
+  EditProperties(*window, [](QDialog* dialog) {
+    auto* profile = dialog->findChild<QLineEdit*>(QStringLiteral("loadProfile"));
+    QVERIFY(profile);
+    QCOMPARE(profile->text(), QStringLiteral("100%:876;75%:2628;50%:3504;30%:1752"));
+    TypeIntoField(profile, QStringLiteral("100:1.500;50:2.000,5"));
+    ClickButton(dialog, QDialogButtonBox::Ok);
+  });
+  QCOMPARE(window->Document()->Project().Settings.Profile, (TLoadProfile{{100, 1500}, {50, 2000.5}}));
 }
 
 QTEST_MAIN(ScheduleWindowNumbersTest)
