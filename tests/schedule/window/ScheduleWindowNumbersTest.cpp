@@ -58,6 +58,7 @@ class ScheduleWindowNumbersTest : public ScheduleWindowFixture {
   void importReadsTheWindowsOwnColumnsAndNamesTheOthers();
   void projectPropertiesTakeTheLanguagesDecimal();
   void projectsLoadProfileIsReadInTheLanguagesFormat();
+  void rowRulesTakeTheLanguagesDecimal();
 };
 
 // "3.600" typed into a German flow cell was taken as 3.6, and "3600,5"
@@ -226,6 +227,30 @@ void ScheduleWindowNumbersTest::projectsLoadProfileIsReadInTheLanguagesFormat() 
     ClickButton(dialog, QDialogButtonBox::Ok);
   });
   QCOMPARE(window->Document()->Project().Settings.Profile, (TLoadProfile{{100, 1500}, {50, 2000.5}}));
+}
+
+// Row rules refused the decimal comma; in German they take it, and refuse the point.
+void ScheduleWindowNumbersTest::rowRulesTakeTheLanguagesDecimal() {
+  const TLanguageForTest german(TLanguage::German);
+  const auto window = Open(WriteSample("row-rules.tarvex"));
+  ClickCell(window->Table(), 1, colTag);
+  QString refused;
+  drive_ = [&refused](QDialog* dialog) {
+    const auto act = [&] {
+      auto* minFei = dialog->findChild<QLineEdit*>(QStringLiteral("minFei"));
+      QVERIFY(minFei);
+      TypeIntoField(minFei, QStringLiteral("1.2"));
+      refused = MessageDuring([dialog] { ClickButton(dialog, QDialogButtonBox::Ok); });
+      TypeIntoField(minFei, QStringLiteral("1,2"));
+      ClickButton(dialog, QDialogButtonBox::Ok);
+    };
+    act();
+    if (dialog->isVisible()) dialog->reject();
+  };
+  ChooseFromMenu(window.get(), QStringLiteral("Fan"), QStringLiteral("Row rules..."));
+  QVERIFY(Reactivate(window.get()));
+  QVERIFY2(refused.endsWith(QStringLiteral("not '1.2'")), qPrintable(refused));
+  QCOMPARE(window->Document()->Row(1).Rules.MinFei, std::optional<double>(1.2));
 }
 
 QTEST_MAIN(ScheduleWindowNumbersTest)
