@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "common/DisplayLanguage.h"
 #include "common/Translate.h"
 #include "platform/SettingsStore.h"
 
@@ -71,6 +72,7 @@ void InstallTranslations(QCoreApplication& app) {
   Load(app, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   Load(app, QStringLiteral("tarvex_") + code, QStringLiteral(":/i18n"));
   SetTranslator(TranslateForEngine);
+  SetDisplayLanguage(code == QStringLiteral("de") ? TLanguage::German : TLanguage::French);
 }
 
 }  // namespace tarvex

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/NumberFormat.h"
+
 namespace tarvex {
 
 // Hours a year at one share of the design flow.
@@ -27,12 +29,19 @@ inline constexpr std::size_t kMaxLoadSteps = 100;
 // 100 % for 10 % of the year, 75 % for 30 %, 50 % for 40 %, 30 % for 20 %.
 TLoadProfile DefaultLoadProfile();
 
-// "100:876,75:2628,...": the form of the command line and project files.
-std::string LoadProfileText(const TLoadProfile& profile);
-// The profile of that form (blanks allowed around the numbers). Throws
-// std::invalid_argument, with a message for the user, for a step that is not
-// percent:hours or a profile that CheckLoadProfile refuses.
-TLoadProfile LoadProfileFromText(std::string_view text);
+// "100:876,75:2628,...": the form of the command line and project files. In
+// a format with a decimal comma the numbers take it, the steps are separated
+// by its ";", and the shares have a percent sign, "100%:876;75%:2628,5": the
+// spreadsheets of such a language take "100:52" for a time of day, and
+// "100%:52" for text.
+std::string LoadProfileText(const TLoadProfile& profile,
+                            const TNumberFormat& format = NumberFormatOf(TLanguage::English));
+// The profile of that form, in the format (blanks allowed around the numbers,
+// a percent sign after the share). Throws std::invalid_argument, with a
+// message for the user naming the text, for a step that is not percent:hours
+// in the format or a profile that CheckLoadProfile refuses.
+TLoadProfile LoadProfileFromText(std::string_view text,
+                                 const TNumberFormat& format = NumberFormatOf(TLanguage::English));
 
 // Throws std::invalid_argument, with a message for the user, for a profile
 // without steps or with more than kMaxLoadSteps, a share not above 0 or above kMaxLoadPercent, hours below 0,

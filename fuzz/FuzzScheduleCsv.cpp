@@ -12,13 +12,13 @@ namespace tarvex {
 void FuzzScheduleCsvOnce(const std::uint8_t* data, std::size_t size) {
   TProject project;
   try {
-    project.Rows = ReadScheduleCsv(std::string(reinterpret_cast<const char*>(data), size));
+    project.Rows = ReadScheduleCsv(std::string(reinterpret_cast<const char*>(data), size)).Rows;
   } catch (const EScheduleCsvError&) {
     return;
   }
   const std::vector<TRowResult> unsolved(project.Rows.size());
   for (const TCsvDialect dialect : {TCsvDialect::Comma, TCsvDialect::Semicolon})
-    if (ReadScheduleCsv(ScheduleCsv(project, unsolved, TCsvPrecision::Reading, dialect)) != project.Rows)
+    if (ReadScheduleCsv(ScheduleCsv(project, unsolved, TCsvPrecision::Reading, dialect)).Rows != project.Rows)
       __builtin_trap();
 }
 

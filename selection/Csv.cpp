@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/NumberConvert.h"
+#include "common/NumberRead.h"
 #include "common/StringUtil.h"
 
 namespace tarvex {
@@ -11,7 +11,6 @@ namespace tarvex {
 namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::array kSeparators = {',', ';', '\t'};
 
@@ -19,25 +18,19 @@ constexpr char kFormulaGuard = '\'';
 
 // A field a spreadsheet would take for a formula: one that begins with =, +,
 // -, @, a tab or a CR and is no number (-12.5 stays a number, and so does
-// -12,5 where the comma is a decimal mark). A field that begins with the
+// -12,5 where the comma is a decimal mark, as in a semicolon- or
+// tab-separated file). A field that begins with the
 // guard's quote before such a text is guarded too, so that reading strips
 // exactly the quote that writing added.
 bool NeedsFormulaGuard(std::string_view text, char separator) {
   if (text.empty()) return false;
-  double number = 0;
-  const TCsvNumberRead read = ReadCsvNumber(text, separator, number);
-  if (read == TCsvNumberRead::Ok || read == TCsvNumberRead::OutOfRange) return false;
+  for (const TNumberFormat* format : {&CommaCsvNumbers(), &CsvNumberFormat(separator, SemicolonCsvNumbers())}) {
+    double number = 0;
+    const TNumberRead read = ReadNumber(text, *format, number);
+    if (read == TNumberRead::Ok || read == TNumberRead::OutOfRange) return false;
+  }
   if (text.front() == kFormulaGuard) return NeedsFormulaGuard(text.substr(1), separator);
   return std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-}
-
-// The length of a mark that groups digits at pos other than a point or a
-// comma: a blank, an apostrophe (straight or curly), a no-break, narrow
-// no-break or thin space; 0 for none.
-std::size_t GroupMarkLength(std::string_view text, std::size_t pos) {
-  for (const std::string_view mark : {" ", "'", "\xE2\x80\x99", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"})
-    if (text.substr(pos).starts_with(mark)) return mark.size();
-  return 0;
 }
 
 // Whether the text holds no separator, only blanks: a line that is not a
@@ -143,70 +136,9 @@ std::string CsvRecord(const std::vector<std::string>& fields, char separator) {
   return record;
 }
 
-TCsvNumberRead ReadCsvNumber(std::string_view text, char separator, double& value) {
-  text = TrimBlanks(text);
-  const std::size_t signLength = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
-  const std::string_view mantissa = text.substr(signLength, text.find_first_of("eE") - signLength);
-  const bool exponent = signLength + mantissa.size() < text.size();
-  // The mantissa holds digits, marks and, between digits, group marks, or it is no number.
-  std::size_t marks = 0, lastMark = 0;
-  bool grouped = false, marksBetweenDigits = true;
-  for (std::size_t pos = 0; pos < mantissa.size();) {
-    const char c = mantissa[pos];
-    const bool afterDigit = pos > 0 && IsDigit(mantissa[pos - 1]);
-    if (c == '.' || c == ',') {
-      ++marks;
-      lastMark = pos++;
-      marksBetweenDigits = marksBetweenDigits && afterDigit && pos < mantissa.size() && IsDigit(mantissa[pos]);
-    } else if (IsDigit(c)) {
-      ++pos;
-    } else if (const std::size_t length = GroupMarkLength(mantissa, pos);
-               length && afterDigit && pos + length < mantissa.size() && IsDigit(mantissa[pos + length])) {
-      grouped = true;
-      pos += length;
-    } else {
-      return TCsvNumberRead::NotANumber;
-    }
-  }
-  if (grouped || (marks > 1 && marksBetweenDigits)) return TCsvNumberRead::Grouped;
-  const bool comma = marks == 1 && mantissa[lastMark] == ',';
-  if (comma && separator == ',') return TCsvNumberRead::CommaAmongCommas;
-  if (marks == 1 && !exponent) {
-    const bool mayGroup = comma ? separator == '\t' : separator != ',';
-    const std::string_view whole = mantissa.substr(0, lastMark);
-    if (mayGroup && mantissa.size() - lastMark == 4 && !whole.empty() && whole.size() <= 3 && whole.front() != '0')
-      return TCsvNumberRead::MaybeGrouped;
-  }
-  std::string withPoint(text);
-  if (comma) withPoint[signLength + lastMark] = '.';
-  switch (ReadReal(withPoint, value)) {
-    case TRealRead::Ok:
-      return TCsvNumberRead::Ok;
-    case TRealRead::OutOfRange:
-      return TCsvNumberRead::OutOfRange;
-    case TRealRead::NotANumber:
-      break;
-  }
-  return TCsvNumberRead::NotANumber;
-}
-
-std::string CsvNumberProblem(std::string_view text, TCsvNumberRead read) {
-  const std::string quoted = "'" + std::string(TrimBlanks(text)) + "'";
-  switch (read) {
-    case TCsvNumberRead::Ok:
-    case TCsvNumberRead::OutOfRange:
-      return {};
-    case TCsvNumberRead::NotANumber:
-      return quoted + " is not a number";
-    case TCsvNumberRead::Grouped:
-      return quoted + " has a thousands separator; write the number without one";
-    case TCsvNumberRead::CommaAmongCommas:
-      return quoted + " has a comma; in a comma-separated file a number takes a decimal point and no thousands "
-                      "separator";
-    case TCsvNumberRead::MaybeGrouped:
-      return quoted + " might have a thousands separator; write it without one, or with other than three decimals";
-  }
-  return {};
+const TNumberFormat& CsvNumberFormat(char separator, const TNumberFormat& tabFormat) {
+  if (separator == '\t') return tabFormat;
+  return separator == ';' ? SemicolonCsvNumbers() : CommaCsvNumbers();
 }
 
 }  // namespace tarvex

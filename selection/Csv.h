@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/NumberFormat.h"
+
 namespace tarvex {
 
 struct TCsvRecord {
@@ -32,37 +34,18 @@ std::vector<TCsvRecord> ReadCsv(std::string_view text, char separator = ',');
 
 // One field as written: a text that a spreadsheet would take for a formula
 // (one that begins with =, +, -, @, a tab or a CR and is no number as
-// ReadCsvNumber reads it) after a single quote ', so that it shows as text;
+// the format of the separator reads it) after a single quote ', so that it shows as text;
 // then quoted when it holds the separator, a quote or a line break, or
 // begins with '#' (so that it is not read back as a comment).
 std::string CsvField(std::string_view text, char separator = ',');
 // A record of fields, without its line end.
 std::string CsvRecord(const std::vector<std::string>& fields, char separator = ',');
 
-// A number of a CSV field. Its decimal mark follows the separator: in a
-// comma-separated file a point; with semicolons, which spreadsheets write
-// where the decimal mark is a comma, a comma or a point; with tabs either.
-// A number that has, or may have, a thousands separator is refused rather
-// than read as another number:
-//   Grouped       a blank, an apostrophe or a no-break space between digits
-//                 ("1 200", "1'200"), or two marks ("1.200,5", "1,200.5",
-//                 "1.200.000");
-//   CommaAmongCommas  a comma in a (quoted) field of a comma-separated file,
-//                 where it is either a thousands separator or a decimal
-//                 comma;
-//   MaybeGrouped  one mark that may separate thousands (the point, and in a
-//                 tab-separated file the comma as well) after one to three
-//                 digits that are not a lone 0 and before exactly three
-//                 ("1.200", "12.500", "-100.000"): 1200 in one spreadsheet,
-//                 1.2 in another.
-// "0.125", "1.25", "1,2500", "1234.567" and "1.2e3" are read; so is "1,200"
-// in a semicolon-separated file (1.2), whose comma is the decimal mark.
-enum class TCsvNumberRead { Ok, NotANumber, OutOfRange, Grouped, CommaAmongCommas, MaybeGrouped };
-TCsvNumberRead ReadCsvNumber(std::string_view text, char separator, double& value);  // value set for Ok only
-// Why a field read as read is no number, for the user: "'1.200' might have a
-// thousands separator; ..."; empty for Ok and OutOfRange, whose range the
-// reader of the field knows.
-std::string CsvNumberProblem(std::string_view text, TCsvNumberRead read);
+// The number format of a CSV file's fields, by its separator: a comma-separated
+// file's (a decimal point, no thousands separator), a semicolon-separated
+// one's (a decimal comma, as spreadsheets set up for one write it), and for a
+// tab-separated one, which any spreadsheet writes, tabFormat (the language's).
+const TNumberFormat& CsvNumberFormat(char separator, const TNumberFormat& tabFormat);
 
 // A header field split into its name and the unit in brackets after it:
 // "flow (l/s)" gives "flow" and "l/s", "tag" no unit. Blanks around either go.

@@ -16,7 +16,9 @@
 #include "selection/Json.h"
 #include "selection/SelectionOutput.h"
 #include "common/NumberConvert.h"
+#include "common/NumberRead.h"
 #include "common/StringUtil.h"
+#include "schedule/core/AirText.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowTextLimit.h"
 #include "selection/ReadingNumbers.h"
@@ -32,23 +34,25 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // A column that a schedule reads: its name in the header and, for numbers,
-// the kind of their units (utNone: percent) and the unit the rows hold.
+// the kind of their units (utNone: percent) and the unit the rows hold; the
+// title the window shows it by where that is another.
 struct TColumn {
   const char* Name;
   bool Number = false;
   TUnitsType Kind = utNone;
   int BaseIndex = 0;
+  const char* Title = nullptr;
 };
 
 enum TColumnId { ciTag, ciService, ciFlow, ciPressure, ciDensity, ciTemperature, ciAltitude, ciHumidity,
                  ciScope, ciCatalogue, ciChoice, ciModel, ciQuantity, ciLocation, ciCategory, ciFans, ciArrangement, ciOffset,
-                 ciProfile, ciCount };
+                 ciProfile, ciAir, ciCount };
 
 constexpr std::array<TColumn, ciCount> kColumns = {{
     {"tag"},
     {"service"},
     {"flow", true, utAirFlowPrim, 0},
-    {"pressure", true, utAirPressDrop, 1},  // Pa
+    {"pressure", true, utAirPressDrop, 1, "static pressure"},  // Pa
     {"air density", true, utDensity, 0},
     {"temperature", true, utTemperature, 0},
     {"altitude", true, utAltitude, 0},
@@ -57,13 +61,14 @@ constexpr std::array<TColumn, ciCount> kColumns = {{
     {"catalogue"},
     {"choice"},
     {"model"},
-    {"quantity"},
+    {"quantity", false, utNone, 0, "qty"},
     {"location"},
     {"category"},
     {"fans"},
     {"arrangement"},
     {"offset", true, utAirPressDrop, 1},  // Pa
     {"load profile"},
+    {"air"},  // the window's Air column, in the texts of its cell
 }};
 
 // The choice column's words: a fan the engineer chose, or the best of the
@@ -111,14 +116,19 @@ TDutyUnits DutyUnitsOf(const TProject& project) { return {project.FlowUnits, pro
 
 char SeparatorOf(TCsvDialect dialect) { return dialect == TCsvDialect::Semicolon ? ';' : ','; }
 
+const TNumberFormat& NumbersOf(TCsvDialect dialect) {
+  return dialect == TCsvDialect::Semicolon ? SemicolonCsvNumbers() : CommaCsvNumbers();
+}
+
 // A field as the dialect writes it: a number with its decimal comma where
 // the dialect has one; a text as it stands.
 std::string DialectField(std::string field, TCsvDialect dialect) {
   double number = 0;
-  if (dialect == TCsvDialect::Semicolon && ReadReal(field, number) == TRealRead::Ok)
-    std::replace(field.begin(), field.end(), '.', ',');
+  if (ReadReal(field, number) == TRealRead::Ok) return LocalNumberText(field, NumbersOf(dialect));
   return field;
 }
+
+
 
 // The schedule's own columns follow the batch's.
 std::vector<std::string> ScheduleHeader(const TProject& project) {
@@ -180,7 +190,7 @@ std::vector<std::string> ScheduleFields(const TProject& project, const TSchedule
   fields.push_back(FansText(row.Set));
   fields.push_back(ArrangementText(row.Set.Arrangement));
   fields.push_back(number(NumberField(ciOffset, project.PressureUnits, row.Offset)));
-  fields.push_back(row.Profile ? LoadProfileText(*row.Profile) : "");
+  fields.push_back(row.Profile ? LoadProfileText(*row.Profile, NumbersOf(dialect)) : "");
   return fields;
 }
 
@@ -204,12 +214,14 @@ std::string UnitList(const TColumn& column) {
 }
 
 // Where the header puts each column a schedule reads, and the unit of its
-// numbers. Other columns (the results) are ignored.
+// numbers. Other columns (the results) are ignored, and named.
 class TScheduleHeader {
  public:
-  TScheduleHeader(const TCsvRecord& record, char separator)
-      : fieldCount_(UsedFieldCount(record)), separator_(separator) {
-    for (std::size_t index = 0; index < record.Fields.size(); ++index) Place(record, index);
+  TScheduleHeader(const TCsvRecord& record, const TNumberFormat& numbers, const TScheduleCsvReading& reading)
+      : fieldCount_(UsedFieldCount(record)), numbers_(numbers), reading_(reading) {
+    for (std::size_t index = 0; index < record.Fields.size(); ++index)
+      if (!Place(record, index) && !TrimBlanks(record.Fields[index]).empty())
+        ignored_.push_back(std::string(TrimBlanks(record.Fields[index])));
     for (const TColumnId id : {ciTag, ciFlow, ciPressure})
       if (!places_[id])
         Fail(record.Row, "", std::string("the header has no '") + kColumns[id].Name +
@@ -217,6 +229,8 @@ class TScheduleHeader {
   }
 
   std::size_t FieldCount() const { return fieldCount_; }
+  const std::vector<std::string>& Ignored() const { return ignored_; }
+  const TNumberFormat& Numbers() const { return numbers_; }
 
   std::string_view Text(const TCsvRecord& record, TColumnId id) const { return TrimBlanks(Field(record, id)); }
 
@@ -239,12 +253,13 @@ class TScheduleHeader {
     const char* name = kColumns[id].Name;
     const std::string quoted = "'" + std::string(text) + "'";
     double value = 0;
-    const TCsvNumberRead read = ReadCsvNumber(text, separator_, value);
-    if (const std::string problem = CsvNumberProblem(text, read); !problem.empty()) Fail(record.Row, name, problem);
+    const TNumberRead read = ReadNumber(text, numbers_, value);
+    if (read != TNumberRead::Ok && read != TNumberRead::OutOfRange)
+      Fail(record.Row, name, NumberProblem(text, read, numbers_));
     const TPlace& place = *places_[id];
     const TScale scale = ScaleOf(kColumns[id], place.Unit.Unit);
     const double base = FromDisplay(scale.Offset, scale.Factor, value * place.Unit.Factor);
-    if (read == TCsvNumberRead::OutOfRange || !std::isfinite(base)) Fail(record.Row, name, quoted + " is out of range");
+    if (read == TNumberRead::OutOfRange || !std::isfinite(base)) Fail(record.Row, name, quoted + " is out of range");
     return base;
   }
 
@@ -273,23 +288,37 @@ class TScheduleHeader {
     TUnitSpelling Unit;
   };
 
-  void Place(const TCsvRecord& record, std::size_t index) {
+  // Whether a header's name is the column's: its name, the window's title or
+  // a spelling the reader was given.
+  bool Names(const TColumn& column, std::string_view name) const {
+    if (SameText(name, column.Name) || (column.Title && SameText(name, column.Title))) return true;
+    return std::ranges::any_of(reading_.Titles, [&](const TColumnTitle& title) {
+      return SameText(title.Column, column.Name) && SameText(title.Title, name);
+    });
+  }
+
+  // Places the column of the header's field; false for a column it does not read.
+  bool Place(const TCsvRecord& record, std::size_t index) {
     const std::string_view field = TrimBlanks(record.Fields[index]);
     const TColumnName name = SplitColumnUnit(field);
     for (std::size_t id = 0; id < kColumns.size(); ++id) {
       const TColumn& column = kColumns[id];
-      if (!SameText(column.Number ? name.Name : field, column.Name)) continue;
+      if (!Names(column, column.Number ? name.Name : field)) continue;
       const auto unit = name.Unit ? FindUnit(column, *name.Unit) : TUnitSpelling{column.BaseIndex};
       if (!unit)
         Fail(record.Row, std::string(field),
              "'" + std::string(*name.Unit) + "' is not a unit of " + column.Name + " (" + UnitList(column) + ")");
       if (places_[id]) Fail(record.Row, std::string(field), "a second column of " + std::string(column.Name));
       places_[id] = TPlace{index, *unit};
+      return true;
     }
+    return false;
   }
 
   std::size_t fieldCount_;
-  char separator_;
+  const TNumberFormat& numbers_;
+  const TScheduleCsvReading& reading_;
+  std::vector<std::string> ignored_;
   std::array<std::optional<TPlace>, ciCount> places_;
 };
 
@@ -310,6 +339,13 @@ TRowAir ReadAir(const TScheduleHeader& header, const TCsvRecord& record) {
   const auto temperature = header.Number(record, ciTemperature), altitude = header.Number(record, ciAltitude),
              humidity = header.Number(record, ciHumidity);
   const bool conditions = temperature || altitude || humidity;
+  if (const std::string_view text = header.Text(record, ciAir); !text.empty()) {
+    if (density || conditions)
+      Fail(record.Row, kColumns[ciAir].Name,
+           "give the air in its own column or as the air density or temperature, altitude and humidity, not both");
+    CheckColumn(record, ciAir, [&] { air = ParseAirCellText(text, header.Numbers()); });
+    return air;
+  }
   if (density && conditions)
     Fail(record.Row, kColumns[ciDensity].Name,
          "give the air density or the temperature, altitude and humidity, not both");
@@ -354,7 +390,7 @@ void ReadSystem(const TScheduleHeader& header, const TCsvRecord& record, TSchedu
   row.Offset = header.Number(record, ciOffset).value_or(0);
   CheckColumn(record, ciOffset, [&] { CheckSystemOffset(row.Offset, row.Pressure); });
   if (const std::string_view profile = header.Text(record, ciProfile); !profile.empty())
-    CheckColumn(record, ciProfile, [&] { row.Profile = LoadProfileFromText(profile); });
+    CheckColumn(record, ciProfile, [&] { row.Profile = LoadProfileFromText(profile, header.Numbers()); });
 }
 
 // Whether the record's catalogue and model are the row's choice: both given,
@@ -416,7 +452,7 @@ std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& 
   return text;
 }
 
-std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes) {
+TScheduleCsvRead ReadScheduleCsv(const std::string& bytes, const TScheduleCsvReading& reading) {
   TDecodedText decoded = DecodeText(bytes);
   // A file in UTF-8 but for a stray byte would be read as Windows-1252
   // throughout, every other character beyond ASCII garbled: refused instead.
@@ -440,11 +476,11 @@ std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes) {
   if (record == records.end())
     throw EScheduleCsvError("no header row: the first row names the columns, at least tag, flow and pressure");
   if (record->QuoteLeftOpen) Fail(record->Row, "", "a quote is left open");
-  const TScheduleHeader header(*record, separator);
-  std::vector<TScheduleRow> rows;
+  const TScheduleHeader header(*record, CsvNumberFormat(separator, reading.TabNumbers), reading);
+  TScheduleCsvRead read{{}, header.Ignored()};
   for (++record; record != records.end(); ++record)
-    if (!Skipped(*record)) rows.push_back(ReadRow(header, *record));
-  return rows;
+    if (!Skipped(*record)) read.Rows.push_back(ReadRow(header, *record));
+  return read;
 }
 
 }  // namespace tarvex

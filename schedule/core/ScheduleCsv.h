@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/NumberFormat.h"
 #include "schedule/core/Project.h"
 #include "selection/SelectionOutput.h"
 
@@ -38,13 +39,38 @@ enum class TCsvDialect { Comma, Semicolon };
 std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& results,
                         TCsvPrecision precision = TCsvPrecision::Reading, TCsvDialect dialect = TCsvDialect::Comma);
 
+// Another title of a column a schedule reads ("Volumenstrom" for "flow"), as
+// a window shows it in its language.
+struct TColumnTitle {
+  std::string Title;
+  std::string Column;  // the column's name: "tag", "flow", "pressure", "quantity", ...
+};
+
+// How to read a schedule's CSV beyond what its text says: the number format of
+// a tab-separated file (the language's; a comma- or semicolon-separated file's
+// follows its separator) and the titles of the window's language.
+struct TScheduleCsvReading {
+  TNumberFormat TabNumbers = NumberFormatOf(TLanguage::English);
+  std::vector<TColumnTitle> Titles;
+};
+
+// The rows read, and the header's titles of the columns not read (the results).
+struct TScheduleCsvRead {
+  std::vector<TScheduleRow> Rows;
+  std::vector<std::string> Ignored;
+};
+
+// The air is given by the air density, by the temperature, altitude and
+// humidity, or in an air column in the texts of the window's Air cell
+// ("35 °C, 1500 m, 40 %"), in the number format of the file.
 // The rows of a CSV file's bytes: UTF-8 with or without a byte-order mark
 // (or UTF-16 with one), other bytes read as Windows-1252; the fields
 // separated by commas, semicolons or tabs, as the header has it, and numbers
-// read as ReadCsvNumber reads them for that separator. The header names the
-// columns and their units (the units of the unit table, or as spreadsheets
-// spell them: "Flow (m3/h)", "Pressure (in wg)"); the result columns are
-// ignored. A row keeps a model as its choice only with its catalogue, and
+// read in the format of that separator (CsvNumberFormat). The header names
+// the columns by their names, the window's titles ("Qty", "Static pressure")
+// or the reading's titles, with their units (the units of the unit table, or
+// as spreadsheets spell them: "Flow (m3/h)", "Pressure (in wg)"); the other
+// columns are ignored. A row keeps a model as its choice only with its catalogue, and
 // not when the choice column says "best of scope" (an empty one: chosen). A file
 // without the columns of the set holds one fan in parallel, no offset and the
 // project's load profile.
@@ -55,6 +81,6 @@ std::string ScheduleCsv(const TProject& project, const std::vector<TRowResult>& 
 // an altitude or humidity without a temperature, a count of fans, an
 // arrangement, offset or load profile the solve cannot use) is refused, and with it
 // the whole text. Raises EScheduleCsvError naming the row and the column.
-std::vector<TScheduleRow> ReadScheduleCsv(const std::string& bytes);
+TScheduleCsvRead ReadScheduleCsv(const std::string& bytes, const TScheduleCsvReading& reading = {});
 
 }  // namespace tarvex

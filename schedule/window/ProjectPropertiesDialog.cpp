@@ -16,11 +16,13 @@
 
 #include "app/ErrorDisplay.h"
 #include "app/ProgramLanguage.h"
+#include "common/DisplayLanguage.h"
 #include "common/Translate.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
 #include "fan/SpecificFanPower.h"
 #include "schedule/core/ProjectRegion.h"
+#include "schedule/window/NumberSpinBox.h"
 
 namespace tarvex {
 
@@ -56,7 +58,7 @@ const TTextField kNameFields[] = {
 
 QDoubleSpinBox* NumberBox(const char* name, double minimum, double maximum, int decimals, double step,
                           const QString& suffix) {
-  auto* box = new QDoubleSpinBox;
+  auto* box = new TNumberSpinBox;
   box->setObjectName(QString::fromUtf8(name));
   box->setRange(minimum, maximum);
   box->setDecimals(decimals);
@@ -138,7 +140,7 @@ class TProjectPropertiesDialog : public QDialog {
     const TProjectSettings& energy = current.Settings;
     auto* energyBox = new QGroupBox(Tr("ScheduleWindow", "Energy"));
     auto* energyForm = new QFormLayout(energyBox);
-    profile_ = new QLineEdit(QString::fromStdString(LoadProfileText(energy.Profile)));
+    profile_ = new QLineEdit(QString::fromStdString(LoadProfileText(energy.Profile, DisplayNumberFormat())));
     profile_->setObjectName(QStringLiteral("loadProfile"));
     profile_->setToolTip(Tr("ScheduleWindow",
                             "Hours a year at each percent of the design flow, as in "
@@ -215,9 +217,11 @@ class TProjectPropertiesDialog : public QDialog {
     rules.MaxLwA = Limit(*maxLwA_, rules.MaxLwA);
     rules.EcodesignRequired = ecodesignRequired_->isChecked();
     rules.BestBy = static_cast<TBestBy>(bestBy_->currentData().toInt());
-    properties.Settings.Profile = profile_->text() == QString::fromStdString(LoadProfileText(current_.Settings.Profile))
-                                      ? current_.Settings.Profile
-                                      : LoadProfileFromText(profile_->text().toStdString());
+    const TNumberFormat& numbers = DisplayNumberFormat();
+    properties.Settings.Profile =
+        profile_->text() == QString::fromStdString(LoadProfileText(current_.Settings.Profile, numbers))
+            ? current_.Settings.Profile
+            : LoadProfileFromText(profile_->text().toStdString(), numbers);
     if (price_->value() != shownPrice_) properties.Settings.Price.PerKwh = price_->value();
     properties.Settings.Price.Currency = currency_->text().trimmed().toStdString();
     if (region_->currentIndex() >= 0) properties.Settings.Region = static_cast<TRegion>(region_->currentData().toInt());
@@ -244,7 +248,7 @@ class TProjectPropertiesDialog : public QDialog {
   // its field, and the dialog stays open.
   void Accept() {
     try {
-      LoadProfileFromText(profile_->text().toStdString());
+      LoadProfileFromText(profile_->text().toStdString(), DisplayNumberFormat());
     } catch (const std::invalid_argument& error) {
       ShowMessageBox(this, error.what());
       profile_->setFocus();

@@ -12,7 +12,8 @@
 #include "app/ErrorDisplay.h"
 #include "app/ProgramLanguage.h"
 #include "common/Format.h"
-#include "common/NumberConvert.h"
+#include "common/DisplayLanguage.h"
+#include "common/NumberRead.h"
 #include "common/Translate.h"
 
 namespace tarvex {
@@ -36,7 +37,9 @@ const TNumberRule kNumberRules[] = {
     {QT_TRANSLATE_NOOP("ScheduleWindow", "Minimum F&EI:"), "minFei", kMinFeiRange, &TRowRules::MinFei},
 };
 
-QString NumberText(double value) { return QString::fromStdString(Format("%g", value)); }
+QString NumberText(double value) {
+  return QString::fromStdString(LocalNumberText(Format("%g", value), DisplayNumberFormat()));
+}
 
 QString ProjectsText(const QString& value) { return Tr("ScheduleWindow", "Project's: %1").arg(value); }
 
@@ -102,12 +105,14 @@ class TRowRulesDialog : public QDialog {
       const std::string text = numbers_[i]->text().trimmed().toStdString();
       if (text.empty()) continue;
       double value = 0;
-      if (ReadReal(text, value) != TRealRead::Ok || !(value >= rule.Range.Lowest && value <= rule.Range.Highest)) {
+      if (ReadNumber(text, DisplayNumberFormat(), value) != TNumberRead::Ok ||
+          !(value >= rule.Range.Lowest && value <= rule.Range.Highest)) {
         std::string label = Tx("ScheduleWindow", rule.Label);
         std::erase(label, '&');
         ShowMessageBox(this, Format(Tx("ScheduleWindow",
-                                       "%s must be a number from %g to %g, or blank for the project's rule, not '%s'"),
-                                    label.substr(0, label.size() - 1), rule.Range.Lowest, rule.Range.Highest, text));
+                                       "%s must be a number from %s to %s, or blank for the project's rule, not '%s'"),
+                                    label.substr(0, label.size() - 1), NumberText(rule.Range.Lowest).toStdString(),
+                                    NumberText(rule.Range.Highest).toStdString(), text));
         numbers_[i]->setFocus();
         return;
       }

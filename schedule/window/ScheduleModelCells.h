@@ -5,12 +5,16 @@
 #include <QVariant>
 #include <string>
 
+#include "common/DisplayLanguage.h"
 #include "schedule/core/Project.h"
 #include "schedule/core/ScheduleRow.h"
 
 namespace tarvex::model_cells {
 
 inline QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A number written with a decimal point, shown in the display language's format.
+inline QString Shown(const std::string& pointText) { return Text(LocalNumberText(pointText, DisplayNumberFormat())); }
 
 // Where a row holds the figure of a duty column.
 double TScheduleRow::*DutyField(int column);

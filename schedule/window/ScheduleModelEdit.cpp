@@ -9,18 +9,18 @@
 #include <utility>
 
 #include "app/ProgramLanguage.h"
+#include "common/NumberRead.h"
 #include "fan/Ecodesign.h"
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
 #include "fan/SettingRanges.h"
 #include "schedule/core/RowTextLimit.h"
 #include "schedule/core/RowTexts.h"
-#include "schedule/window/AirText.h"
+#include "schedule/core/AirText.h"
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModel.h"
 #include "schedule/window/ScheduleModelCells.h"
-#include "selection/Csv.h"
 
 namespace tarvex {
 
@@ -53,20 +53,21 @@ std::optional<TMeasurementCategory> ReadCategory(const QString& text) {
   return CategoryFromName(text.trimmed().toStdString().c_str());
 }
 
-// A typed or pasted duty figure in the data's unit, read as a CSV import
-// reads a number of a tab-separated file ("1.200" is refused, not 1.2);
-// value is set when the problem returned is empty.
+// A typed or pasted duty figure in the data's unit, read in the display
+// language's number format (German "1.200" is 1200; English "1,5" is
+// refused); value is set when the problem returned is empty.
 QString ReadDutyText(const TScheduleDocument& document, int column, const QString& text, double& value) {
   const std::string typed = text.toStdString();
+  const TNumberFormat& numbers = DisplayNumberFormat();
   double number = 0;
-  const TCsvNumberRead read = ReadCsvNumber(typed, '\t', number);
-  if (const std::string problem = CsvNumberProblem(typed, read); !problem.empty()) return Text(problem);
+  const TNumberRead read = ReadNumber(typed, numbers, number);
+  if (read != TNumberRead::Ok && read != TNumberRead::OutOfRange) return Text(NumberProblem(typed, read, numbers));
   const TColumnUnits units = ColumnUnits(document, column);
   std::string format, label;
   double offset = 0, factor = 1;
   GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
   value = FromDisplay(offset, factor, number);
-  if (read == TCsvNumberRead::OutOfRange || !std::isfinite(value)) return Text("'" + typed + "' is out of range");
+  if (read == TNumberRead::OutOfRange || !std::isfinite(value)) return Text("'" + typed + "' is out of range");
   return {};
 }
 
@@ -133,7 +134,7 @@ QString ReadProfile(TScheduleRow& row, const QString& text) {
     return {};
   }
   try {
-    row.Profile = LoadProfileFromText(typed.toStdString());
+    row.Profile = LoadProfileFromText(typed.toStdString(), DisplayNumberFormat());
   } catch (const std::invalid_argument& error) {
     return QString::fromUtf8(error.what());
   }
@@ -177,7 +178,7 @@ QString TScheduleModel::ReadCell(TScheduleRow& row, int column, const QString& t
     }
     case colAir:
       try {
-        row.Air = ParseAirCellText(text.toStdString());
+        row.Air = ParseAirCellText(text.toStdString(), DisplayNumberFormat());
       } catch (const std::invalid_argument& error) {
         return QString::fromUtf8(error.what());
       }

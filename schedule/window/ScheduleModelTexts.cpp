@@ -10,14 +10,15 @@
 
 #include "app/ProgramLanguage.h"
 #include "common/Format.h"
+#include "common/NumberRead.h"
 #include "fan/Ecodesign.h"
 #include "fan/FanSet.h"
 #include "fan/LoadProfile.h"
 #include "schedule/core/ProjectEnergy.h"
 #include "schedule/core/RowSolve.h"
 #include "schedule/core/RowTexts.h"
+#include "schedule/core/AirText.h"
 #include "schedule/core/SubmittalTexts.h"
-#include "schedule/window/AirText.h"
 #include "schedule/window/ScheduleDocument.h"
 #include "schedule/window/ScheduleModel.h"
 #include "schedule/window/ScheduleModelCells.h"
@@ -64,7 +65,7 @@ QString DutyEditText(const TScheduleDocument& document, const TScheduleRow& row,
   std::string format, label;
   double offset = 0, factor = 1;
   GetUnitInfo(units.Kind, units.Index, units.Base, format, label, offset, factor);
-  return Text(Format("%g", ToDisplay(offset, factor, row.*DutyField(column))));
+  return Shown(Format("%g", ToDisplay(offset, factor, row.*DutyField(column))));
 }
 
 // The row's own load profile, or the project's it runs by.
@@ -74,7 +75,7 @@ const TLoadProfile& ProfileOf(const TProject& project, const TScheduleRow& row) 
 
 // A figure written for reading; empty when there is none.
 QString ReadingText(std::optional<double> value, std::string (*reading)(double)) {
-  return value ? Text(reading(*value)) : QString();
+  return value ? Shown(reading(*value)) : QString();
 }
 
 QString ResultText(const TProject& project, const TRowResult& result, int column) {
@@ -93,22 +94,22 @@ QString ResultText(const TProject& project, const TRowResult& result, int column
   const TDutyPoint& point = result.Point;
   const std::optional<TSelectionFigures>& figures = result.Figures;
   switch (column) {
-    case colOperatingFlow: return Text(FlowNumber(point.DutyFlow, project.FlowUnits));
-    case colOperatingPressure: return Text(PressureNumber(point.DutyPStatic, project.PressureUnits));
-    case colSpeed: return Text(Format("%0.0f", point.DutySpeed));
-    case colPower: return Text(Format("%0.2f", point.DutyPower));
-    case colMotor: return figures ? Text(FigureText(figures->MotorKw, "%g", "")) : QString();
-    case colEfficiency: return Text(Format("%0.1f", point.DutyEfficiency));
-    case colSound: return Text(Format("%0.1f", point.DutySoundPower));
-    case colFei: return figures ? Text(FigureText(figures->FeiTotal, "%0.2f", "")) : QString();
+    case colOperatingFlow: return Shown(FlowNumber(point.DutyFlow, project.FlowUnits));
+    case colOperatingPressure: return Shown(PressureNumber(point.DutyPStatic, project.PressureUnits));
+    case colSpeed: return Shown(Format("%0.0f", point.DutySpeed));
+    case colPower: return Shown(Format("%0.2f", point.DutyPower));
+    case colMotor: return figures ? Shown(FigureText(figures->MotorKw, "%g", "")) : QString();
+    case colEfficiency: return Shown(Format("%0.1f", point.DutyEfficiency));
+    case colSound: return Shown(Format("%0.1f", point.DutySoundPower));
+    case colFei: return figures ? Shown(FigureText(figures->FeiTotal, "%0.2f", "")) : QString();
     case colWarnings: return Text(WarningCodes(figures));
     default: break;
   }
   if (!figures) return {};
   switch (column) {
-    case colMotorType: return Text(MotorText(*figures));
-    case colLwA: return figures->Sound ? Text(SoundReading(figures->Sound->LwA)) : QString();
-    case colLpA: return figures->Sound ? Text(SoundReading(figures->Sound->LpA)) : QString();
+    case colMotorType: return Shown(MotorText(*figures));
+    case colLwA: return figures->Sound ? Shown(SoundReading(figures->Sound->LwA)) : QString();
+    case colLpA: return figures->Sound ? Shown(SoundReading(figures->Sound->LpA)) : QString();
     case colFeiVerdict: return Text(FeiVerdictText(figures->FeiMeets));
     case colEcodesign: return Tr("Verdicts", EcodesignVerdictText(figures->Ecodesign.Verdict));
     case colIeClass: return Text(IeClassText(*figures));
@@ -130,8 +131,8 @@ double TScheduleRow::*DutyField(int column) {
 // A duty figure in the column's display unit, formatted as the unit has it.
 QString DutyText(const TProject& project, const TScheduleRow& row, int column) {
   if (ShowsNotGiven(row, column)) return {};
-  return Text(column == colFlow ? FlowNumber(row.Flow, project.FlowUnits)
-                                : PressureNumber(row.*DutyField(column), project.PressureUnits));
+  return Shown(column == colFlow ? FlowNumber(row.Flow, project.FlowUnits)
+                                 : PressureNumber(row.*DutyField(column), project.PressureUnits));
 }
 
 }  // namespace model_cells
@@ -160,8 +161,8 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
         case colProfile:
           // An empty cell shows the project's profile, which the row runs by.
           if (role == Qt::EditRole && !row.Profile) return QString();
-          return Text(LoadProfileText(ProfileOf(document_->Project(), row)));
-        case colAir: return Text(AirCellText(row.Air));
+          return Text(LoadProfileText(ProfileOf(document_->Project(), row), DisplayNumberFormat()));
+        case colAir: return Text(AirCellText(row.Air, DisplayNumberFormat()));
         case colScope:
           if (role == Qt::EditRole) return Text(row.Scope);
           return row.Scope.empty() ? Tr("ScheduleWindow", kAllCatalogues) : Text(row.Scope);
@@ -170,8 +171,8 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
     case SortRole: {
       const QString text = data(index, Qt::DisplayRole).toString();
       if (!IsFigureColumn(column)) return text;
-      bool ok = false;
-      const double figure = text.toDouble(&ok);
+      double figure = 0;
+      const bool ok = ReadNumber(text.toStdString(), DisplayNumberFormat(), figure) == TNumberRead::Ok;
       return ok ? QVariant(figure) : QVariant();
     }
     case Qt::ToolTipRole:

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <utility>
 
+#include "schedule/window/ScheduleModel.h"
+
 namespace tarvex {
 
 namespace {
@@ -65,6 +67,18 @@ std::vector<QStringList> ReadTsv(const QString& text) {
   if (!cell.isEmpty() || !lines.back().isEmpty()) lines.back() << cell;
   else lines.pop_back();
   return lines;
+}
+
+std::vector<TColumnTitle> ImportColumnTitles(const QAbstractItemModel& model) {
+  static constexpr std::pair<int, const char*> kCsvNames[] = {
+      {colTag, "tag"},         {colQuantity, "quantity"}, {colService, "service"},   {colLocation, "location"},
+      {colFlow, "flow"},       {colPressure, "pressure"}, {colAir, "air"},           {colCategory, "category"},
+      {colScope, "scope"},     {colFans, "fans"},         {colArrangement, "arrangement"}, {colOffset, "offset"},
+      {colProfile, "load profile"}, {colCatalogue, "catalogue"}, {colModel, "model"}};
+  std::vector<TColumnTitle> titles;
+  for (const auto& [column, name] : kCsvNames)
+    titles.push_back({WithoutUnit(ColumnTitleLine(model, column)).toStdString(), name});
+  return titles;
 }
 
 bool IsTitleLine(const QAbstractItemModel& model, const QStringList& cells) {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "schedule/core/ScheduleCsv.h"
+
 class QAbstractItemModel;
 
 namespace tarvex {
@@ -19,6 +21,11 @@ QString CellsAsTsv(const QAbstractItemModel& model, const std::vector<int>& rows
 
 // The cells of tab-separated text, a list a line; an empty last line is none.
 std::vector<QStringList> ReadTsv(const QString& text);
+
+// The titles model shows for the columns a schedule's CSV reads, without
+// their units ("Static pressure" for "pressure"), in the window's language,
+// so that an import reads what the window writes.
+std::vector<TColumnTitle> ImportColumnTitles(const QAbstractItemModel& model);
 
 // Whether the cells are titles of model's columns, with their units as the
 // model shows them or without a unit: a copied heading line to skip.

@@ -23,6 +23,7 @@
 
 #include "app/ErrorDisplay.h"
 #include "app/ProgramLanguage.h"
+#include "common/DisplayLanguage.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "schedule/datasheet/Datasheet.h"
@@ -32,7 +33,9 @@
 #include "schedule/window/ScheduleCommands.h"
 #include "schedule/core/ScheduleCsv.h"
 #include "schedule/window/ScheduleDocument.h"
+#include "schedule/window/ScheduleModel.h"
 #include "schedule/window/ScheduleRecovery.h"
+#include "schedule/window/ScheduleTsv.h"
 #include "schedule/window/ScheduleWindow.h"
 
 namespace tarvex {
@@ -300,12 +303,19 @@ void TScheduleWindow::ImportCsv() {
       throw EScheduleCsvError(Tr("ScheduleWindow", "%1 could not be read: %2.")
                                   .arg(path, CsvUnreadableReason(path, content.status))
                                   .toStdString());
-    std::vector<TScheduleRow> rows = ReadScheduleCsv(content.bytes);
+    TScheduleCsvRead read = ReadScheduleCsv(content.bytes, {DisplayNumberFormat(), ImportColumnTitles(*model_)});
+    std::vector<TScheduleRow>& rows = read.Rows;
     document_->RequireRoomFor(rows);
     const int count = static_cast<int>(rows.size());
     document_->UndoStack()->push(new TInsertRowsCommand(document_, document_->RowCount(), std::move(rows),
                                                         Tr("ScheduleWindow", "Import %1").arg(FileName(path))));
-    statusBar()->showMessage(Tr("ScheduleWindow", "%1 rows of %2 added at the end").arg(count).arg(FileName(path)));
+    QString message = Tr("ScheduleWindow", "%1 rows of %2 added at the end").arg(count).arg(FileName(path));
+    if (!read.Ignored.empty()) {
+      QStringList ignored;
+      for (const std::string& title : read.Ignored) ignored << QString::fromStdString(title);
+      message += Tr("ScheduleWindow", "; columns not read: %1").arg(ignored.join(QStringLiteral(", ")));
+    }
+    statusBar()->showMessage(message);
   });
 }
 
@@ -315,7 +325,8 @@ void TScheduleWindow::ExportCsv() {
                                "Every figure with all its digits, for another program to read, rather "
                                "than rounded for reading")};
   TSaveChoice separator{Tr("ScheduleWindow", "&Separator:"),
-                        {QStringLiteral("comma"), Tr("ScheduleWindow", "semicolon with decimal comma")}};
+                        {Tr("ScheduleWindow", "comma"), Tr("ScheduleWindow", "semicolon with decimal comma")},
+                        DisplayNumberFormat().Decimal == ',' ? 1 : 0};
   const QString path =
       AskSavePath(Tr("ScheduleWindow", "Export CSV"), kCsvFilter, QStringLiteral("csv"), &fullPrecision, &separator);
   if (path.isEmpty()) return;

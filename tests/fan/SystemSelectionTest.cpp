@@ -274,6 +274,47 @@ TEST(SystemInput, TextsAndLimits) {
   for (const double bad : {-1.0, 501.0, std::nan("")}) EXPECT_THROW(CheckSystemOffset(bad, 500), std::invalid_argument);
 }
 
+// "100:1.500,50:2.000" typed with a decimal comma was once read as 1.5 and
+// 2 hours: the fan stayed Ready and its annual energy fell to a third.
+// With a decimal comma the steps are separated by ";", and a text read
+// otherwise in another format is refused, naming it.
+TEST(LoadProfileText, ProfileMisreadWithADecimalCommaIsReadInTheLanguagesFormat) {
+  const TNumberFormat& german = NumberFormatOf(TLanguage::German);
+  const TNumberFormat& french = NumberFormatOf(TLanguage::French);
+  const struct {
+    const TNumberFormat* format;
+    const char* text;
+    TLoadProfile profile;
+  } read[] = {
+      {&german, "100:1.500;50:2.000", {{100, 1500}, {50, 2000}}},
+      {&german, "100 % : 876,5; 50%:2000", {{100, 876.5}, {50, 2000}}},
+      {&french, "100:1 500;50:2\xC2\xA0" "000", {{100, 1500}, {50, 2000}}},
+      {&german, "100%:876;75%:2628", {{100, 876}, {75, 2628}}},
+  };
+  for (const auto& c : read) EXPECT_EQ(LoadProfileFromText(c.text, *c.format), c.profile) << c.text;
+  const struct {
+    const TNumberFormat* format;
+    const char* text, *message;
+  } refused[] = {
+      {&german, "100:1.500,50:2.000",
+       "Load profile: '100:1.500,50:2.000' is not percent:hours, as in 100%:876;75%:2628,5"},
+      {&german, "100:1.5", "Load profile: '100:1.5' is not percent:hours, as in 100%:876;75%:2628,5"},
+      {&NumberFormatOf(TLanguage::English), "100:1,5", "Load profile: '5' is not percent:hours, as in 100:876"},
+  };
+  for (const auto& c : refused) {
+    try {
+      LoadProfileFromText(c.text, *c.format);
+      ADD_FAILURE() << c.text << " was read";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+  const TLoadProfile profile = {{100, 876.25}, {50, 2000}};
+  EXPECT_EQ(LoadProfileText(profile, german), "100%:876,25;50%:2000");
+  EXPECT_EQ(LoadProfileText(profile, NumberFormatOf(TLanguage::English)), "100:876.25,50:2000");
+  EXPECT_EQ(LoadProfileFromText(LoadProfileText(profile, french), french), profile);
+}
+
 // A profile of 100,000 steps once made Find best hold every step's point at
 // once, gigabytes of them. A profile holds at most kMaxLoadSteps, however it
 // comes; more are refused with the reason.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/NumberFormat.h"
 #include "tests/schedule/core/DutyRow.h"
 #include "tests/support/TempFolder.h"
 
@@ -160,7 +161,7 @@ TEST(ScheduleCsv, FillsTheCatalogueOfARowThatTakesTheBestOfItsScope) {
   EXPECT_NE(text.find(",,Aldermoor,best of scope,D,"), std::string::npos) << text;
   EXPECT_LT(text.find(",,Aldermoor,best of scope,D,"), second) << text;
   EXPECT_NE(text.find(",,Aldermoor,chosen,D,", second), std::string::npos) << text;
-  EXPECT_EQ(ReadScheduleCsv(text), project.Rows);
+  EXPECT_EQ(ReadScheduleCsv(text).Rows, project.Rows);
 }
 
 // A flow or pressure not given (a row pasted with its tag alone) is written
@@ -191,7 +192,7 @@ TEST(ScheduleCsv, ReadsAChoiceFromTheCatalogueModelAndChoiceColumns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields);
-    const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure,catalogue,model,choice\n" + c.fields);
+    const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure,catalogue,model,choice\n" + c.fields).Rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Catalogue, c.chosen ? "Aldermoor" : "");
     EXPECT_EQ(rows[0].Model, c.chosen ? "ACB-450" : "");
@@ -268,7 +269,7 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
       project.FlowUnits = u.flowUnits;
       project.PressureUnits = u.pressureUnits;
       for (const TCsvPrecision precision : {TCsvPrecision::Reading, TCsvPrecision::Full}) {
-        const std::vector<TScheduleRow> read = ReadScheduleCsv(ScheduleCsv(project, results, precision, dialect));
+        const std::vector<TScheduleRow> read = ReadScheduleCsv(ScheduleCsv(project, results, precision, dialect)).Rows;
         ExpectSameRows(read, rows);
         if (u.flowUnits == 0 && u.pressureUnits == 1) {
           EXPECT_EQ(read, rows);  // in the rows' own units, exactly
@@ -279,8 +280,9 @@ TEST(ScheduleCsv, ReadsBackTheRowsItWroteInEitherDialect) {
 
 // The same three rows as three spreadsheets save them: Excel's "CSV UTF-8"
 // (comma, byte-order mark, m³/h and Pa), a German Excel's CSV (semicolon,
-// decimal comma, Windows-1252, m3/h and in wg), and tab-separated text with
-// either decimal mark (L/s, mm wg, F and ft). Unknown columns are ignored.
+// decimal comma, Windows-1252, m3/h and in wg), and tab-separated text in
+// the German format (L/s, mm wg, F and ft), read by a German window. Unknown
+// columns are ignored.
 TEST(ScheduleCsv, ReadsTheDialectsOfSpreadsheets) {
   const double pascalsPerInchWg = 249.08891;
   TScheduleRow supply = Row("AHU-1", 1.25, 2 * pascalsPerInchWg);
@@ -296,7 +298,9 @@ TEST(ScheduleCsv, ReadsTheDialectsOfSpreadsheets) {
        {"comma-utf8-bom.csv", "semicolon-decimal-comma-windows1252.csv", "tab-separated.tsv"}) {
     SCOPED_TRACE(fixture);
     const std::vector<TScheduleRow> rows =
-        ReadScheduleCsv(test::ReadFile(std::string(TARVEX_SOURCE_DIR "/tests/data/schedule-csv/") + fixture));
+        ReadScheduleCsv(test::ReadFile(std::string(TARVEX_SOURCE_DIR "/tests/data/schedule-csv/") + fixture),
+                        {NumberFormatOf(TLanguage::German), {}})
+            .Rows;
     ExpectRowsNear(rows, expected, {1e-12, 1e-4, 1e-9, 1e-4});
   }
 }
@@ -310,7 +314,7 @@ TEST(ScheduleCsv, ReadsASpreadsheetsScheduleInItsUnitsAndOrder) {
       ",,,,,,,,,,,,\r\n"
       "Extract,\"EF-2, roof\",1.5,350,,ACB-450,Keldor,95,3280.84,,,,\r\n"
       " Kitchen , KE-3 ,0.5 , 2500,,,,,\r\n";
-  const std::vector<TScheduleRow> rows = ReadScheduleCsv(text);
+  const std::vector<TScheduleRow> rows = ReadScheduleCsv(text).Rows;
   ASSERT_EQ(rows.size(), 3u);
   const double pascalsPerInchWg = 249.0889;
   TScheduleRow supply = Row("AHU-1", 1.0, 2 * pascalsPerInchWg);
@@ -328,23 +332,32 @@ TEST(ScheduleCsv, ReadsASpreadsheetsScheduleInItsUnitsAndOrder) {
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_DOUBLE_EQ(rows[i].Flow, expected[i].Flow);
 }
 
-TEST(ScheduleCsv, ReadsEitherDecimalMarkWhereNoThousandsSeparatorCanBe) {
+// A comma-separated file's numbers take a decimal point; a semicolon-separated
+// one's a decimal comma, grouped with points or spaces; a tab-separated one's
+// are the window's language's.
+TEST(ScheduleCsv, ReadsTheNumbersOfEachDialect) {
+  const TScheduleCsvReading english, german{NumberFormatOf(TLanguage::German), {}};
   const struct {
     std::string text;
+    const TScheduleCsvReading* reading;
     double flow;
   } cases[] = {
-      {"tag,flow,pressure\nA,1.200,480\n", 1.2},     // a comma-separated file's point is decimal
-      {"tag;flow;pressure\nA;1,200;480\n", 1.2},     // and so is a semicolon-separated file's comma
-      {"tag;flow;pressure\nA;1.25;480\n", 1.25},
-      {"tag;flow;pressure\nA;0.125;480\n", 0.125},   // a lone 0 separates no thousands
-      {"tag;flow;pressure\nA;1234.567;480\n", 1234.567},
-      {"tag;flow;pressure\nA;1,5E+03;480\n", 1500},
-      {"tag\tflow\tpressure\nA\t1,2500\t480\n", 1.25},
-      {"tag\tflow\tpressure\nA\t0,75\t480\n", 0.75},
+      {"tag,flow,pressure\nA,1.200,480\n", &english, 1.2},
+      {"tag,flow,pressure\nA,1.5E3,480\n", &german, 1500},
+      {"tag;flow;pressure\nA;1,200;480\n", &english, 1.2},
+      {"tag;flow;pressure\nA;1.200;480\n", &english, 1200},
+      {"tag;flow;pressure\nA;1.200,5;480\n", &english, 1200.5},
+      {"tag;flow;pressure\nA;1 200,5;480\n", &english, 1200.5},
+      {"tag;flow;pressure\nA;1\xA0" "200,5;480\n", &english, 1200.5},
+      {"tag;flow;pressure\nA;1,5E+03;480\n", &english, 1500},
+      {"tag\tflow\tpressure\nA\t1,250\t480\n", &english, 1250},
+      {"tag\tflow\tpressure\nA\t0.75\t480\n", &english, 0.75},
+      {"tag\tflow\tpressure\nA\t1.250,5\t480\n", &german, 1250.5},
+      {"tag\tflow\tpressure\nA\t0,75\t480\n", &german, 0.75},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::vector<TScheduleRow> rows = ReadScheduleCsv(c.text);
+    const std::vector<TScheduleRow> rows = ReadScheduleCsv(c.text, *c.reading).Rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_DOUBLE_EQ(rows[0].Flow, c.flow);
   }
@@ -365,7 +378,7 @@ TEST(ScheduleCsv, ReadsTheSetOffsetAndLoadProfileAsSpreadsheetsWriteThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields);
-    const std::vector<TScheduleRow> rows = ReadScheduleCsv(header + c.fields + "\n");
+    const std::vector<TScheduleRow> rows = ReadScheduleCsv(header + c.fields + "\n").Rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Set, c.set);
     EXPECT_NEAR(rows[0].Offset, c.offset, 1e-3);
@@ -373,8 +386,62 @@ TEST(ScheduleCsv, ReadsTheSetOffsetAndLoadProfileAsSpreadsheetsWriteThem) {
   }
 }
 
+// The window's "Static pressure (Pa)" was once refused, and its "Qty" ignored
+// without a word; the columns ignored are named.
+TEST(ScheduleCsv, ReadsTheWindowsColumnTitlesAndNamesTheColumnsItIgnores) {
+  const TScheduleCsvRead read = ReadScheduleCsv(
+      "Tag\tQty\tFlow (m³/s)\tStatic pressure (Pa)\tSpeed (rpm)\tNotes\nAHU-1\t2\t1.6\t780\t1450\tnorth\n");
+  ASSERT_EQ(read.Rows.size(), 1u);
+  EXPECT_EQ(read.Rows[0].Quantity, 2);
+  EXPECT_DOUBLE_EQ(read.Rows[0].Pressure, 780);
+  EXPECT_EQ(read.Ignored, (std::vector<std::string>{"Speed (rpm)", "Notes"}));
+  // Titles in the window's language come from the window.
+  const TScheduleCsvReading german{NumberFormatOf(TLanguage::German),
+                                   {{"Kennzeichen", "tag"}, {"Volumenstrom", "flow"}, {"statischer Druck", "pressure"}}};
+  const TScheduleCsvRead translated =
+      ReadScheduleCsv("Kennzeichen;Volumenstrom (m³/h);Statischer Druck (Pa)\nZU-1;3.600;250,5\n", german);
+  ASSERT_EQ(translated.Rows.size(), 1u);
+  EXPECT_EQ(translated.Rows[0].Tag, "ZU-1");
+  EXPECT_DOUBLE_EQ(translated.Rows[0].Flow, 1.0);
+  EXPECT_DOUBLE_EQ(translated.Rows[0].Pressure, 250.5);
+  EXPECT_TRUE(translated.Ignored.empty());
+}
+
+// An Air column of the window's texts was dropped without a word; it is read
+// in the file's number format, and refused beside the density's columns.
+TEST(ScheduleCsv, ReadsAnAirColumnInTheWindowsTexts) {
+  const std::vector<TScheduleRow> rows =
+      ReadScheduleCsv("Tag;Flow;Pressure;Air\nA;1;480;\"35 °C; 1.500 m; 40 %\"\nB;1;480;1,15 kg/m³\nC;1;480;catalogue\n")
+          .Rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Air, (TRowAir{TAirKind::Conditions, 1.2, 35, 1500, 40}));
+  EXPECT_EQ(rows[1].Air.Kind, TAirKind::Density);
+  EXPECT_DOUBLE_EQ(rows[1].Air.Density, 1.15);
+  EXPECT_EQ(rows[2].Air, TRowAir{});
+  EXPECT_EQ(CsvError("tag,flow,pressure,air\nA,1,480,\"35 °C; 1500 m\"\n"),
+            "row 2, air: Air must be \"catalogue\", a density such as \"1.15 kg/m³\" or the site's conditions such as "
+            "\"35 °C, 1500 m, 40 %\".");
+  EXPECT_EQ(CsvError("tag,flow,pressure,air,temperature\nA,1,480,catalogue,20\n"),
+            "row 2, air: give the air in its own column or as the air density or temperature, altitude and humidity, "
+            "not both");
+}
+
+// A profile written "100:52" came back from a spreadsheet as the time of day
+// 100:52:00 and was refused. The semicolon dialect writes "100%:52;50%:20,5",
+// which no spreadsheet takes for a time, and reads it back.
+TEST(ScheduleCsv, ProfileWrittenForASpreadsheetIsNoTimeOfDayAndReadsBack) {
+  TProject project;
+  project.Rows = {Row("AHU-1", 1, 480)};
+  project.Rows[0].Profile = TLoadProfile{{100, 52}, {50, 20.5}};
+  const std::string semicolon = ScheduleCsv(project, {SolvedResult()}, TCsvPrecision::Reading, TCsvDialect::Semicolon);
+  EXPECT_NE(semicolon.find(";\"100%:52;50%:20,5\"\r\n"), std::string::npos) << semicolon;
+  EXPECT_EQ(ReadScheduleCsv(semicolon).Rows, project.Rows);
+  const std::string comma = ScheduleCsv(project, {SolvedResult()});
+  EXPECT_NE(comma.find(",\"100:52,50:20.5\"\r\n"), std::string::npos) << comma;
+}
+
 TEST(ScheduleCsv, ReadsTheBatchCommandsScheduleWithoutUnits) {
-  const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure\nAHU-1,1.6,780\n");
+  const std::vector<TScheduleRow> rows = ReadScheduleCsv("tag,flow,pressure\nAHU-1,1.6,780\n").Rows;
   EXPECT_EQ(rows, (std::vector<TScheduleRow>{Row("AHU-1", 1.6, 780)}));
 }
 
@@ -448,27 +515,19 @@ TEST(ScheduleCsv, RefusesAFaultNamingItsRowAndColumn) {
        "row 2, load profile: Load profile: '75' is not percent:hours, as in 100:876"},
       {"tag,flow,pressure,load profile\nA,1,480,100:9000\n",
        "row 2, load profile: Load profile: 9000 hours are more than a year's 8760"},
-      // Numbers that have, or may have, a thousands separator.
+      // Numbers the dialect does not write so.
       {"tag,flow (m3/h),pressure\nA,\"1,200\",480\n",
-       "row 2, flow: '1,200' has a comma; in a comma-separated file a number takes a decimal point and no "
-       "thousands separator"},
+       "row 2, flow: '1,200' is not a number with a decimal point and no thousands separator"},
       {"tag,flow (m3/h),pressure\nA,\"1,200.5\",480\n",
-       "row 2, flow: '1,200.5' has a thousands separator; write the number without one"},
-      {"tag;flow (m3/h);pressure\nA;1.200,5;480\n",
-       "row 2, flow: '1.200,5' has a thousands separator; write the number without one"},
-      {"tag;flow (m3/h);pressure\nA;1 200;480\n",
-       "row 2, flow: '1 200' has a thousands separator; write the number without one"},
-      {"tag;flow (m3/h);pressure\nA;1\xA0" "200;480\n",
-       "row 2, flow: '1\xC2\xA0" "200' has a thousands separator; write the number without one"},
-      {"tag;flow (m3/h);pressure\nA;1.200;480\n",
-       "row 2, flow: '1.200' might have a thousands separator; write it without one, or with other than three "
-       "decimals"},
-      {"tag\tflow (m3/h)\tpressure\nA\t1,200\t480\n",
-       "row 2, flow: '1,200' might have a thousands separator; write it without one, or with other than three "
-       "decimals"},
-      {"tag\tflow (m3/h)\tpressure\nA\t1000\t-1.500\n",
-       "row 2, pressure: '-1.500' might have a thousands separator; write it without one, or with other than "
-       "three decimals"},
+       "row 2, flow: '1,200.5' is not a number with a decimal point and no thousands separator"},
+      {"tag;flow (m3/h);pressure\nA;1.5;480\n",
+       "row 2, flow: '1.5' is not a number with a decimal comma and points or spaces between groups of three "
+       "digits"},
+      {"tag;flow (m3/h);pressure\nA;0.125;480\n",
+       "row 2, flow: '0.125' is not a number with a decimal comma and points or spaces between groups of three "
+       "digits"},
+      {"tag\tflow (m3/h)\tpressure\nA\t3600,5\t480\n",
+       "row 2, flow: '3600,5' is not a number with a decimal point and commas between groups of three digits"},
   };
   for (const auto& c : cases) EXPECT_EQ(CsvError(c.text), c.message) << c.text;
 }

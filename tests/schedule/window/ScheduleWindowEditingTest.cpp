@@ -83,14 +83,14 @@ void ScheduleWindowEditingTest::editsOfOneCellMergeIntoOneStep() {
 void ScheduleWindowEditingTest::textThatIsNoNumberKeepsTheEditorOpen() {
   const auto window = Open(WriteSample("refuse.tarvex"));
   QTableView* table = window->Table();
-  // Read as an import reads a number: "1.200" might be 1200 as well as 1.2.
+  // Read in the language's number format: in English "1,5" is no number.
   const std::pair<QString, QString> cases[] = {
       {QStringLiteral("abc"), QStringLiteral("Flow: 'abc' is not a number.")},
       {QStringLiteral("-1"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not -1")},
       {QStringLiteral("0"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 0")},
       {QStringLiteral("1e300"), QString::fromUtf8("Flow (m³/s) must be a number from 1e-09 to 10000, not 1E300")},
-      {QStringLiteral("1.200"), QStringLiteral("Flow: '1.200' might have a thousands separator; write it without "
-                                               "one, or with other than three decimals.")},
+      {QStringLiteral("1,5"), QStringLiteral("Flow: '1,5' is not a number with a decimal point and commas between "
+                                             "groups of three digits.")},
   };
   for (const auto& [text, message] : cases) {
     QLineEdit* editor = OpenEditor(table, 0, colFlow);

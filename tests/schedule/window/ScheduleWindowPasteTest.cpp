@@ -94,10 +94,10 @@ void ScheduleWindowPasteTest::pasteRefusesACellItCannotReadNamingRowAndColumn_da
   QTest::newRow("flow no number") << QStringLiteral("AHU-7\t1\t\t\tabc\n") << QString::fromUtf8("row 3, column Flow (m³/s)");
   QTest::newRow("in a row to add") << QStringLiteral("A\t1\nB\t0\n") << QStringLiteral("row 4, column Qty");
   QTest::newRow("category") << QStringLiteral("C\t1\t\t\t1\t100\t\tE\n") << QStringLiteral("row 3, column Category");
-  // Read by the rules of an import and typing: "1.200" is refused, not 1.2.
-  QTest::newRow("maybe grouped") << QStringLiteral("X\t1\t\t\t1.200\n")
-                                 << QString::fromUtf8("row 3, column Flow (m³/s) does not take \"1.200\". Flow: "
-                                                      "'1.200' might have a thousands separator");
+  // Read in the language's number format, as typing reads it: "1,5" is refused, not 15.
+  QTest::newRow("other format") << QStringLiteral("X\t1\t\t\t1,5\n")
+                                << QString::fromUtf8("row 3, column Flow (m³/s) does not take \"1,5\". Flow: "
+                                                     "'1,5' is not a number with a decimal point");
   QTest::newRow("tag too long") << QString(kMaxRowTextLength + 1, QLatin1Char('T')) + QStringLiteral("\t1\n")
                                 << QStringLiteral("row 3, column Tag");
   // A title line in other units is no title line: never read as figures.
