@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/Format.h"
+#include "common/NumberRead.h"
 #include "common/StringUtil.h"
 #include "selection/Csv.h"
 
@@ -111,11 +112,10 @@ class TRowReader {
     if (!Has(column)) Fail(column, "is empty");
     const std::string_view text = Field(column);
     double value = 0;
-    const TCsvNumberRead read = ReadCsvNumber(text, separator_, value);
-    if (read != TCsvNumberRead::Ok) {
-      const std::string problem = CsvNumberProblem(text, read);
-      Fail(column, problem.empty() ? "'" + std::string(text) + "' is out of range" : problem);
-    }
+    // A tab-separated rig file is read as the command line reads numbers: with a decimal point.
+    const TNumberFormat& format = CsvNumberFormat(separator_, NumberFormatOf(TLanguage::English));
+    if (const TNumberRead read = ReadNumber(text, format, value); read != TNumberRead::Ok)
+      Fail(column, NumberProblem(text, read, format));
     if (!(value >= low && value <= high))
       Fail(column, Format("%g is not between %g and %g %s%s", value, low, high, kRigColumns[column].Unit, hint));
     return value;

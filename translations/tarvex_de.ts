@@ -375,6 +375,24 @@ je Ventilator</translation>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>FEI
+verdict</source>
+        <translation>FEI-
+Urteil</translation>
+    </message>
+    <message>
+        <source>IE
+class</source>
+        <translation>IE-
+Klasse</translation>
+    </message>
+    <message>
+        <source>SFP
+class</source>
+        <translation>SFP-
+Klasse</translation>
+    </message>
 </context>
 <context>
     <name>Ecodesign</name>
@@ -567,6 +585,17 @@ je Ventilator</translation>
     <message>
         <source>%d-pole</source>
         <translation>%d-polig</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
     </message>
 </context>
 <context>
@@ -1036,10 +1065,6 @@ je Ventilator</translation>
     <message>
         <source>Ecodesign &amp;pass:</source>
         <translation>Öko&amp;design erfüllt:</translation>
-    </message>
-    <message>
-        <source>%s must be a number from %g to %g, or blank for the project&apos;s rule, not &apos;%s&apos;</source>
-        <translation>%s muss eine Zahl von %g bis %g sein, oder leer für die Regel des Projekts, nicht &apos;%s&apos;</translation>
     </message>
     <message>
         <source>All catalogues</source>
@@ -1834,16 +1859,82 @@ Eine Ventilatorliste eines Projekts: der Ventilator jeder Zeile in der Ventilato
         <translation>Regeln von %1 ändern</translation>
     </message>
     <message>
-        <source>Air must be &quot;catalogue&quot;, a density such as &quot;1.15 kg/m³&quot; or the site&apos;s conditions such as &quot;35 °C, 1500 m, 40 %&quot;.</source>
-        <translation>Luft muss „catalogue“ sein, eine Dichte wie „1.15 kg/m³“ oder die Bedingungen am Standort wie „35 °C, 1500 m, 40 %“.</translation>
-    </message>
-    <message>
         <source>Electric input %s kW, estimated</source>
         <translation>Elektrische Leistungsaufnahme %s kW, geschätzt</translation>
     </message>
     <message>
         <source>At %g m, %s</source>
         <translation>In %g m, %s</translation>
+    </message>
+    <message>
+        <source>Air must be &quot;catalogue&quot;, a density such as &quot;%s&quot; or the site&apos;s conditions such as &quot;%s&quot;.</source>
+        <translation>Luft muss „catalogue“ sein, eine Dichte wie „%s“ oder die Bedingungen am Standort wie „%s“.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>None (every verdict)</source>
+        <translation>Keine (alle Bewertungen)</translation>
+    </message>
+    <message>
+        <source>The verdicts the schedule and datasheets show; choosing one sets its units, paper and currency</source>
+        <translation>Die Bewertungen, die Ventilatorliste und Datenblätter zeigen; die Wahl setzt Einheiten, Papierformat und Währung der Region</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Re&amp;gion:</translation>
+    </message>
+    <message>
+        <source>SFP %1</source>
+        <translation>SFP %1</translation>
+    </message>
+    <message>
+        <source>The highest specific fan power class (EN 16798-3) the fans may reach</source>
+        <translation>Die höchste SFP-Klasse (spezifische Ventilatorleistung, EN 16798-3), die die Ventilatoren erreichen dürfen</translation>
+    </message>
+    <message>
+        <source>SFP li&amp;mit class:</source>
+        <translation>SFP-&amp;Grenzklasse:</translation>
+    </message>
+    <message>
+        <source>Datasheet pape&amp;r:</source>
+        <translation>Datenblatt-Pap&amp;ier:</translation>
+    </message>
+    <message>
+        <source>%s must be a number from %s to %s, or blank for the project&apos;s rule, not &apos;%s&apos;</source>
+        <translation>%s muss eine Zahl von %s bis %s sein, oder leer für die Regel des Projekts, nicht &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>IE class</source>
+        <translation>IE-Klasse</translation>
+    </message>
+    <message>
+        <source>SFP class
+(estimated)</source>
+        <translation>SFP-Klasse
+(geschätzt)</translation>
+    </message>
+    <message>
+        <source>FEI %s against the limit %0.2f (%s)</source>
+        <translation>FEI %s gegen den Grenzwert %0.2f (%s)</translation>
+    </message>
+    <message>
+        <source>The least class EU 2019/1781 requires of the motor</source>
+        <translation>Die Mindestklasse, die EU 2019/1781 vom Motor verlangt</translation>
+    </message>
+    <message>
+        <source>; columns not read: %1</source>
+        <translation>; nicht gelesene Spalten: %1</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2106,38 @@ Eine Ventilatorliste eines Projekts: der Ventilator jeder Zeile in der Ventilato
     <message>
         <source>bare shaft, reference motor and transmission, AMCA 208</source>
         <translation>freie Welle, Referenzmotor und -antrieb, AMCA 208</translation>
+    </message>
+    <message>
+        <source>SFP %d: %s</source>
+        <translation>SFP %d: %s</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Motor efficiency class, EU 2019/1781: %s the least required</source>
+        <translation>Motor-Effizienzklasse, EU 2019/1781: mindestens %s verlangt</translation>
+    </message>
+    <message>
+        <source>Specific fan power, %s: %s</source>
+        <translation>Spezifische Ventilatorleistung, %s: %s</translation>
+    </message>
+    <message>
+        <source>ASHRAE 90.1 FEI %s: not required, motor below 1 hp</source>
+        <translation>ASHRAE 90.1 FEI %s: nicht verlangt, Motor unter 1 hp</translation>
+    </message>
+    <message>
+        <source>%0.0f W/(m³/s), SFP %d (estimated)</source>
+        <translation>%0.0f W/(m³/s), SFP %d (geschätzt)</translation>
+    </message>
+    <message>
+        <source>%0.0f W/(m³/s), SFP %d (estimated); limit SFP %d: %s</source>
+        <translation>%0.0f W/(m³/s), SFP %d (geschätzt); Grenze SFP %d: %s</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>nicht verlangt</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,24 @@ par ventilateur</translation>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>FEI
+verdict</source>
+        <translation>Verdict
+FEI</translation>
+    </message>
+    <message>
+        <source>IE
+class</source>
+        <translation>Classe
+IE</translation>
+    </message>
+    <message>
+        <source>SFP
+class</source>
+        <translation>Classe
+SFP</translation>
+    </message>
 </context>
 <context>
     <name>Ecodesign</name>
@@ -565,6 +583,17 @@ par ventilateur</translation>
     <message>
         <source>%d-pole</source>
         <translation>%d pôles</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1063,6 @@ par ventilateur</translation>
     <message>
         <source>Ecodesign &amp;pass:</source>
         <translation>Conformité à l’é&amp;coconception :</translation>
-    </message>
-    <message>
-        <source>%s must be a number from %g to %g, or blank for the project&apos;s rule, not &apos;%s&apos;</source>
-        <translation>%s doit être un nombre de %g à %g, ou vide pour la règle du projet, et non &apos;%s&apos;</translation>
     </message>
     <message>
         <source>All catalogues</source>
@@ -1832,16 +1857,82 @@ Une liste des ventilateurs d’un projet : le ventilateur de chaque ligne choisi
         <translation>Modifier les règles de %1</translation>
     </message>
     <message>
-        <source>Air must be &quot;catalogue&quot;, a density such as &quot;1.15 kg/m³&quot; or the site&apos;s conditions such as &quot;35 °C, 1500 m, 40 %&quot;.</source>
-        <translation>L’air doit être « catalogue », une masse volumique comme « 1.15 kg/m³ » ou les conditions du site comme « 35 °C, 1500 m, 40 % ».</translation>
-    </message>
-    <message>
         <source>Electric input %s kW, estimated</source>
         <translation>Puissance électrique absorbée %s kW, estimée</translation>
     </message>
     <message>
         <source>At %g m, %s</source>
         <translation>À %g m, %s</translation>
+    </message>
+    <message>
+        <source>Air must be &quot;catalogue&quot;, a density such as &quot;%s&quot; or the site&apos;s conditions such as &quot;%s&quot;.</source>
+        <translation>L’air doit être « catalogue », une masse volumique comme « %s » ou les conditions du site comme « %s ».</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>None (every verdict)</source>
+        <translation>Aucune (tous les verdicts)</translation>
+    </message>
+    <message>
+        <source>The verdicts the schedule and datasheets show; choosing one sets its units, paper and currency</source>
+        <translation>Les verdicts que montrent la liste des ventilateurs et les fiches techniques ; le choix fixe les unités, le papier et la devise de la région</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Ré&amp;gion :</translation>
+    </message>
+    <message>
+        <source>SFP %1</source>
+        <translation>SFP %1</translation>
+    </message>
+    <message>
+        <source>The highest specific fan power class (EN 16798-3) the fans may reach</source>
+        <translation>La classe de puissance spécifique (SFP, EN 16798-3) la plus haute que les ventilateurs peuvent atteindre</translation>
+    </message>
+    <message>
+        <source>SFP li&amp;mit class:</source>
+        <translation>Classe SFP li&amp;mite :</translation>
+    </message>
+    <message>
+        <source>Datasheet pape&amp;r:</source>
+        <translation>Papie&amp;r des fiches :</translation>
+    </message>
+    <message>
+        <source>%s must be a number from %s to %s, or blank for the project&apos;s rule, not &apos;%s&apos;</source>
+        <translation>%s doit être un nombre de %s à %s, ou vide pour la règle du projet, et non &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>IE class</source>
+        <translation>Classe IE</translation>
+    </message>
+    <message>
+        <source>SFP class
+(estimated)</source>
+        <translation>Classe SFP
+(estimée)</translation>
+    </message>
+    <message>
+        <source>FEI %s against the limit %0.2f (%s)</source>
+        <translation>FEI %s contre la limite %0.2f (%s)</translation>
+    </message>
+    <message>
+        <source>The least class EU 2019/1781 requires of the motor</source>
+        <translation>La classe minimale que l’UE 2019/1781 exige du moteur</translation>
+    </message>
+    <message>
+        <source>; columns not read: %1</source>
+        <translation> ; colonnes non lues : %1</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2104,38 @@ Une liste des ventilateurs d’un projet : le ventilateur de chaque ligne choisi
     <message>
         <source>bare shaft, reference motor and transmission, AMCA 208</source>
         <translation>arbre nu, moteur et transmission de référence, AMCA 208</translation>
+    </message>
+    <message>
+        <source>SFP %d: %s</source>
+        <translation>SFP %d : %s</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Motor efficiency class, EU 2019/1781: %s the least required</source>
+        <translation>Classe de rendement du moteur, UE 2019/1781 : %s au minimum</translation>
+    </message>
+    <message>
+        <source>Specific fan power, %s: %s</source>
+        <translation>Puissance spécifique du ventilateur, %s : %s</translation>
+    </message>
+    <message>
+        <source>ASHRAE 90.1 FEI %s: not required, motor below 1 hp</source>
+        <translation>ASHRAE 90.1 FEI %s : non exigé, moteur de moins de 1 hp</translation>
+    </message>
+    <message>
+        <source>%0.0f W/(m³/s), SFP %d (estimated)</source>
+        <translation>%0.0f W/(m³/s), SFP %d (estimée)</translation>
+    </message>
+    <message>
+        <source>%0.0f W/(m³/s), SFP %d (estimated); limit SFP %d: %s</source>
+        <translation>%0.0f W/(m³/s), SFP %d (estimée) ; limite SFP %d : %s</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>non exigé</translation>
     </message>
 </context>
 <context>
