@@ -114,6 +114,21 @@ bool ReadNumber(std::string_view format, std::size_t& i, int& number) {
 
 }  // namespace
 
+namespace {
+thread_local char tDecimalSeparator = '.';
+
+std::string WithDecimalSeparator(std::string number) {
+  if (tDecimalSeparator != '.') std::replace(number.begin(), number.end(), '.', tDecimalSeparator);
+  return number;
+}
+}  // namespace
+
+TDecimalSeparatorScope::TDecimalSeparatorScope(char decimal) : previous_(tDecimalSeparator) {
+  tDecimalSeparator = decimal;
+}
+
+TDecimalSeparatorScope::~TDecimalSeparatorScope() { tDecimalSeparator = previous_; }
+
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
   std::string out;
   std::size_t next = 0;
@@ -149,11 +164,13 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         break;
       case 'f':
         if (!std::holds_alternative<double>(arg)) BadFormat(format);
-        out += Pad(FormatFixed(std::get<double>(arg), conv.precision < 0 ? 2 : conv.precision), conv);
+        out += Pad(WithDecimalSeparator(FormatFixed(std::get<double>(arg), conv.precision < 0 ? 2 : conv.precision)),
+                   conv);
         break;
       case 'g':
         if (!std::holds_alternative<double>(arg)) BadFormat(format);
-        out += Pad(FormatGeneral(std::get<double>(arg), conv.precision < 0 ? 15 : conv.precision), conv);
+        out += Pad(WithDecimalSeparator(FormatGeneral(std::get<double>(arg), conv.precision < 0 ? 15 : conv.precision)),
+                   conv);
         break;
       case 's': {
         if (!std::holds_alternative<std::string>(arg)) BadFormat(format);

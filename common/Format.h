@@ -9,8 +9,9 @@
 // has no more digits than the precision and the value is at least 0.00001,
 // otherwise exponent notation with a capital E, a minus sign only for negative
 // exponents and at least three exponent digits (12000 with "%4.2g" gives
-// "1.2E004"). The decimal separator is always ".". A format that does not fit
-// its arguments raises EConvertError.
+// "1.2E004"). The decimal separator is "." unless a TDecimalSeparatorScope on
+// the calling thread gives another. A format that does not fit its arguments
+// raises EConvertError.
 #include <array>
 #include <concepts>
 #include <span>
@@ -32,6 +33,20 @@ FormatArg ToFormatArg(const T& value) {
   else if constexpr (std::floating_point<T>) return static_cast<double>(value);
   else return std::string(value);
 }
+
+// While it lives, %f and %g on this thread write decimal in place of "."
+// (a datasheet in German: "1,150 kg/m³"). Files, catalogues and the command
+// line never open one, so they keep the point.
+class TDecimalSeparatorScope {
+ public:
+  explicit TDecimalSeparatorScope(char decimal);
+  ~TDecimalSeparatorScope();
+  TDecimalSeparatorScope(const TDecimalSeparatorScope&) = delete;
+  TDecimalSeparatorScope& operator=(const TDecimalSeparatorScope&) = delete;
+
+ private:
+  char previous_;
+};
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 
 #include "app/ProgramLanguage.h"
+#include "common/DisplayLanguage.h"
+#include "common/Format.h"
 #include "platform/AtomicFile.h"
 #include "schedule/datasheet/FanPage.h"
 #include "schedule/datasheet/ScheduleTable.h"
@@ -123,6 +125,8 @@ std::optional<std::vector<TFanPages>> PlanFansPages(const TProject& project, con
 std::optional<int> PaintDatasheet(QIODevice& device, const TProject& project, const std::vector<TRowResult>& results,
                                   const std::vector<std::size_t>& rows, const std::string& commonFilesFolder,
                                   const TDatasheetProgress& progress) {
+  // Every figure on the pages in the language's decimal separator.
+  const TDecimalSeparatorScope decimals(DisplayNumberFormat().Decimal);
   std::vector<std::size_t> fans = rows;
   if (rows.empty()) {
     fans.resize(project.Rows.size());
