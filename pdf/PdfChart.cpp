@@ -84,7 +84,7 @@ void TPdfChart::DrawAxes(const std::string& xTitle, const std::string& yTitle) {
   }
   page_.Text(x_ + width_ / 2, y_ + height_ + 4 + 2 * kTickSize + 2, xTitle, TPdfFont::Helvetica, kTitleSize,
              TPdfAlign::Centre);
-  page_.Text(x_ - 5 - widest, y_ - 5, yTitle, TPdfFont::Helvetica, kTitleSize, TPdfAlign::Left);
+  page_.Text(x_ - 5 - widest, y_ - 8, yTitle, TPdfFont::Helvetica, kTitleSize, TPdfAlign::Left);
 }
 
 void TPdfChart::Curve(const std::vector<TPdfXY>& values, TPdfColour colour, bool dashed) {
@@ -104,32 +104,26 @@ void TPdfChart::Markers(const std::vector<TPdfXY>& values, TPdfMarker marker, TP
 }
 
 void TPdfChart::Legend(const std::vector<TPdfLegendEntry>& entries) {
-  if (entries.empty()) return;
-  constexpr double kLine = 10, kSample = 16;
-  double widest = 0;
+  // One row above the plot area, ending at its right edge: never over the data.
+  constexpr double kSample = 14, kGap = 10;
+  double width = 0;
   for (const TPdfLegendEntry& entry : entries)
-    widest = std::max(widest, PdfTextWidth(entry.Text, TPdfFont::Helvetica, kTickSize));
-  const double boxWidth = kSample + 12 + widest, boxHeight = kLine * static_cast<double>(entries.size()) + 4;
-  const double left = x_ + width_ - boxWidth - 4, top = y_ + 4;
-  page_.SetDash({});
-  page_.SetFillColour({1, 1, 1});
-  page_.SetStrokeColour({0.6, 0.6, 0.6});
-  page_.SetLineWidth(0.4);
-  page_.Rectangle(left, top, boxWidth, boxHeight, TPdfPaint::FillAndStroke);
-  double y = top + 2 + kLine / 2;
+    width += kSample + 3 + PdfTextWidth(entry.Text, TPdfFont::Helvetica, kTickSize) + kGap;
+  double x = x_ + width_ - width + kGap;
+  const double y = y_ - 8;
   for (const TPdfLegendEntry& entry : entries) {
     page_.SetStrokeColour(entry.Colour);
     page_.SetLineWidth(entry.Marker ? 0.8 : 1);
     if (entry.Marker) {
-      DrawMarker(page_, {left + 4 + kSample / 2, y}, entry.Shape, kMarkerSize);
+      DrawMarker(page_, {x + kSample / 2, y - kTickSize / 3}, entry.Shape, kMarkerSize);
     } else {
       page_.SetDash(entry.Dashed ? std::vector<double>{4, 2} : std::vector<double>{});
-      page_.Line({left + 4, y}, {left + 4 + kSample, y});
+      page_.Line({x, y - kTickSize / 3}, {x + kSample, y - kTickSize / 3});
       page_.SetDash({});
     }
     page_.SetFillColour(kBlack);
-    page_.Text(left + 8 + kSample, y + kTickSize / 3, entry.Text, TPdfFont::Helvetica, kTickSize);
-    y += kLine;
+    page_.Text(x + kSample + 3, y, entry.Text, TPdfFont::Helvetica, kTickSize);
+    x += kSample + 3 + PdfTextWidth(entry.Text, TPdfFont::Helvetica, kTickSize) + kGap;
   }
 }
 

@@ -38,7 +38,7 @@ class TPdfChart {
   // A line through the values, in the colour, solid or dashed.
   void Curve(const std::vector<TPdfXY>& values, TPdfColour colour, bool dashed);
   void Markers(const std::vector<TPdfXY>& values, TPdfMarker marker, TPdfColour colour);
-  // The entries in a box at the plot area's top right corner.
+  // The entries in a row above the plot area, at its right.
   void Legend(const std::vector<TPdfLegendEntry>& entries);
 
   TPdfPoint At(TPdfXY value) const;

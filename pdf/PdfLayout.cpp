@@ -1,5 +1,7 @@
 #include "pdf/PdfLayout.h"
 
+#include <algorithm>
+
 namespace tarvex {
 
 namespace {
@@ -19,6 +21,18 @@ void Cells(TPdfPage& page, double x, double y, const std::vector<TPdfColumn>& co
 }
 
 }  // namespace
+
+std::vector<TPdfColumn> ColumnsFor(const std::vector<std::string>& titles, double width, double size,
+                                   double minimum) {
+  std::vector<TPdfColumn> columns;
+  double used = 0;
+  for (const std::string& title : titles) {
+    columns.push_back({title, std::max(minimum, PdfTextWidth(title, TPdfFont::HelveticaBold, size) + 2 * kCellPadding)});
+    used += columns.back().Width;
+  }
+  for (TPdfColumn& column : columns) column.Width += std::max(0.0, width - used) / static_cast<double>(columns.size());
+  return columns;
+}
 
 void TableRow(TPdfPage& page, double x, double y, const std::vector<TPdfColumn>& columns,
               const std::vector<std::string>& cells, double size) {

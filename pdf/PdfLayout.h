@@ -15,6 +15,11 @@ struct TPdfColumn {
   TPdfAlign Align = TPdfAlign::Right;
 };
 
+// Right-aligned columns under the titles, each as wide as its bold title at
+// size (at least minimum), the room left over the width shared out evenly.
+std::vector<TPdfColumn> ColumnsFor(const std::vector<std::string>& titles, double width, double size,
+                                   double minimum);
+
 // A row of cells on the baseline y, the columns side by side from x; a
 // header row (bold, the columns' titles) is ruled below.
 void TableRow(TPdfPage& page, double x, double y, const std::vector<TPdfColumn>& columns,
