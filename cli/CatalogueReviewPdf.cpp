@@ -1,6 +1,7 @@
 #include "cli/CatalogueReviewPdf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "cli/PdfCurveColours.h"
@@ -16,7 +17,11 @@ constexpr double kSize = 8;
 constexpr double kRow = kSize * 1.45;
 constexpr int kCurveSamples = 40;
 
-std::string Signed(double percent) { return Format("%s%0.2f", percent >= 0 ? "+" : "", percent); }
+// "+0.35", "-1.20"; "0.00" for what rounds to nothing.
+std::string Signed(double percent) {
+  const double shown = std::round(percent * 100) / 100 + 0.0;  // + 0.0: no "-0.00"
+  return Format("%s%0.2f", shown > 0 ? "+" : "", shown);
+}
 
 // A test speed's points, carried to the catalogue's density at their own
 // speed, and the built model's curve at that speed.
