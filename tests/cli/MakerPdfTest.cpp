@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
 #include "tests/cli/CliRun.h"
@@ -24,10 +23,10 @@ std::string PageText(const std::string& pdf, int page = 0) {
 
 int PageCount(const std::string& pdf) {
   const PopplerRun run = RunPoppler("pdfinfo", pdf);
-  std::smatch pages;
-  EXPECT_TRUE(std::regex_search(run.output, pages, std::regex("Pages:\\s+(\\d+)\n"))) << run.output;
+  EXPECT_EQ(run.exit, 0) << run.output;
   EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
-  return pages.empty() ? 0 : std::stoi(pages[1]);
+  const std::string pages = PopplerField(run.output, "Pages");
+  return pages.empty() ? 0 : std::stoi(pages);
 }
 
 void ExpectAll(const std::string& text, const std::vector<std::string>& expected) {
@@ -58,7 +57,17 @@ TEST(MakerPdf, ReviewMarksThePointWrittenAtTheWrongSpeed) {
   EXPECT_EQ(run.exit, 1);
   const std::string text = PageText(folder / "review.pdf");
   // Row 11 (1950 rpm as written) lies far beyond the tolerance.
-  EXPECT_TRUE(std::regex_search(text, std::regex("\n +11 +1950 .* beyond\n"))) << text;
+  const std::vector<std::string> lines = Lines(text);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            std::istringstream words(line);
+                            std::string row, speed, last;
+                            words >> row >> speed;
+                            for (std::string word; words >> word;) last = word;
+                            return row == "11" && speed == "1950" && last == "beyond";
+                          }),
+            1)
+      << text;
 }
 
 TEST(MakerPdf, InformationGivesTheTextsFiguresWithTheEstimatesMarkedOnNumberedPages) {
@@ -88,8 +97,10 @@ TEST(MakerPdf, InformationGivesTheTextsFiguresWithTheEstimatesMarkedOnNumberedPa
     for (std::string figure; std::getline(fields, figure, '\t');) EXPECT_NE(all.find(figure), std::string::npos) << figure;
   }
   EXPECT_GT(estimated, 0);
-  const std::regex marked(" estimated\n");
-  EXPECT_EQ(std::distance(std::sregex_iterator(all.begin(), all.end(), marked), std::sregex_iterator()), estimated)
+  const std::vector<std::string> pdfLines = Lines(all);
+  EXPECT_EQ(std::count_if(pdfLines.begin(), pdfLines.end(),
+                          [](const std::string& line) { return line.ends_with(" estimated"); }),
+            estimated)
       << all;
 }
 

@@ -2,7 +2,7 @@
 // read by poppler's tools without a warning, its text as written and placed.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "pdf/PdfChart.h"
 #include "pdf/PdfDocument.h"
@@ -38,12 +38,14 @@ TEST(PdfDocument, EveryCrossReferenceEntryPointsAtItsObject) {
   const std::string bytes = TwoPages().Bytes();
   const std::size_t xref = std::stoul(bytes.substr(bytes.rfind("startxref\n") + 10));
   ASSERT_EQ(bytes.compare(xref, 5, "xref\n"), 0);
-  const std::regex entry("(\\d{10}) 00000 n \n");
+  const std::vector<std::string> lines = test::Lines(bytes.substr(xref));
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "0000000000 65535 f ");
   int object = 0;
-  for (auto it = std::sregex_iterator(bytes.begin() + static_cast<long>(xref), bytes.end(), entry);
-       it != std::sregex_iterator(); ++it) {
+  for (std::size_t i = 3; i < lines.size() && lines[i].ends_with(" 00000 n "); ++i) {
+    EXPECT_EQ(lines[i].size(), 19u) << "an entry of 20 bytes with its end of line";
     const std::string header = std::to_string(++object) + " 0 obj\n";
-    EXPECT_EQ(bytes.compare(std::stoul((*it)[1]), header.size(), header), 0) << "object " << object;
+    EXPECT_EQ(bytes.compare(std::stoul(lines[i].substr(0, 10)), header.size(), header), 0) << "object " << object;
   }
   EXPECT_EQ(object, 9);  // catalogue, pages, two faces, information, two pages with their contents
   EXPECT_NE(bytes.find("/Size 10 "), std::string::npos);
@@ -58,8 +60,9 @@ TEST(PdfDocument, PopplerReadsItWithoutAWarningAndTheTextAsWritten) {
 
   const auto info = RunPoppler("pdfinfo", path);
   EXPECT_EQ(info.exit, 0);
-  for (const char* expected : {"Pages:\\s+2\n", "Title:\\s+Review – Lüfter\n", "595.28 x 841.89 pts \\(A4\\)"})
-    EXPECT_TRUE(std::regex_search(info.output, std::regex(expected))) << expected << " in\n" << info.output;
+  EXPECT_EQ(test::PopplerField(info.output, "Pages"), "2") << info.output;
+  EXPECT_EQ(test::PopplerField(info.output, "Title"), "Review – Lüfter");
+  EXPECT_EQ(test::PopplerField(info.output, "Page size"), "595.28 x 841.89 pts (A4)");
   EXPECT_EQ(info.output.find("Error"), std::string::npos) << info.output;
   EXPECT_EQ(info.output.find("Syntax"), std::string::npos) << info.output;
 
@@ -84,11 +87,10 @@ TEST(PdfDocument, RightAlignedTextEndsAtItsPositionAsPopplerMeasuresIt) {
   page.Text(400, 130, "Wq°3", TPdfFont::HelveticaBold, 10, TPdfAlign::Right);
   document.Save(path);
   const auto boxes = RunPoppler("pdftotext -bbox", path + "' '-");
-  const std::regex word("xMax=\"([0-9.]+)\"");
   int words = 0;
-  for (auto it = std::sregex_iterator(boxes.output.begin(), boxes.output.end(), word); it != std::sregex_iterator();
-       ++it, ++words)
-    EXPECT_NEAR(std::stod((*it)[1]), 400, 0.5) << boxes.output;
+  for (std::size_t at = boxes.output.find("xMax=\""); at != std::string::npos;
+       at = boxes.output.find("xMax=\"", at + 1), ++words)
+    EXPECT_NEAR(std::stod(boxes.output.substr(at + 6)), 400, 0.5) << boxes.output;
   EXPECT_EQ(words, 2);
 }
 
