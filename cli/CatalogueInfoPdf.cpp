@@ -46,7 +46,7 @@ void PartLoadChart(TPdfFlow& flow, const TModelInformation& info) {
     const TPartLoadCurve& curve = info.Curves[i];
     std::vector<TPdfXY> values;
     for (const TPartLoadCurvePoint& point : curve.Points) values.push_back({point.Flow, point.Pressure});
-    chart.Curve(values, CurveColour(i), false);
+    chart.Curve(values, CurveColour(i));
     chart.Markers(values, CurveMarker(i), CurveColour(i));
     legend.push_back({Format("%g %%, %0.0f rpm", curve.Share, curve.Speed), CurveColour(i), true, CurveMarker(i)});
   }

@@ -65,7 +65,7 @@ void FigureChart(TPdfFlow& flow, const std::map<double, TSpeedSeries>& series, c
   std::vector<TPdfLegendEntry> legend;
   std::size_t i = 0;
   for (const auto& [speed, curves] : series) {
-    chart.Curve(curves.*curve, CurveColour(i), false);
+    chart.Curve(curves.*curve, CurveColour(i));
     chart.Markers(curves.*points, CurveMarker(i), CurveColour(i));
     legend.push_back({Format("%g rpm", speed), CurveColour(i), true, CurveMarker(i)});
     ++i;

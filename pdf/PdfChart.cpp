@@ -59,11 +59,13 @@ TPdfPoint TPdfChart::At(TPdfXY value) const {
 }
 
 void TPdfChart::DrawAxes(const std::string& xTitle, const std::string& yTitle) {
-  page_.SetDash({});
+  // The grid dashed, under the data.
+  page_.SetDash({1, 2});
   page_.SetLineWidth(0.4);
   page_.SetStrokeColour(kGrid);
   for (int i = 1; i < xScale_.Steps; ++i) page_.Line(At({xScale_.Tick(i), yScale_.Low()}), At({xScale_.Tick(i), yScale_.High()}));
   for (int i = 1; i < yScale_.Steps; ++i) page_.Line(At({xScale_.Low(), yScale_.Tick(i)}), At({xScale_.High(), yScale_.Tick(i)}));
+  page_.SetDash({});
   page_.SetStrokeColour(kBlack);
   page_.SetFillColour(kBlack);
   page_.SetLineWidth(0.8);
@@ -87,14 +89,12 @@ void TPdfChart::DrawAxes(const std::string& xTitle, const std::string& yTitle) {
   page_.Text(x_ - 5 - widest, y_ - 8, yTitle, TPdfFont::Helvetica, kTitleSize, TPdfAlign::Left);
 }
 
-void TPdfChart::Curve(const std::vector<TPdfXY>& values, TPdfColour colour, bool dashed) {
+void TPdfChart::Curve(const std::vector<TPdfXY>& values, TPdfColour colour) {
   std::vector<TPdfPoint> points;
   for (const TPdfXY& value : values) points.push_back(At(value));
   page_.SetStrokeColour(colour);
   page_.SetLineWidth(1);
-  page_.SetDash(dashed ? std::vector<double>{4, 2} : std::vector<double>{});
   page_.Polyline(points);
-  page_.SetDash({});
 }
 
 void TPdfChart::Markers(const std::vector<TPdfXY>& values, TPdfMarker marker, TPdfColour colour) {
@@ -117,9 +117,7 @@ void TPdfChart::Legend(const std::vector<TPdfLegendEntry>& entries) {
     if (entry.Marker) {
       DrawMarker(page_, {x + kSample / 2, y - kTickSize / 3}, entry.Shape, kMarkerSize);
     } else {
-      page_.SetDash(entry.Dashed ? std::vector<double>{4, 2} : std::vector<double>{});
       page_.Line({x, y - kTickSize / 3}, {x + kSample, y - kTickSize / 3});
-      page_.SetDash({});
     }
     page_.SetFillColour(kBlack);
     page_.Text(x + kSample + 3, y, entry.Text, TPdfFont::Helvetica, kTickSize);

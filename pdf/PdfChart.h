@@ -18,13 +18,12 @@ struct TPdfXY {
   double X = 0, Y = 0;
 };
 
-// A legend's line: a marker, or a line (dashed or not), and its text.
+// A legend's line: a marker, or a line, and its text.
 struct TPdfLegendEntry {
   std::string Text;
   TPdfColour Colour;
   bool Marker = false;
   TPdfMarker Shape = TPdfMarker::Circle;
-  bool Dashed = false;
 };
 
 class TPdfChart {
@@ -35,8 +34,8 @@ class TPdfChart {
 
   // The frame, grid, ticks with their labels, and the scales' titles.
   void DrawAxes(const std::string& xTitle, const std::string& yTitle);
-  // A line through the values, in the colour, solid or dashed.
-  void Curve(const std::vector<TPdfXY>& values, TPdfColour colour, bool dashed);
+  // A line through the values, in the colour.
+  void Curve(const std::vector<TPdfXY>& values, TPdfColour colour);
   void Markers(const std::vector<TPdfXY>& values, TPdfMarker marker, TPdfColour colour);
   // The entries in a row above the plot area, at its right.
   void Legend(const std::vector<TPdfLegendEntry>& entries);

@@ -27,7 +27,7 @@ TPdfDocument TwoPages() {
   first.Rectangle(50, 300, 100, 40, TPdfPaint::FillAndStroke);
   TPdfChart chart(first, 80, 400, 400, 200, {0, 0}, {3.2, 950});
   chart.DrawAxes("Flow (m³/s)", "Pressure (Pa)");
-  chart.Curve({{0, 900}, {1, 850}, {2, 600}, {3, 100}}, {0, 0, 1}, false);
+  chart.Curve({{0, 900}, {1, 850}, {2, 600}, {3, 100}}, {0, 0, 1});
   chart.Markers({{1, 840}, {2, 610}}, TPdfMarker::Circle, {0, 0.5, 0});
   TPdfPage& second = document.AddPage(kA4Height, kA4Width);
   second.Text(50, 50, "(second) page \\", TPdfFont::Helvetica, 10);
