@@ -1,8 +1,11 @@
 #include "pdf/PdfDocument.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include <zlib.h>
 
 #include "common/TextEncoding.h"
 #include "platform/AtomicFile.h"
@@ -15,7 +18,8 @@ namespace {
 // kept for the cross-reference table.
 class TObjectWriter {
  public:
-  TObjectWriter() { out_ = "%PDF-1.4\n"; }
+  // The comment of bytes above 127 tells that the file holds binary data (7.5.2).
+  TObjectWriter() { out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"; }
   void Add(const std::string& body) {
     offsets_.push_back(out_.size());
     out_ += std::to_string(offsets_.size()) + " 0 obj\n" + body + "\nendobj\n";
@@ -38,6 +42,17 @@ class TObjectWriter {
   std::string out_;
   std::vector<std::size_t> offsets_;
 };
+
+// A content stream compressed for the FlateDecode filter (7.4.4): zlib's format.
+std::string Deflated(const std::string& content) {
+  uLongf size = compressBound(static_cast<uLong>(content.size()));
+  std::string out(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
+                static_cast<uLong>(content.size()), Z_BEST_COMPRESSION) != Z_OK)
+    throw std::runtime_error("a page of the PDF cannot be compressed");
+  out.resize(size);
+  return out;
+}
 
 std::string Reference(std::size_t object) { return std::to_string(object) + " 0 R"; }
 
@@ -65,8 +80,9 @@ std::string TPdfDocument::Bytes() const {
     writer.Add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + PdfNumber(page.Width()) + ' ' +
                PdfNumber(page.Height()) + "] /Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents " +
                Reference(kFirstPage + 2 * i + 1) + " >>");
-    writer.Add("<< /Length " + std::to_string(page.Content().size()) + " >>\nstream\n" + page.Content() +
-               "endstream");
+    const std::string content = Deflated(page.Content());
+    writer.Add("<< /Length " + std::to_string(content.size()) + " /Filter /FlateDecode >>\nstream\n" + content +
+               "\nendstream");
   }
   return writer.Finish(1, 5);
 }

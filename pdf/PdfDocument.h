@@ -1,7 +1,8 @@
 #pragma once
 // A PDF file of pages drawn with the standard faces Helvetica and
 // Helvetica-Bold (ISO 32000-1, 9.6.2.2: no font program embedded): its
-// objects, cross-reference table and trailer (7.5).
+// objects, cross-reference table and trailer (7.5), each page's content
+// stream compressed (FlateDecode).
 #include <deque>
 #include <string>
 

@@ -17,7 +17,7 @@ double PdfTextWidth(std::string_view utf8, TPdfFont font, double size);
 
 // WinAnsi bytes as a literal string "(...)" (ISO 32000-1, 7.3.4.2): the
 // delimiters and backslash escaped, bytes outside printable ASCII as octal
-// escapes, so that the file stays ASCII.
+// escapes, so that a content stream holds text alone.
 std::string PdfLiteral(std::string_view bytes);
 
 // A number as a PDF writes it: at most two decimals, no exponent.

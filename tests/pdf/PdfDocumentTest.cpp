@@ -49,7 +49,14 @@ TEST(PdfDocument, EveryCrossReferenceEntryPointsAtItsObject) {
   }
   EXPECT_EQ(object, 9);  // catalogue, pages, two faces, information, two pages with their contents
   EXPECT_NE(bytes.find("/Size 10 "), std::string::npos);
-  EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0; })) << "the file stays ASCII";
+  // Each page's content compressed, its length as given.
+  std::size_t streams = 0;
+  for (std::size_t at = bytes.find("/Length "); at != std::string::npos; at = bytes.find("/Length ", at + 1), ++streams) {
+    const std::size_t start = bytes.find("stream\n", at) + 7;
+    EXPECT_EQ(bytes.compare(start + std::stoul(bytes.substr(at + 8)), 10, "\nendstream"), 0);
+    EXPECT_EQ(bytes.compare(bytes.find(' ', at + 8), 21, " /Filter /FlateDecode"), 0);
+  }
+  EXPECT_EQ(streams, 2u);
 }
 
 TEST(PdfDocument, PopplerReadsItWithoutAWarningAndTheTextAsWritten) {

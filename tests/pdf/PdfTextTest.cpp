@@ -36,7 +36,7 @@ TEST(PdfText, WidthsAreTheFacesStandardMetrics) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(PdfTextWidth(c.Text, c.Font, 10), c.Thousandths / 100) << c.Text;
 }
 
-TEST(PdfText, LiteralsEscapeDelimitersAndKeepTheFileAscii) {
+TEST(PdfText, LiteralsEscapeDelimitersAndBytesOutsideAscii) {
   EXPECT_EQ(PdfLiteral("a(b)c\\"), "(a\\(b\\)c\\\\)");
   EXPECT_EQ(PdfLiteral("m\xB3"), "(m\\263)");
   EXPECT_EQ(PdfLiteral("\n"), "(\\012)");
