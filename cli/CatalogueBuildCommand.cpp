@@ -1,11 +1,12 @@
 // catalogue build: a catalogue from rig test points, written whole or not at
 // all, read back through the ordinary reader, and each test point checked
-// against the model it built.
+// against the model it built, with a review PDF of them.
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <set>
 
+#include "cli/CatalogueReviewPdf.h"
 #include "cli/CliCommand.h"
 #include "cli/SelectionOptions.h"
 #include "cli/TerminalText.h"
@@ -75,6 +76,10 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
   const std::string output = OptionValue(args, "--output", "");
   if (output.empty()) throw ECliUsage("-o (--output) CATALOGUE.tfn must name the catalogue to write");
   std::error_code error;
+  const std::string reviewPath = OptionValue(args, "--review", "");
+  if (args.Values.count("--review") && reviewPath.empty()) throw ECliUsage("--review must name the PDF to write");
+  if (!reviewPath.empty() && (reviewPath == output || std::filesystem::equivalent(testsPath, reviewPath, error)))
+    throw ECliUsage("--review names the catalogue or the test file");
   if (std::filesystem::equivalent(testsPath, output, error))
     throw ECliUsage("-o names the test file itself");
   const TBuildHeader header = HeaderOf(args, testsPath);
@@ -124,6 +129,7 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
          << " test points\n"
          << "Model\tPoints\tSpeeds (rpm)\tReference speed (rpm)\tNominal flow (m³/s)\tR²\n";
   std::vector<std::pair<const TRigModel*, TPointDeviation>> listed;
+  TMakerPdf review("Build review: " + std::filesystem::path(output).filename().string());
   std::vector<std::string> disagreements;
   for (std::size_t i = 0; i < data.Models.size(); ++i) {
     const TRigModel& model = data.Models[i];
@@ -137,11 +143,13 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
     io.Out << Format("%s\t%d\t%s\t%d\t%0.4g\t%0.4f\n", EscapeControls(model.Name),
                      static_cast<long long>(model.Points.size()), SpeedsOf(model),
                      static_cast<long long>(fan.ModelData.RefSpeed), fan.ModelData.NominalFlow, fan.FitStats.R2);
-    for (const TPointDeviation& deviation : PointDeviations(model, data.TotalPressure, fan.Header)) {
+    const std::vector<TPointDeviation> deviations = PointDeviations(model, data.TotalPressure, fan.Header);
+    for (const TPointDeviation& deviation : deviations) {
       const bool beyond = deviation.Beyond(tolerances);
       faults = faults || beyond;
       if (beyond || args.All) listed.emplace_back(&model, deviation);
     }
+    if (!reviewPath.empty()) AddReviewPages(review, model, fan, data.TotalPressure, deviations, tolerances);
     for (const TSpeedDisagreement& found : SpeedDisagreements(model, data.TotalPressure, fan.Header, tolerances)) {
       faults = true;
       disagreements.push_back(Format("%s: the points at %g rpm disagree with the other speeds by the fan laws "
@@ -164,6 +172,10 @@ int RunCatalogueBuild(const TCliArgs& args, TCliStreams& io) {
     for (const auto& [model, deviation] : listed) DeviationRow(io.Out, *model, deviation, deviation.Beyond(tolerances));
   }
   for (const std::string& text : disagreements) io.Out << text << '\n';
+  if (!reviewPath.empty() && review.PageCount() > 0) {
+    review.Save(reviewPath);
+    io.Out << "Wrote the review " << EscapeControls(reviewPath) << ": " << review.PageCount() << " pages\n";
+  }
   return faults ? ceFault : ceOk;
 }
 

@@ -1,15 +1,18 @@
 // catalogue info: for every model of a catalogue, or one, the product
 // information and the part-load information Regulation (EU) 2024/1834 asks
-// makers to publish, as text, JSON or CSV.
+// makers to publish, as text, JSON, CSV or a PDF.
+#include <filesystem>
 #include <ostream>
+#include <utility>
 
+#include "cli/CatalogueInfoPdf.h"
 #include "cli/CliCommand.h"
+#include "cli/ModelInformation.h"
 #include "cli/SelectionOptions.h"
 #include "cli/TerminalText.h"
 #include "common/Format.h"
 #include "common/ListSplit.h"
 #include "common/NumberConvert.h"
-#include "fan/MotorData.h"
 #include "fan/OperatingPoint.h"
 #include "maker/PartLoadInformation.h"
 #include "selection/Csv.h"
@@ -19,15 +22,6 @@
 namespace tarvex {
 
 namespace {
-
-constexpr int kCurvePoints = 10;
-
-// One model's information.
-struct TModelInformation {
-  TEcodesign Eco;
-  std::vector<TPartLoadCurve> Curves;
-  bool FixedSpeed = false;  // no part load by speed
-};
 
 std::vector<double> SharesOf(const TCliArgs& args) {
   const auto given = args.Values.find("--speeds");
@@ -45,26 +39,6 @@ std::vector<double> SharesOf(const TCliArgs& args) {
   return shares;
 }
 
-TModelInformation InformationOf(const TFan& fan, TMeasurementCategory category, const std::vector<double>& shares) {
-  TModelInformation info;
-  info.Eco = Ecodesign(fan, category);
-  info.FixedSpeed = ModelSpeedControl(fan.ModelData) == TSpeedControl::Fixed;
-  info.Curves = PartLoadCurves(fan, category, info.FixedSpeed ? std::vector<double>{100} : shares, kCurvePoints);
-  return info;
-}
-
-std::string VerdictText(const TEcodesign& eco) {
-  if (const auto reason = OutsideScopeReason(eco)) return std::string("outside scope: ") + *reason;
-  const double margin = *eco.Margin();
-  return Format("%s (margin %s%0.1f percentage points, estimated)", EcodesignVerdictText(eco.Verdict),
-                margin >= 0 ? "+" : "", margin);
-}
-
-std::string CurveTitle(const TPartLoadCurve& curve) {
-  return Format("%g %% of the inherent speed, %0.0f rpm%s", curve.Share, curve.Speed,
-                curve.WithinSpeedRange ? "" : " (below the model's lowest speed)");
-}
-
 void WriteText(std::ostream& out, const TModelInformation& info) {
   // The catalogue's texts escaped, the tabs between the fields kept.
   TEcodesign shown = info.Eco;
@@ -73,14 +47,17 @@ void WriteText(std::ostream& out, const TModelInformation& info) {
   out << '[' << shown.Maker << "]  " << shown.Model << '\n' << kProductInformationTitle << '\n';
   for (const std::string& line : ProductInformationLines(shown)) out << line << '\n';
   out << "Verdict\t" << VerdictText(info.Eco) << "\nSource\t" << kEcodesignSource << '\n'
-      << "Part-load information (EU 2024/1834), at 1.2 kg/m³\n";
-  if (info.FixedSpeed) out << "The model runs at one fixed speed: there is no part load by speed.\n";
+      << kPartLoadTitle << '\n';
+  if (info.FixedSpeed) out << kFixedSpeedNote << '\n';
+  const auto line = [&out](const auto& fields) {
+    const char* separator = "";
+    for (const auto& field : fields) out << std::exchange(separator, "\t") << field;
+    out << '\n';
+  };
   for (const TPartLoadCurve& curve : info.Curves) {
-    out << "Curve\t" << CurveTitle(curve) << '\n'
-        << "Volume flow (m³/s)\tPressure (Pa)\tElectric power (kW, estimated)\tSpeed (rpm)\tEfficiency (%, estimated)\n";
-    for (const TPartLoadCurvePoint& point : curve.Points)
-      out << Format("%0.3f\t%0.0f\t%0.3f\t%0.0f\t%0.1f\n", point.Flow, point.Pressure, point.ElectricInput, curve.Speed,
-                    point.Efficiency);
+    out << "Curve\t" << CurveTitle(curve) << '\n';
+    line(kPartLoadColumns);
+    for (const TPartLoadCurvePoint& point : curve.Points) line(PartLoadFigures(curve, point));
   }
 }
 
@@ -133,7 +110,10 @@ void WriteCsv(std::ostream& out, const TModelInformation& info) {
 }  // namespace
 
 int RunCatalogueInfo(const TCliArgs& args, TCliStreams& io) {
-  if (args.Json && args.Csv) throw ECliUsage("--json and --csv exclude each other");
+  const auto pdfPath = args.Values.find("--pdf");
+  const bool pdf = pdfPath != args.Values.end();
+  if (int(args.Json) + int(args.Csv) + int(pdf) > 1) throw ECliUsage("--json, --csv and --pdf exclude each other");
+  if (pdf && pdfPath->second.empty()) throw ECliUsage("--pdf must name the PDF to write");
   const std::string& path = args.Positional[0];
   TMeasurementCategory category = TMeasurementCategory::D;
   if (const auto given = args.Values.find("--category"); given != args.Values.end()) category = CategoryOf(given->second);
@@ -150,6 +130,7 @@ int RunCatalogueInfo(const TCliArgs& args, TCliStreams& io) {
   }
   TJsonWriter json;
   if (args.Json) json.BeginArray();
+  TMakerPdf document("Product information (EU 2024/1834): " + std::filesystem::path(path).filename().string());
   bool faults = false, first = true;
   const auto describe = [&] {
     if (ReportStatus(fan) != fsReady) {
@@ -159,7 +140,9 @@ int RunCatalogueInfo(const TCliArgs& args, TCliStreams& io) {
       return;
     }
     const TModelInformation info = InformationOf(fan, category, shares);
-    if (args.Json) {
+    if (pdf) {
+      AddInformationPages(document, info);
+    } else if (args.Json) {
       WriteJson(json, path, info);
     } else if (args.Csv) {
       if (first) io.Out << CsvRecord(CsvHeader(info)) << '\n';
@@ -179,6 +162,10 @@ int RunCatalogueInfo(const TCliArgs& args, TCliStreams& io) {
     }
   }
   if (args.Json) io.Out << json.EndArray().Text() << '\n';
+  if (pdf && document.PageCount() > 0) {
+    document.Save(pdfPath->second);
+    io.Out << "Wrote " << EscapeControls(pdfPath->second) << ": " << document.PageCount() << " pages\n";
+  }
   return faults ? ceFault : ceOk;
 }
 

@@ -122,7 +122,10 @@ constexpr TCliCommand kCommands[] = {
      "beyond --pressure-tolerance (default 2.5 %) or --power-tolerance (default 3 %) (--all: every point;\n"
      "below a quarter of the model's highest pressure, pressure deviates in % of that quarter):\n"
      "Row, Model, Speed (rpm), Flow (m³/s), Pressure (%), Power (%), beyond; the largest first; then the\n"
-     "test speeds whose points disagree with the model built from the other speeds by the fan laws.\n",
+     "test speeds whose points disagree with the model built from the other speeds by the fan laws.\n"
+     "--review REVIEW.pdf writes a PDF with a page a model: its test points by speed over the built model\n"
+     "carried to each test speed (static pressure and shaft power against flow), the fit's R² and the\n"
+     "deviation of each point.\n",
      1, 1, false, cuNone, coBuild, RunCatalogueBuild},
     {"catalogue info", "[--csv] CATALOGUE [MODEL]",
      "the product information and part-load information of Regulation (EU) 2024/1834 for each model",
@@ -133,6 +136,8 @@ constexpr TCliCommand kCommands[] = {
      "electric power, and the efficiencies from it, are estimated from the shaft power through the drive\n"
      "and the reference motor. A fixed-speed model has the curve at its speed alone.\n"
      "CSV (--csv): a row a part-load point, after its model's product information and verdict.\n"
+     "PDF (--pdf OUT.pdf): a model's product information, its part-load curves in a chart and a table a\n"
+     "curve, every page headed with the maker and model and numbered.\n"
      "JSON: an array of objects with the keys catalogue, maker, model, product_information, verdict, margin,\n"
      "outside_scope_reason, fixed_speed, density, part_load (share, speed, within_speed_range, points:\n"
      "flow, pressure, electric_input_kw, speed, efficiency), part_load_estimated_fields.\n",

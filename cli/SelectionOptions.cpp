@@ -29,7 +29,8 @@ constexpr TCliValueOption kValueOptions[] = {
     {"--output", "CATALOGUE.tfn", coBuild, "-o"}, {"--maker", "TEXT", coBuild},
     {"--kind", "KIND", coBuild},                {"--drive", "Direct|Belt", coBuild},
     {"--pressure-tolerance", "PERCENT", coBuild}, {"--power-tolerance", "PERCENT", coBuild},
-    {"--speeds", "PERCENT,...", coInfo},
+    {"--speeds", "PERCENT,...", coInfo},        {"--pdf", "OUT.pdf", coInfo},
+    {"--review", "REVIEW.pdf", coBuild},
 };
 
 // The physical ranges of the options that take a figure; outside them a value

@@ -1,5 +1,6 @@
 #include "common/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,13 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos) {
   return c;
 }
 
+// Code points of the Windows-1252 bytes 0x80 to 0x9F; the five unassigned
+// bytes map to the C1 control of the same number.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
@@ -142,16 +150,25 @@ std::string Utf8ToUtf16Le(std::string_view text) {
 }
 
 std::string Windows1252ToUtf8(std::string_view text) {
-  // Code points of the bytes 0x80 to 0x9F; the five unassigned bytes map to
-  // the C1 control of the same number.
-  static constexpr std::array<char16_t, 32> kHigh = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   std::string out;
   for (const char ch : text) {
     const auto b = static_cast<unsigned char>(ch);
     AppendUtf8(out, (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : b);
+  }
+  return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view text, char missing) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t c = NextUtf8(text, pos).value_or(kReplacement);
+    if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    // Controls, and the C1 controls that stand for unassigned bytes, have no character.
+    const auto high = std::find(kHigh.begin(), kHigh.end(), c);
+    out += (c >= 0x100 && high != kHigh.end()) ? static_cast<char>(0x80 + (high - kHigh.begin())) : missing;
   }
   return out;
 }

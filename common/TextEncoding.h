@@ -29,5 +29,8 @@ std::string Utf8ToUtf16Le(std::string_view text);
 
 // Windows-1252 (8-bit) text to UTF-8.
 std::string Windows1252ToUtf8(std::string_view text);
+// UTF-8 text to Windows-1252 bytes (PDF's WinAnsiEncoding): a character the
+// code page lacks, and a control character, becomes missing.
+std::string Utf8ToWindows1252(std::string_view text, char missing);
 
 }  // namespace tarvex

@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           # tarvex-cli: its arguments and JSON out
           libcli11-dev nlohmann-json3-dev
+          # tarvex-cli's PDFs: their pages compressed
+          zlib1g-dev
           # the schedule's datasheet tests read the PDFs back
           poppler-utils
           # the German and French translations: lupdate/lrelease, Qt's own catalogues, and python3

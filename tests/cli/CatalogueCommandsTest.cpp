@@ -92,6 +92,9 @@ TEST(CatalogueBuildCommand, UsageFaults) {
         {"catalogue", "build", rig, "-o", "x.tfn", "--maker", "A\nB"},
         {"catalogue", "build", rig, "-o", "x.tfn", "--speeds", "50"},
         {"catalogue", "info", rig, "--speeds", "0"},
+        {"catalogue", "build", rig, "-o", "x.tfn", "--review", "x.tfn"},
+        {"catalogue", "build", rig, "-o", "x.tfn", "--review", rig},
+        {"catalogue", "info", rig, "--pdf", "x.pdf", "--csv"},
         {"catalogue", "info", rig, "--json", "--csv"}}) {
     const CliRun run = RunTool(args);
     EXPECT_EQ(run.exit, 2) << args.back() << run.err;
