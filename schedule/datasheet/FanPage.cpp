@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/ProgramLanguage.h"
+#include "common/DisplayLanguage.h"
 #include "common/Format.h"
+#include "common/NumberFormat.h"
 #include "common/Translate.h"
 #include "selection/ReadingNumbers.h"
 #include "schedule/core/RowSolve.h"
@@ -160,6 +162,15 @@ std::vector<std::string> OperatingPointLines(const TProject& project, const TRow
   lines[3] = pressure(QT_TRANSLATE_NOOP("Report", "Static Pressure"), point.DutyPStatic);
   lines[4] = pressure(QT_TRANSLATE_NOOP("Report", "Dynamic Pressure"), point.DutyPDynamic);
   lines[5] = pressure(QT_TRANSLATE_NOOP("Report", "Total Pressure"), point.DutyPTotal);
+  // The report was written when the row was solved, with a decimal point:
+  // its figures in the language's format, as every other on the page.
+  for (std::string& line : lines) {
+    const std::size_t value = line.find('\t');
+    const std::size_t unit = line.find('\t', value + 1);
+    if (value == std::string::npos || unit == std::string::npos) continue;
+    line = line.substr(0, value + 1) +
+           LocalNumberText(line.substr(value + 1, unit - value - 1), DisplayNumberFormat()) + line.substr(unit);
+  }
   return lines;
 }
 

@@ -38,6 +38,24 @@ TEST(Format, IntegersTextsAndPercent) {
   EXPECT_EQ(Format("Fan Efficiency\t%0.0f\t%%", 80.0), "Fan Efficiency\t80\t%");
 }
 
+// A datasheet in German writes its figures with a decimal comma; integers and
+// texts keep their points, and the point is back when the scope ends, also for
+// a scope inside another.
+TEST(Format, DecimalSeparatorScopeChangesOnlyTheFiguresOfItsThread) {
+  {
+    const TDecimalSeparatorScope comma(',');
+    EXPECT_EQ(Format("%0.3f kg/m³, %g m, %d rpm, %s", 1.2, 0.5, 1450, std::string("v1.2")),
+              "1,200 kg/m³, 0,5 m, 1450 rpm, v1.2");
+    EXPECT_EQ(Format("%0.2g", -12345.0), "-1,2E004");
+    {
+      const TDecimalSeparatorScope point('.');
+      EXPECT_EQ(Format("%0.1f", 2.5), "2.5");
+    }
+    EXPECT_EQ(Format("%0.1f", 2.5), "2,5");
+  }
+  EXPECT_EQ(Format("%0.1f", 2.5), "2.5");
+}
+
 TEST(Format, NonFiniteValuesAreNamed) {
   EXPECT_EQ(Format("%0.2f", NAN), "NAN");
   EXPECT_EQ(Format("%0.3g", -INFINITY), "-INF");

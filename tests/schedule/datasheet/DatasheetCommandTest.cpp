@@ -211,5 +211,9 @@ TEST(DatasheetCommand, WritesTheDatasheetInTheSystemLanguage) {
     for (const std::string& label : c.Shown) EXPECT_TRUE(Contains(shown, label)) << label;
     for (const char* english : {"Fan schedule", "Fan datasheet", "Shaft power", "Warnings"})
       EXPECT_FALSE(Contains(shown, english)) << english;
+    // Figures with the decimal comma: written with a point, a German or French
+    // engineer reads the catalogue's density 1.200 as one thousand two hundred.
+    EXPECT_TRUE(Contains(shown, "1,200 kg/m³"));
+    EXPECT_FALSE(Contains(shown, "1.200 kg/m³"));
   }
 }
