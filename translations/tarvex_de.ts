@@ -1936,6 +1936,14 @@ Eine Ventilatorliste eines Projekts: der Ventilator jeder Zeile in der Ventilato
         <source>comma</source>
         <translation>Komma</translation>
     </message>
+    <message>
+        <source>1 row, %1 Ready, see warnings</source>
+        <translation>1 Zeile, %1 bereit, siehe Warnungen</translation>
+    </message>
+    <message>
+        <source>%1 rows, %2 Ready, %3 of them with warnings</source>
+        <translation>%1 Zeilen, %2 bereit, davon %3 mit Warnungen</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

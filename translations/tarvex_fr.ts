@@ -1934,6 +1934,14 @@ Une liste des ventilateurs d’un projet : le ventilateur de chaque ligne choisi
         <source>comma</source>
         <translation>virgule</translation>
     </message>
+    <message>
+        <source>1 row, %1 Ready, see warnings</source>
+        <translation>1 ligne, %1 prête, voir les avertissements</translation>
+    </message>
+    <message>
+        <source>%1 rows, %2 Ready, %3 of them with warnings</source>
+        <translation>%1 lignes, %2 prêtes, dont %3 avec avertissements</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

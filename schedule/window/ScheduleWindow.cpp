@@ -90,6 +90,7 @@ TScheduleWindow::TScheduleWindow(std::string commonFilesFolder, QWidget* parent)
                               "The energy all the project's fans use in a year (every row times its "
                               "quantity) and what it costs"));
   statusBar()->addPermanentWidget(energyLabel_);
+  countLabel_->setObjectName(QStringLiteral("rowCount"));
   statusBar()->addPermanentWidget(countLabel_);
 
   CreateActions();
@@ -389,12 +390,20 @@ void TScheduleWindow::UpdateTitle() {
 }
 
 void TScheduleWindow::UpdateStatus() {
+  // Rows that say "Ready, see warnings" count as Ready and are named apart.
   int ready = 0;
-  for (const TRowResult& result : document_->Results()) ready += result.Ready ? 1 : 0;
+  int cautions = 0;
+  for (const TRowResult& result : document_->Results()) {
+    ready += result.Ready ? 1 : 0;
+    cautions += result.Ready && result.Caution ? 1 : 0;
+  }
   const int rows = document_->RowCount();
-  countLabel_->setText(
-      (rows == 1 ? Tr("ScheduleWindow", "1 row, %1 Ready") : Tr("ScheduleWindow", "%1 rows, %2 Ready").arg(rows))
-          .arg(ready));
+  const QString count =
+      cautions == 0 ? (rows == 1 ? Tr("ScheduleWindow", "1 row, %1 Ready")
+                                 : Tr("ScheduleWindow", "%1 rows, %2 Ready").arg(rows))
+                    : (rows == 1 ? Tr("ScheduleWindow", "1 row, %1 Ready, see warnings")
+                                 : Tr("ScheduleWindow", "%1 rows, %2 Ready, %3 of them with warnings").arg(rows));
+  countLabel_->setText(cautions == 0 || rows == 1 ? count.arg(ready) : count.arg(ready).arg(cautions));
   const TProject& project = document_->Project();
   energyLabel_->setText(QString::fromStdString(
       ProjectEnergyText(ProjectEnergy(project.Rows, document_->Results(), project.Settings), project.Settings)));

@@ -1,6 +1,7 @@
 // The result columns of solved rows: status, sound, motor and verdicts, and
 // the view of the failing rows only.
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QtTest>
@@ -72,6 +73,13 @@ void ScheduleWindowResultsTest::resultColumnsShowSoundMotorAndVerdicts() {
   const QAbstractItemModel* model = window->Table()->model();
   const auto tip = [model](int row, int column) { return model->index(row, column).data(Qt::ToolTipRole).toString(); };
   QCOMPARE(CellText(*window, 0, colStatus), QStringLiteral("Ready, see warnings"));
+  // The status bar counts such rows as Ready and says how many carry warnings.
+  int cautions = 0;
+  for (int row = 0; row < model->rowCount(); ++row)
+    cautions += CellText(*window, row, colStatus) == QStringLiteral("Ready, see warnings") ? 1 : 0;
+  const auto* count = window->findChild<QLabel*>(QStringLiteral("rowCount"));
+  QVERIFY(count);
+  QVERIFY2(count->text().endsWith(QStringLiteral(", %1 of them with warnings").arg(cautions)), qPrintable(count->text()));
   QCOMPARE(model->headerData(colLpA, Qt::Horizontal).toString(), QStringLiteral("LpA\n(dB(A))"));
   for (const int column : {colLwA, colLpA})
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(CellText(*window, 0, column)).hasMatch());
