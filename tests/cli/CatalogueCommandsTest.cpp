@@ -50,6 +50,10 @@ struct TRigFault {
   bool Written;          // the catalogue is written (the file reads; the checks fail)
 };
 
+// Printed by its name: gtest would otherwise print the bytes of the struct,
+// padding included, which valgrind reports as uninitialised.
+void PrintTo(const TRigFault& fault, std::ostream* out) { *out << fault.Name; }
+
 class RigFaultFixtures : public testing::TestWithParam<TRigFault> {};
 
 TEST_P(RigFaultFixtures, FailTheBuildAndNameTheRow) {
