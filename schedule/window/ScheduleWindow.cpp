@@ -245,8 +245,9 @@ void TScheduleWindow::CreateLanguageMenu(QMenu* menu) {
                                                    {QStringLiteral("en"), QStringLiteral("English")},
                                                    {QStringLiteral("de"), QStringLiteral("Deutsch")},
                                                    {QStringLiteral("fr"), QStringLiteral("Français")}};
-  for (const auto& [code, name] : languages) {
-    QAction* action = menu->addAction(name);
+  for (const auto& language : languages) {
+    const QString code = language.first;  // a copy: the action's slot keeps it
+    QAction* action = menu->addAction(language.second);
     action->setCheckable(true);
     action->setChecked(code == saved);
     group->addAction(action);
